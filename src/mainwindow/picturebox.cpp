@@ -1,0 +1,95 @@
+#include "picturebox.h"
+
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Rimwise {
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    if (!m_stretch && !m_picture.isNull()) {
+        const QSize size = m_picture.deviceIndependentSize().toSize();
+        m_width = size.width() * TwipsPerPixel;
+        m_height = size.height() * TwipsPerPixel;
+        place();
+    }
+    update();
+}
+
+void PictureBox::setStretch(bool stretch)
+{
+    if (m_stretch == stretch)
+        return;
+    m_stretch = stretch;
+    setPicture(m_picture);
+}
+
+void PictureBox::setTwipsRect(double left, double top, double width, double height)
+{
+    m_left = left;
+    m_top = top;
+    if (m_stretch || m_picture.isNull()) {
+        m_width = width;
+        m_height = height;
+    }
+    place();
+}
+
+void PictureBox::setTwipsLeft(double left) { m_left = left; place(); }
+void PictureBox::setTwipsTop(double top) { m_top = top; place(); }
+void PictureBox::setTwipsWidth(double width) { m_width = width; place(); }
+void PictureBox::setTwipsHeight(double height) { m_height = height; place(); }
+
+void PictureBox::place()
+{
+    setGeometry(twipsRect(m_left, m_top, m_width, m_height));
+}
+
+QSize PictureBox::sizeHint() const
+{
+    return twipsRect(0, 0, m_width, m_height).size();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_picture);
+    } else {
+        painter.drawPixmap(0, 0, m_picture);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+} // namespace Rimwise

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace Rimwise {
+
+// A picture control. Its rectangle is kept in twips exactly as the program set
+// it, so reading it back never drifts; the widget stands at the nearest pixels.
+// A stretched picture box scales its picture to the rectangle, otherwise the box
+// takes the picture's own size. The picture is shared, not copied: two boxes
+// given the same picture show the same picture object (same pictureKey()).
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+    Q_PROPERTY(double twipsLeft READ twipsLeft WRITE setTwipsLeft)
+    Q_PROPERTY(double twipsTop READ twipsTop WRITE setTwipsTop)
+    Q_PROPERTY(double twipsWidth READ twipsWidth WRITE setTwipsWidth)
+    Q_PROPERTY(double twipsHeight READ twipsHeight WRITE setTwipsHeight)
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return m_picture; }
+    // Identity of the picture object shown (0 for none).
+    qint64 pictureKey() const { return m_picture.isNull() ? 0 : m_picture.cacheKey(); }
+
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+
+    void setTwipsRect(double left, double top, double width, double height);
+    double twipsLeft() const { return m_left; }
+    double twipsTop() const { return m_top; }
+    double twipsWidth() const { return m_width; }
+    double twipsHeight() const { return m_height; }
+    void setTwipsLeft(double left);
+    void setTwipsTop(double top);
+    void setTwipsWidth(double width);
+    void setTwipsHeight(double height);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void place();
+
+    QPixmap m_picture;
+    bool m_stretch = false;
+    bool m_pressed = false;
+    double m_left = 0;
+    double m_top = 0;
+    double m_width = 0;
+    double m_height = 0;
+};
+
+} // namespace Rimwise

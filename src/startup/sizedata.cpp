@@ -1,0 +1,239 @@
+#include "sizedata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace Rimwise {
+namespace {
+
+// Failure descriptions: the one line that follows the file name in the message.
+const char FileNotFound[] = "File not found";
+const char CannotOpen[] = "Permission denied or not a readable file";
+const char PastEnd[] = "Input past end of file";
+const char TypeMismatch[] = "Type mismatch: a value is not a whole number";
+const char Overflow[] = "Overflow: a value does not fit in 16 bits";
+const char NoFlotationSizes[] = "No flotation sizes are listed";
+
+struct Failure
+{
+    SizeDataFailure kind;
+    const char *description;
+};
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whole number with an optional sign and blanks around it; nullptr on success.
+const char *parseWholeNumber(QByteArrayView text, qint16 *value)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    if (begin == end)
+        return TypeMismatch;
+    bool negative = false;
+    if (text[begin] == '+' || text[begin] == '-') {
+        negative = text[begin] == '-';
+        ++begin;
+    }
+    if (begin == end)
+        return TypeMismatch;
+    long long magnitude = 0;
+    bool overflow = false;
+    for (qsizetype i = begin; i < end; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return TypeMismatch;
+        if (!overflow) {
+            magnitude = magnitude * 10 + (c - '0');
+            overflow = magnitude > 32768;
+        }
+    }
+    const long long signedValue = negative ? -magnitude : magnitude;
+    if (overflow || signedValue < std::numeric_limits<qint16>::min()
+        || signedValue > std::numeric_limits<qint16>::max())
+        return Overflow;
+    *value = static_cast<qint16>(signedValue);
+    return nullptr;
+}
+
+// A forward-only reader over the file's bytes: a stream of whole numbers for the
+// table, then whole lines (ended by CR LF, LF or CR).
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &bytes) : m_data(bytes) {}
+
+    bool atEnd() const { return m_pos >= m_data.size(); }
+
+    // The next number of the table; commas, blanks, tabs and line ends separate
+    // numbers, and several of them in a row count as one separator.
+    const char *readNumber(qint16 *value)
+    {
+        while (!atEnd() && (isBlank(peek()) || isLineEnd(peek()) || peek() == ','))
+            ++m_pos;
+        if (atEnd())
+            return PastEnd;
+        const qsizetype start = m_pos;
+        while (!atEnd() && !isBlank(peek()) && !isLineEnd(peek()) && peek() != ',')
+            ++m_pos;
+        const char *error = parseWholeNumber(QByteArrayView(m_data).sliced(start, m_pos - start), value);
+        // Like a delimited read, the separator after the number is consumed with
+        // it, up to and including the end of its line.
+        while (!atEnd() && (isBlank(peek()) || peek() == ','))
+            ++m_pos;
+        skipLineEnd();
+        return error;
+    }
+
+    // The rest of the current line, without its end; false at the end of the file.
+    bool readLine(QByteArrayView *line)
+    {
+        if (atEnd())
+            return false;
+        const qsizetype start = m_pos;
+        while (!atEnd() && !isLineEnd(peek()))
+            ++m_pos;
+        *line = QByteArrayView(m_data).sliced(start, m_pos - start);
+        skipLineEnd();
+        return true;
+    }
+
+private:
+    char peek() const { return m_data[m_pos]; }
+    void skipLineEnd()
+    {
+        if (!atEnd() && peek() == '\r')
+            ++m_pos;
+        if (!atEnd() && peek() == '\n')
+            ++m_pos;
+    }
+
+    const QByteArray &m_data;
+    qsizetype m_pos = 0;
+};
+
+QByteArrayView trimBlanks(QByteArrayView line)
+{
+    while (!line.isEmpty() && isBlank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && isBlank(line.back()))
+        line.chop(1);
+    return line;
+}
+
+// Columns counted from 1; the part of the field that the line holds.
+QByteArrayView column(QByteArrayView line, qsizetype first, qsizetype count)
+{
+    if (line.size() < first)
+        return {};
+    return line.sliced(first - 1, qMin(count, line.size() - (first - 1)));
+}
+
+SizeDataResult fail(SizeDataResult result, SizeDataFailure kind, const char *description)
+{
+    result.failure = kind;
+    result.description = QString::fromLatin1(description);
+    return result;
+}
+
+} // namespace
+
+SizeDataResult parseSizeData(const QByteArray &bytes)
+{
+    SizeDataResult result;
+    Reader reader(bytes);
+
+    static const int seriesSlotsInFileOrder[12] = {17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6};
+    for (int width = 145; width <= 395; width += 10) {
+        qint16 rowWidth = 0;
+        if (const char *error = reader.readNumber(&rowWidth))
+            return fail(result, SizeDataFailure::ReadError, error);
+        if (rowWidth != width)
+            return fail(result, SizeDataFailure::WrongRowWidth, "");
+        for (int seriesSlot : seriesSlotsInFileOrder) {
+            qint16 value = 0;
+            if (const char *error = reader.readNumber(&value))
+                return fail(result, SizeDataFailure::ReadError, error);
+            result.data.SectionWidthTable.set(width / 5, seriesSlot, value);
+        }
+    }
+
+    QByteArrayView line;
+    if (!reader.readLine(&line))
+        return fail(result, SizeDataFailure::ReadError, PastEnd);
+    if (line != QByteArrayView("--"))
+        return fail(result, SizeDataFailure::BadSeparator, "");
+    result.tableComplete = true;
+
+    int count = 0;
+    while (count < FlotationSlotCount) {
+        if (!reader.readLine(&line))
+            return fail(result, SizeDataFailure::ReadError, PastEnd);
+        line = trimBlanks(line);
+        if (line == QByteArrayView("--"))
+            break;
+        FlotationSize size;
+        if (const char *error = parseWholeNumber(column(line, 10, 2), &size.RimInches))
+            return fail(result, SizeDataFailure::ReadError, error);
+        if (const char *error = parseWholeNumber(column(line, 15, 3), &size.WidthMm))
+            return fail(result, SizeDataFailure::ReadError, error);
+        if (const char *error = parseWholeNumber(column(line, 19, 3), &size.DiameterMm))
+            return fail(result, SizeDataFailure::ReadError, error);
+        result.data.FlotationNames.append(QString::fromUtf8(line.first(qMin<qsizetype>(13, line.size()))));
+        result.data.FlotationSizes[count] = size;
+        ++count;
+    }
+    if (count == 0)
+        return fail(result, SizeDataFailure::ReadError, NoFlotationSizes);
+    return result;
+}
+
+SizeDataResult loadSizeDataFile(const QString &filePath)
+{
+    const QFileInfo info(filePath);
+    if (!info.exists())
+        return fail({}, SizeDataFailure::ReadError, FileNotFound);
+    QFile file(filePath);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return fail({}, SizeDataFailure::ReadError, CannotOpen);
+    return parseSizeData(file.readAll());
+}
+
+QString sizeDataMessage(const SizeDataResult &result, const QString &folder)
+{
+    const QString file = QDir::toNativeSeparators(folder) + QDir::separator() + QStringLiteral("sizing.txt");
+    switch (result.failure) {
+    case SizeDataFailure::None:
+        return {};
+    case SizeDataFailure::WrongRowWidth:
+        return file + QStringLiteral(" file is corrupt - Error #1");
+    case SizeDataFailure::BadSeparator:
+        return file + QStringLiteral(" file is corrupt - Error #2");
+    case SizeDataFailure::ReadError:
+        break;
+    }
+    return QStringLiteral("An error has occured reading file ") + file + QStringLiteral(":\r") + result.description;
+}
+
+QString sizeDataTitle(const SizeDataResult &result)
+{
+    switch (result.failure) {
+    case SizeDataFailure::WrongRowWidth:
+    case SizeDataFailure::BadSeparator:
+        return QStringLiteral("LoadSizeData");
+    case SizeDataFailure::ReadError:
+        return QStringLiteral("File Read Error");
+    case SizeDataFailure::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace Rimwise
