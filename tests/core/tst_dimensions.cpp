@@ -1,0 +1,151 @@
+#include "model/tiredimensions.h"
+#include "startup/sectionwidth.h"
+
+#include <QTest>
+
+using namespace Rimwise;
+
+namespace {
+
+SizeData fixtureData()
+{
+    SizeData data;
+    data.SectionWidthTable.set(195 / 5, 60 / 5, 195);
+    data.SectionWidthTable.set(195 / 5, 55 / 5, 200);
+    data.SectionWidthTable.set(265 / 5, 70 / 5, 272);
+    data.SectionWidthTable.set(235 / 5, 75 / 5, 240);
+    data.SectionWidthTable.set(205 / 5, 65 / 5, 210);
+    data.FlotationSizes[0] = {267, 787, 15};
+    data.FlotationSizes[1] = {318, 0, 17};
+    data.FlotationNames << QStringLiteral("31x10.50R15LT") << QStringLiteral("35x12.50R17LT");
+    return data;
+}
+
+SizeEntry metric(const char *width, const char *series, const char *rim, bool traction = false)
+{
+    SizeEntry entry;
+    entry.widthText = QString::fromLatin1(width);
+    entry.seriesText = QString::fromLatin1(series);
+    entry.rimText = QString::fromLatin1(rim);
+    entry.traction = traction;
+    return entry;
+}
+
+} // namespace
+
+class TestDimensions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookup_data()
+    {
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<float>("sectionWidth");
+        QTest::addColumn<float>("treadWidth");
+
+        QTest::newRow("195/60: factor 0.90") << 60 << 195 << 195.0f << float(195 * 0.90);
+        QTest::newRow("195/55: factor 0.95") << 55 << 195 << 200.0f << float(200 * 0.95);
+        QTest::newRow("265/70: factor 0.85") << 70 << 265 << 272.0f << float(272 * 0.85);
+        QTest::newRow("235/75: factor 0.80") << 75 << 235 << 240.0f << float(240 * 0.80);
+        QTest::newRow("205/65: factor 0.90, not 0.85") << 65 << 205 << 210.0f << float(210 * 0.90);
+        QTest::newRow("table value 0") << 40 << 195 << 0.0f << 0.0f;
+        QTest::newRow("series 62 reads series 60, has no factor") << 62 << 195 << 195.0f << 0.0f;
+        QTest::newRow("width 150: slot never filled") << 60 << 150 << 0.0f << 0.0f;
+        QTest::newRow("width 197 rounds to slot 39 (195)") << 60 << 197 << 195.0f << float(195 * 0.90);
+        QTest::newRow("width 192.5 ties to even slot 38") << 60 << 193 << 195.0f << float(195 * 0.90);
+        QTest::newRow("outside the table: unknown") << 60 << 500 << 0.0f << 0.0f;
+        QTest::newRow("negative series: unknown") << -5 << 195 << 0.0f << 0.0f;
+    }
+
+    void lookup()
+    {
+        QFETCH(int, series);
+        QFETCH(int, width);
+        QFETCH(float, sectionWidth);
+        QFETCH(float, treadWidth);
+        float outSection = -1;
+        float outTread = -1;
+        LookupSectionWidth(qint16(series), qint16(width), outSection, outTread, fixtureData().SectionWidthTable);
+        QCOMPARE(outSection, sectionWidth);
+        QCOMPARE(outTread, treadWidth);
+    }
+
+    void metricSizes_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("rim");
+        QTest::addColumn<bool>("traction");
+        QTest::addColumn<float>("diameter");
+        QTest::addColumn<float>("rimDiameter");
+        QTest::addColumn<float>("sectionHeight");
+        QTest::addColumn<float>("sectionWidth");
+
+        QTest::newRow("195/60R15 highway") << "195" << "60" << "15" << false << 615.0f << 381.0f << 117.0f << 195.0f;
+        QTest::newRow("195/60R15 traction") << "195" << "60" << "15" << true << 621.0f << 381.0f << 117.0f << 195.0f;
+        QTest::newRow("265/70R17") << "265" << "70" << "17" << false << float(2 * float(265 * 0.7) + float(17 * 25.4))
+                                   << float(17 * 25.4) << float(265 * 0.7) << 272.0f;
+        // Unknown size: no section width, but the other dimensions are computed.
+        QTest::newRow("225/40R18 unknown") << "225" << "40" << "18" << false << float(2 * 90.0f + float(18 * 25.4))
+                                           << float(18 * 25.4) << 90.0f << 0.0f;
+    }
+
+    void metricSizes()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, series);
+        QFETCH(QString, rim);
+        QFETCH(bool, traction);
+        SizeEntry entry;
+        entry.widthText = width;
+        entry.seriesText = series;
+        entry.rimText = rim;
+        entry.traction = traction;
+        const TireDimensions tire = computeTireDimensions(entry, {}, fixtureData());
+        QTEST(tire.Diameter, "diameter");
+        QTEST(tire.RimDiameter, "rimDiameter");
+        QTEST(tire.SectionHeight, "sectionHeight");
+        QTEST(tire.SectionWidth, "sectionWidth");
+    }
+
+    void flotationKeepsSectionHeight()
+    {
+        const SizeData data = fixtureData();
+        const TireDimensions start = computeTireDimensions(metric("195", "60", "15"), {}, data);
+        QCOMPARE(start.SectionHeight, 117.0f);
+
+        SizeEntry flotation;
+        flotation.flotation = true;
+        flotation.flotationIndex = 0;
+        const TireDimensions tire = computeTireDimensions(flotation, start, data);
+        QCOMPARE(tire.SectionWidth, 267.0f);
+        QCOMPARE(tire.TreadWidth, 267.0f);
+        QCOMPARE(tire.RimDiameter, float(15 * 25.4));
+        QCOMPARE(tire.Diameter, 787.0f);
+        QCOMPARE(tire.SectionHeight, 117.0f);
+
+        flotation.traction = true;
+        QCOMPARE(computeTireDimensions(flotation, tire, data).Diameter, 793.0f);
+        // Recomputed from the inputs, never adjusted: highway again gives the entry's diameter.
+        flotation.traction = false;
+        QCOMPARE(computeTireDimensions(flotation, computeTireDimensions(flotation, tire, data), data).Diameter, 787.0f);
+    }
+
+    void flotationEdges()
+    {
+        const SizeData data = fixtureData();
+        SizeEntry entry;
+        entry.flotation = true;
+        entry.flotationIndex = 1;
+        QCOMPARE(computeTireDimensions(entry, {}, data).Diameter, 0.0f);  // a data line with diameter 0
+        entry.flotationIndex = -1;                                       // no selection: unknown size
+        QCOMPARE(computeTireDimensions(entry, {}, data).SectionWidth, 0.0f);
+        entry.flotationIndex = 41;
+        QCOMPARE(computeTireDimensions(entry, {}, data).SectionWidth, 0.0f);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDimensions)
+#include "tst_dimensions.moc"

@@ -1,0 +1,276 @@
+#include "startup/sizedata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+using namespace Rimwise;
+
+namespace {
+
+QByteArray shippedFile()
+{
+    QFile file(QStringLiteral(RIMWISE_SOURCE_DIR "/assets/sizing.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped sizing.txt");
+    return file.readAll();
+}
+
+// A small valid file: 26 table rows whose values are width + series, then the
+// flotation lines given, then the end line (unless told not to).
+QByteArray fixture(const QList<QByteArray> &flotationLines, bool endLine = true, const QByteArray &eol = "\r\n")
+{
+    QByteArray out;
+    for (int width = 145; width <= 395; width += 10) {
+        out += QByteArray::number(width);
+        for (int series = 85; series >= 30; series -= 5)
+            out += ", " + QByteArray::number(width + series);
+        out += eol;
+    }
+    out += "--" + eol;
+    for (const QByteArray &line : flotationLines)
+        out += line + eol;
+    if (endLine)
+        out += "--" + eol;
+    return out;
+}
+
+QList<QByteArray> flotationLines(int count)
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < count; ++i)
+        lines << QByteArray("31x10.50R15LT 267 ") + QByteArray::number(700 + i) + " remark";
+    return lines;
+}
+
+} // namespace
+
+class TestSizeData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shippedFileLoads()
+    {
+        const SizeDataResult result = parseSizeData(shippedFile());
+        QVERIFY2(result.ok(), qPrintable(result.description));
+        QVERIFY(result.tableComplete);
+        const SectionWidthSlots &table = result.data.SectionWidthTable;
+        QCOMPARE(table.at(195 / 5, 60 / 5), qint16(201));
+        QCOMPARE(table.at(265 / 5, 70 / 5), qint16(272));
+        QCOMPARE(table.at(145 / 5, 30 / 5), qint16(0));
+        QCOMPARE(table.at(395 / 5, 85 / 5), qint16(0));
+        // Widths ending in 0 are never filled.
+        for (int width = 150; width <= 390; width += 10)
+            for (int series = 30; series <= 85; series += 5)
+                QCOMPARE(table.at(width / 5, series / 5), qint16(0));
+        QCOMPARE(result.data.FlotationNames.size(), 41);
+        const int i = int(result.data.FlotationNames.indexOf(QStringLiteral("31x10.50R15LT")));
+        QVERIFY(i >= 0);
+        QCOMPARE(result.data.FlotationSizes[size_t(i)].WidthMm, qint16(267));
+        QCOMPARE(result.data.FlotationSizes[size_t(i)].DiameterMm, qint16(787));
+        QCOMPARE(result.data.FlotationSizes[size_t(i)].RimInches, qint16(15));
+        // Every name carries its rim diameter in columns 10-11.
+        for (int k = 0; k < result.data.FlotationNames.size(); ++k) {
+            const QString name = result.data.FlotationNames.at(k);
+            QCOMPARE(name.mid(9, 2).toInt(), int(result.data.FlotationSizes[size_t(k)].RimInches));
+        }
+    }
+
+    void tableValuesLandInTheirSlots()
+    {
+        const SizeDataResult result = parseSizeData(fixture(flotationLines(1)));
+        QVERIFY(result.ok());
+        // Values are width + series: the file's column order is 85 down to 30.
+        QCOMPARE(result.data.SectionWidthTable.at(145 / 5, 85 / 5), qint16(230));
+        QCOMPARE(result.data.SectionWidthTable.at(145 / 5, 30 / 5), qint16(175));
+        QCOMPARE(result.data.SectionWidthTable.at(395 / 5, 60 / 5), qint16(455));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("tableComplete");
+        QTest::addColumn<QString>("description");
+
+        QByteArray sixthRowWrong = fixture(flotationLines(2));
+        sixthRowWrong.replace("\r\n195,", "\r\n200,");
+        QTest::newRow("sixth row begins with 200") << sixthRowWrong << int(SizeDataFailure::WrongRowWidth) << false << QString();
+
+        QByteArray blankAfterSeparator = fixture(flotationLines(2));
+        blankAfterSeparator.replace("\r\n--\r\n31x", "\r\n-- \r\n31x");
+        QTest::newRow("separator with a trailing blank") << blankAfterSeparator << int(SizeDataFailure::BadSeparator) << false << QString();
+
+        QByteArray noSeparator = fixture({}, false);
+        noSeparator.chop(4);
+        QTest::newRow("file ends after the table") << noSeparator << int(SizeDataFailure::ReadError) << false
+                                                   << QStringLiteral("Input past end of file");
+
+        QByteArray truncatedTable = fixture(flotationLines(2)).left(200);
+        QTest::newRow("file ends inside the table") << truncatedTable << int(SizeDataFailure::ReadError) << false
+                                                    << QStringLiteral("Input past end of file");
+
+        QTest::newRow("three sizes and no end line") << fixture(flotationLines(3), false) << int(SizeDataFailure::ReadError)
+                                                     << true << QStringLiteral("Input past end of file");
+
+        QTest::newRow("no flotation sizes") << fixture({}) << int(SizeDataFailure::ReadError) << true
+                                            << QStringLiteral("No flotation sizes are listed");
+
+        QByteArray fraction = fixture(flotationLines(2));
+        fraction.replace("155, 240", "155, 240.5");
+        QTest::newRow("table value with a fraction") << fraction << int(SizeDataFailure::ReadError) << false
+                                                     << QStringLiteral("Type mismatch: a value is not a whole number");
+
+        QByteArray tooLarge = fixture(flotationLines(2));
+        tooLarge.replace("155, 240", "155, 40000");
+        QTest::newRow("table value beyond 16 bits") << tooLarge << int(SizeDataFailure::ReadError) << false
+                                                    << QStringLiteral("Overflow: a value does not fit in 16 bits");
+
+        QByteArray word = fixture(flotationLines(2));
+        word.replace("145, 230", "145, abc");
+        QTest::newRow("table value is a word") << word << int(SizeDataFailure::ReadError) << false
+                                               << QStringLiteral("Type mismatch: a value is not a whole number");
+
+        QTest::newRow("short flotation line") << fixture({"31x10.50R15LT 267"}) << int(SizeDataFailure::ReadError) << true
+                                              << QStringLiteral("Type mismatch: a value is not a whole number");
+        QTest::newRow("blank flotation line") << fixture({"31x10.50R15LT 267 787", ""}) << int(SizeDataFailure::ReadError)
+                                              << true << QStringLiteral("Type mismatch: a value is not a whole number");
+        QTest::newRow("letters in the width field") << fixture({"31x10.50R15LT abc 787"}) << int(SizeDataFailure::ReadError)
+                                                    << true << QStringLiteral("Type mismatch: a value is not a whole number");
+        QTest::newRow("empty file") << QByteArray() << int(SizeDataFailure::ReadError) << false
+                                    << QStringLiteral("Input past end of file");
+        QTest::newRow("a million-character line") << QByteArray(1000000, '7') << int(SizeDataFailure::ReadError) << false
+                                                  << QStringLiteral("Overflow: a value does not fit in 16 bits");
+    }
+
+    void failures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, failure);
+        QFETCH(bool, tableComplete);
+        QFETCH(QString, description);
+        const SizeDataResult result = parseSizeData(bytes);
+        QCOMPARE(int(result.failure), failure);
+        QCOMPARE(result.tableComplete, tableComplete);
+        QCOMPARE(result.description, description);
+    }
+
+    void flotationSection_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("lastRim");
+
+        QTest::newRow("end line with blanks around it")
+            << fixture({"31x10.50R15LT 267 787", "   --   "}, false) << QStringList{QStringLiteral("31x10.50R15LT")} << 15;
+        QStringList fortyOne;
+        for (int i = 0; i < 41; ++i)
+            fortyOne << QStringLiteral("31x10.50R15LT");
+        QTest::newRow("41 sizes and no end line") << fixture(flotationLines(41), false) << fortyOne << 15;
+        QTest::newRow("42nd size is never read") << fixture(flotationLines(41) << "33x12.50R20LT 318 838") << fortyOne << 15;
+        QTest::newRow("long line shows 13 characters")
+            << fixture({"35x12.50R17LT 318 889 a long remark"}) << QStringList{QStringLiteral("35x12.50R17LT")} << 17;
+        QTest::newRow("blank in column 11 reads one digit")
+            << fixture({"30x9.50R15    241 762"}) << QStringList{QStringLiteral("30x9.50R15   ")} << 5;
+        QTest::newRow("leading blanks are trimmed before the columns")
+            << fixture({"    33x12.50R20LT 318 838"}) << QStringList{QStringLiteral("33x12.50R20LT")} << 20;
+        QTest::newRow("LF line ends") << fixture({"31x10.50R15LT 267 787"}, true, "\n")
+                                      << QStringList{QStringLiteral("31x10.50R15LT")} << 15;
+    }
+
+    void flotationSection()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, names);
+        QFETCH(int, lastRim);
+        const SizeDataResult result = parseSizeData(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.description));
+        QCOMPARE(result.data.FlotationNames, names);
+        QCOMPARE(int(result.data.FlotationSizes[size_t(names.size() - 1)].RimInches), lastRim);
+        // Slots beyond the last line stay empty.
+        if (names.size() < FlotationSlotCount)
+            QCOMPARE(result.data.FlotationSizes[size_t(names.size())].DiameterMm, qint16(0));
+    }
+
+    void lineEndsAndSeparatorsDoNotChangeTheData()
+    {
+        const SizeDataResult crlf = parseSizeData(shippedFile());
+        QByteArray lf = shippedFile();
+        lf.replace("\r\n", "\n");
+        QByteArray oddSeparators = shippedFile();
+        oddSeparators.replace(",", ",,\t");
+        for (const QByteArray &variant : {lf, oddSeparators}) {
+            const SizeDataResult other = parseSizeData(variant);
+            QVERIFY2(other.ok(), qPrintable(other.description));
+            QCOMPARE(other.data.FlotationNames, crlf.data.FlotationNames);
+            for (int w = 29; w <= 79; ++w)
+                for (int s = 6; s <= 17; ++s)
+                    QCOMPARE(other.data.SectionWidthTable.at(w, s), crlf.data.SectionWidthTable.at(w, s));
+        }
+    }
+
+    void arbitraryBytesNeverCrash()
+    {
+        std::mt19937 random(20261213);
+        const QByteArray base = shippedFile();
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray bytes = base;
+            const int edits = 1 + int(random() % 8);
+            for (int e = 0; e < edits; ++e)
+                bytes[qsizetype(random() % quint32(bytes.size()))] = char(random() % 256);
+            if (round % 3 == 0)
+                bytes.truncate(qsizetype(random() % quint32(bytes.size())));
+            const SizeDataResult result = parseSizeData(bytes);
+            QVERIFY(result.ok() || !result.description.isEmpty() || result.failure != SizeDataFailure::ReadError);
+            QVERIFY(result.data.FlotationNames.size() <= FlotationSlotCount);
+        }
+    }
+
+    void hundredMegabytes()
+    {
+        QByteArray huge = shippedFile();
+        huge.append(QByteArray(100 * 1024 * 1024, ' '));
+        QVERIFY(parseSizeData(huge).ok());  // whatever follows the end line is ignored
+        const SizeDataResult garbage = parseSizeData(QByteArray(100 * 1024 * 1024, 'x'));
+        QCOMPARE(garbage.failure, SizeDataFailure::ReadError);
+    }
+
+    void filesOnDisk()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("sizing.txt"));
+        SizeDataResult missing = loadSizeDataFile(path);
+        QCOMPARE(missing.failure, SizeDataFailure::ReadError);
+        QCOMPARE(sizeDataMessage(missing, dir.path()),
+                 QStringLiteral("An error has occured reading file ") + QDir::toNativeSeparators(dir.path())
+                     + QStringLiteral("/sizing.txt:\rFile not found"));
+        QCOMPARE(sizeDataTitle(missing), QStringLiteral("File Read Error"));
+
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sizing.txt")));
+        const SizeDataResult directory = loadSizeDataFile(path);
+        QCOMPARE(directory.failure, SizeDataFailure::ReadError);
+        QVERIFY(!directory.description.isEmpty());
+    }
+
+    void messages()
+    {
+        SizeDataResult one;
+        one.failure = SizeDataFailure::WrongRowWidth;
+        QCOMPARE(sizeDataMessage(one, QStringLiteral("/opt/rimwise")),
+                 QStringLiteral("/opt/rimwise/sizing.txt file is corrupt - Error #1"));
+        QCOMPARE(sizeDataTitle(one), QStringLiteral("LoadSizeData"));
+        SizeDataResult two;
+        two.failure = SizeDataFailure::BadSeparator;
+        QCOMPARE(sizeDataMessage(two, QStringLiteral("/opt/rimwise")),
+                 QStringLiteral("/opt/rimwise/sizing.txt file is corrupt - Error #2"));
+        QCOMPARE(sizeDataTitle(two), QStringLiteral("LoadSizeData"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSizeData)
+#include "tst_sizedata.moc"
