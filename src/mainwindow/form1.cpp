@@ -1,20 +1,789 @@
 #include "form1.h"
 
+#include "display/galleries.h"
+#include "display/gaugemath.h"
+#include "display/picturegeometry.h"
+#include "fonts.h"
+#include "form1layout.h"
+#include "instruments/dialgauge.h"
+#include "instruments/graphicbutton.h"
+#include "instruments/ledindicator.h"
+#include "instruments/sevensegmentdisplay.h"
+#include "lightcontrols.h"
+#include "model/numeric.h"
+#include "picturebox.h"
+#include "table/comparisongrid.h"
+#include "twips.h"
+#include "version.h"
+#include "warnings/infodialog.h"
+#include "warnings/richtextbox.h"
+#include "warnings/warningtexts.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+
 namespace Rimwise {
 
-Form1::Form1(const SizeData &data, QWidget *parent)
-    : QWidget(parent), m_data(data)
+std::function<void()> Form1::endProgram = [] {
+    // Every window goes at once; the event loops end without running anything more.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+};
+
+std::function<void(const char *)> Form1::trace;
+
+namespace {
+
+const QColor DesignBackground(0xC0, 0xC0, 0xC0);
+
+void traceStep(const char *procedure)
+{
+    if (Form1::trace)
+        Form1::trace(procedure);
+}
+
+QString latin1(const char *text)
+{
+    return text ? QString::fromLatin1(text) : QString();
+}
+
+QColor designColour(QRgb rgb, const QPalette &palette)
+{
+    if (rgb == 0x01000000)  // the desktop's window-text colour
+        return palette.color(QPalette::WindowText);
+    return QColor::fromRgb(rgb);
+}
+
+QFont fontFor(const FontSpec &spec)
+{
+    if (!spec.family)
+        return designFont(arial(), 12);
+    const QString family = qstrcmp(spec.family, "UI") == 0 ? uiFace() : QString::fromLatin1(spec.family);
+    return designFont(family, spec.points, spec.bold);
+}
+
+QPixmap picture(const QString &name)
+{
+    return QPixmap(QStringLiteral(":/pictures/") + name);
+}
+
+Qt::Alignment alignmentFor(int flags)
+{
+    if (flags & AlignRight)
+        return Qt::AlignRight | Qt::AlignTop;
+    if (flags & AlignCenter)
+        return Qt::AlignHCenter | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+TwipsRect rectOf(const PictureBox *box)
+{
+    return {box->twipsLeft(), box->twipsTop(), box->twipsWidth(), box->twipsHeight()};
+}
+
+void applyRect(PictureBox *box, const TwipsRect &r)
+{
+    box->setTwipsRect(r.left, r.top, r.width, r.height);
+}
+
+QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+{
+    const QRect rect = twipsRect(spec.left, spec.top, spec.width, spec.height);
+    QWidget *widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto *label = new ClickableLabel(parent);
+        label->setCaption(latin1(spec.text));
+        label->setAlignment(alignmentFor(spec.flags));
+        label->setWordWrap(spec.flags & WordWrap);
+        QPalette palette = label->palette();
+        if (spec.foreground != NoColour)
+            palette.setColor(QPalette::WindowText, designColour(spec.foreground, palette));
+        if (spec.flags & Opaque) {
+            palette.setColor(QPalette::Window, designColour(spec.background, palette));
+            label->setAutoFillBackground(true);
+            label->setAlignment(Qt::AlignCenter);
+        }
+        label->setPalette(palette);
+        if (spec.flags & Sunken) {
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            label->setLineWidth(1);
+        }
+        label->setFocusPolicy(Qt::NoFocus);
+        widget = label;
+        break;
+    }
+    case ControlKind::Image:
+    case ControlKind::StretchedImage: {
+        auto *box = new PictureBox(parent);
+        box->setStretch(spec.kind == ControlKind::StretchedImage);
+        box->setTwipsRect(spec.left, spec.top, spec.width, spec.height);
+        box->setBorder(spec.flags & FixedBorder);
+        box->setPicture(picture(latin1(spec.text)));
+        widget = box;
+        break;
+    }
+    case ControlKind::DropDown: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(false);
+        combo->setMaxVisibleItems(13);
+        QPalette palette = combo->palette();
+        palette.setColor(QPalette::Base, designColour(spec.background, palette));
+        palette.setColor(QPalette::Button, designColour(spec.background, palette));
+        combo->setPalette(palette);
+        widget = combo;
+        break;
+    }
+    case ControlKind::GraphicButton: {
+        auto *button = new GraphicButton(parent);
+        const QString base = latin1(spec.text);
+        button->setPicture(picture(base + QStringLiteral(".png")));
+        if (base != QLatin1String("exit"))
+            button->setPressedPicture(picture(base + QStringLiteral("_pressed.png")));
+        button->setBackColor(QColor::fromRgb(spec.background));
+        widget = button;
+        break;
+    }
+    case ControlKind::Led: {
+        auto *lamp = new LedIndicator(parent);
+        lamp->setActiveColor(QColor::fromRgb(spec.foreground));
+        lamp->setInactiveColor(QColor(0x40, 0x00, 0x00));
+        lamp->setAutoInactiveColor(false);
+        lamp->setActive(spec.flags & Lit);
+        widget = lamp;
+        break;
+    }
+    case ControlKind::SevenSegment: {
+        auto *display = new SevenSegmentDisplay(parent);
+        display->setSegmentColor(QColor(0xFF, 0x80, 0x80));
+        display->setSegmentOffColor(QColor(0x00, 0x40, 0x00));
+        display->setDigitCount(3);
+        display->setShowSign(false);
+        display->setValue(65);
+        display->setFocusPolicy(Qt::TabFocus);
+        widget = display;
+        break;
+    }
+    case ControlKind::Dial: {
+        auto *dial = new DialGauge(parent);
+        const QString name = latin1(spec.name);
+        const bool speedometer = name.startsWith(QLatin1String("Spedo"));
+        dial->setMinimum(0);
+        dial->setMaximum(speedometer ? 130 : 10);
+        dial->setCaption(speedometer ? (name == QLatin1String("SpedoOld") ? QStringLiteral("Indicated")
+                                                                          : QStringLiteral("Actual"))
+                                     : QStringLiteral("RPM"));
+        dial->setUnit(speedometer ? QStringLiteral("MPH") : QStringLiteral("x 1000"));
+        dial->setValue(speedometer ? 65 : 0);
+        dial->setFocusPolicy(Qt::TabFocus);
+        widget = dial;
+        break;
+    }
+    case ControlKind::RichText: {
+        auto *box = new RichTextBox(parent);
+        if (spec.background != NoColour)
+            box->setBackColor(QColor::fromRgb(spec.background));
+        widget = box;
+        break;
+    }
+    case ControlKind::Grid:
+        widget = new ComparisonGrid(parent);
+        break;
+    case ControlKind::TextBox: {
+        auto *edit = new QLineEdit(parent);
+        edit->setFrame(true);
+        widget = edit;
+        break;
+    }
+    case ControlKind::Frame: {
+        auto *frame = new PlainFrame(parent);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(spec.background));
+        frame->setPalette(palette);
+        widget = frame;
+        break;
+    }
+    case ControlKind::Rectangle:
+        widget = new ShapeBox(QColor::fromRgb(spec.foreground), 2,
+                              spec.background != NoColour ? QColor::fromRgb(spec.background) : QColor(), parent);
+        break;
+    case ControlKind::Line:
+        widget = new LineControl(QColor::fromRgb(spec.foreground), parent);
+        break;
+    }
+
+    widget->setObjectName(latin1(spec.name));
+    widget->setAccessibleDescription(latin1(spec.name));
+    if (spec.font.family)
+        widget->setFont(fontFor(spec.font));
+    if (spec.tooltip)
+        widget->setToolTip(latin1(spec.tooltip));
+    // Pictures, lamps, buttons and gauges are named for a listener; labels, lists and
+    // text boxes are read by their own text.
+    if (spec.spokenName)
+        widget->setAccessibleName(latin1(spec.spokenName));
+    else if (spec.tooltip && (spec.kind == ControlKind::GraphicButton || spec.kind == ControlKind::SevenSegment))
+        widget->setAccessibleName(latin1(spec.tooltip));
+
+    if (spec.kind == ControlKind::Line) {
+        widget->setGeometry(rect.x(), rect.y(), rect.width() + 1, 1);
+    } else if (spec.kind != ControlKind::Image && spec.kind != ControlKind::StretchedImage) {
+        widget->setGeometry(rect);
+    }
+    widget->setVisible(!(spec.flags & Hidden));
+    return widget;
+}
+
+} // namespace
+
+Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_data(data),
+      m_background(QStringLiteral(":/pictures/background.jpg"))
 {
     setObjectName(QStringLiteral("Form1"));
     setAccessibleDescription(QStringLiteral("Form1"));
-    setFixedSize(1021, 715);
+    setAccessibleName(QStringLiteral("Rimwise"));
+    setWindowTitle(QStringLiteral("Rimwise"));
+    setFixedSize(twipsRect(0, 0, 15315, 10725).size());
+    setFont(designFont(arial(), 12));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, DesignBackground);
+    setPalette(palette);
+
+    buildControls();
+    applyStackingAndTabOrder();
+    connectHandlers();
+    if (loadStep == LoadStep::Run)
+        Form_Load();
+    ExitButton->setFocus();
 }
 
 Form1::~Form1() = default;
 
+void Form1::buildControls()
+{
+    for (const ControlSpec &spec : form1Controls())
+        createControl(spec, this);
+
+    auto lamp = [this](const char *name) { return findChild<LedIndicator *>(QLatin1String(name)); };
+    auto combo = [this](const char *name) { return findChild<QComboBox *>(QLatin1String(name)); };
+    auto label = [this](const char *name) { return findChild<ClickableLabel *>(QLatin1String(name)); };
+    auto button = [this](const char *name) { return findChild<GraphicButton *>(QLatin1String(name)); };
+    auto image = [this](const char *name) { return findChild<PictureBox *>(QLatin1String(name)); };
+    auto dial = [this](const char *name) { return findChild<DialGauge *>(QLatin1String(name)); };
+
+    OldP = lamp("OldP"); OldLTR = lamp("OldLTR"); OldFLT = lamp("OldFLT"); OldHWY = lamp("OldHWY"); OldTRAC = lamp("OldTRAC");
+    NewP = lamp("NewP"); NewLTR = lamp("NewLTR"); NewFLT = lamp("NewFLT"); NewHWY = lamp("NewHWY"); NewTRAC = lamp("NewTRAC");
+    TireWidthOldbox = combo("TireWidthOldbox"); RatioOldBox = combo("RatioOldBox"); WheelDiaOldBox = combo("WheelDiaOldBox");
+    OldFloatBox = combo("OldFloatBox"); NewFloatBox = combo("NewFloatBox");
+    TireWidthNewBox = label("TireWidthNewBox"); RatioNewBox = label("RatioNewBox"); WheelDiaNewBox = label("WheelDiaNewBox");
+    OldSep1 = label("OldSep1"); NewSep1 = label("NewSep1");
+    TitleOld = label("TitleOld"); TitleOldShadow = label("TitleOldShadow");
+    TitleNew = label("TitleNew"); TitleNewShadow = label("TitleNewShadow");
+    TireDiameterOldBox = label("TireDiameterOldBox"); TireWidthInchesOld = label("TireWidthInchesOld");
+    TreadWidthInchesOld = label("TreadWidthInchesOld"); TireDiameterNewBox = label("TireDiameterNewBox");
+    TireWidthInchesNew = label("TireWidthInchesNew"); TreadWidthInchesNew = label("TreadWidthInchesNew");
+    CYAbox = label("CYAbox");
+    NewTWU = button("NewTWU"); NewTWD = button("NewTWD"); NewRU = button("NewRU"); NewRD = button("NewRD");
+    NewWDU = button("NewWDU"); NewWDD = button("NewWDD"); SpedoUp = button("SpedoUp"); SpedoDown = button("SpedoDown");
+    ExitButton = button("ExitButton");
+    Image1 = image("Image1"); Image3 = image("Image3");
+    OldTlab1 = image("OldTlab1"); OldTlab2 = image("OldTlab2"); NewTlab1 = image("NewTlab1"); NewTlab2 = image("NewTlab2");
+    OldGrid1 = image("OldGrid1"); OldGrid2 = image("OldGrid2"); NewGrid1 = image("NewGrid1"); NewGrid2 = image("NewGrid2");
+    WheelImageOld = image("WheelImageOld"); TireImageOld = image("TireImageOld");
+    WidthImageOld = image("WidthImageOld"); TreadImageOld = image("TreadImageOld");
+    WheelImageNew = image("WheelImageNew"); TireImageNew = image("TireImageNew");
+    WidthImageNew = image("WidthImageNew"); TreadImageNew = image("TreadImageNew");
+    SpedoOld = dial("SpedoOld"); SpedoNew = dial("SpedoNew"); TachOld = dial("TachOld"); TachNew = dial("TachNew");
+    OldSpeedBox = findChild<SevenSegmentDisplay *>(QStringLiteral("OldSpeedBox"));
+    NewSpeedBox = findChild<SevenSegmentDisplay *>(QStringLiteral("NewSpeedBox"));
+    OldRatioBox = findChild<QLineEdit *>(QStringLiteral("OldRatioBox"));
+    NewRatioBox = findChild<QLineEdit *>(QStringLiteral("NewRatioBox"));
+    WarningBox = findChild<RichTextBox *>(QStringLiteral("WarningBox"));
+    WarningBox2 = findChild<RichTextBox *>(QStringLiteral("WarningBox2"));
+    Grid = findChild<ComparisonGrid *>(QStringLiteral("Grid"));
+    Frame1 = findChild<PlainFrame *>(QStringLiteral("Frame1"));
+
+    // The pictures and the labels the user clicks show a hand.
+    for (QWidget *clickable : std::initializer_list<QWidget *>{Image1, Image3, CYAbox, TireWidthNewBox, RatioNewBox,
+                                                               WheelDiaNewBox})
+        clickable->setCursor(Qt::PointingHandCursor);
+}
+
+void Form1::applyStackingAndTabOrder()
+{
+    // Raising from back to front leaves the first of each list on top; windowed
+    // controls are raised last and so lie above every lightweight one.
+    for (const QList<const char *> *order : {&lightweightStackingOrder(), &windowedStackingOrder()}) {
+        for (auto it = order->crbegin(); it != order->crend(); ++it)
+            findChild<QWidget *>(QLatin1String(*it))->raise();
+    }
+    const QList<const char *> &tabs = tabOrder();
+    for (qsizetype i = 0; i + 1 < tabs.size(); ++i)
+        setTabOrder(findChild<QWidget *>(QLatin1String(tabs[i])), findChild<QWidget *>(QLatin1String(tabs[i + 1])));
+}
+
+void Form1::connectHandlers()
+{
+    // Original side: every change goes through ProcessOldSizeChange.
+    for (QComboBox *list : {TireWidthOldbox, RatioOldBox, WheelDiaOldBox})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { ProcessOldSizeChange(); });
+    connect(OldFloatBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_inhibitEvents)
+            ProcessOldSizeChange();
+    });
+    connect(OldP, &LedIndicator::clicked, this, [this] { setKind(OldP, OldLTR, OldFLT); ProcessOldSizeChange(); });
+    connect(OldLTR, &LedIndicator::clicked, this, [this] { setKind(OldLTR, OldP, OldFLT); ProcessOldSizeChange(); });
+    connect(OldFLT, &LedIndicator::clicked, this, [this] { setKind(OldFLT, OldP, OldLTR); ProcessOldSizeChange(); });
+    connect(OldHWY, &LedIndicator::clicked, this, [this] { setTread(OldHWY, OldTRAC); ProcessOldSizeChange(); });
+    connect(OldTRAC, &LedIndicator::clicked, this, [this] { setTread(OldTRAC, OldHWY); ProcessOldSizeChange(); });
+    connect(Image1, &PictureBox::clicked, this, [this] {
+        if (OldP->isActive())
+            setKind(OldLTR, OldP, OldFLT);
+        else
+            setKind(OldP, OldLTR, OldFLT);
+        ProcessOldSizeChange();
+    });
+
+    // New side: every action ends in one refresh cycle.
+    connect(NewTWU, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, 10, 145, 395); });
+    connect(NewTWD, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, -10, 145, 395); });
+    connect(NewRU, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, 5, 30, 85); });
+    connect(NewRD, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, -5, 30, 85); });
+    connect(NewWDU, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, 1, 12, 24); });
+    connect(NewWDD, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, -1, 12, 24); });
+    for (ClickableLabel *label : {TireWidthNewBox, RatioNewBox, WheelDiaNewBox})
+        connect(label, &ClickableLabel::clicked, this, [this] { RepaintScreen(); });
+    connect(NewFloatBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_inhibitEvents)
+            RepaintScreen();
+    });
+    connect(NewP, &LedIndicator::clicked, this, [this] { setKind(NewP, NewLTR, NewFLT); RepaintScreen(); });
+    connect(NewLTR, &LedIndicator::clicked, this, [this] { setKind(NewLTR, NewP, NewFLT); RepaintScreen(); });
+    connect(NewFLT, &LedIndicator::clicked, this, [this] { setKind(NewFLT, NewLTR, NewP); RepaintScreen(); });
+    connect(NewHWY, &LedIndicator::clicked, this, [this] { setTread(NewHWY, NewTRAC); RepaintScreen(); });
+    connect(NewTRAC, &LedIndicator::clicked, this, [this] { setTread(NewTRAC, NewHWY); RepaintScreen(); });
+
+    // Speed and final drive ratios.
+    connect(SpedoUp, &GraphicButton::clicked, this, [this] { stepSpeed(true); });
+    connect(SpedoDown, &GraphicButton::clicked, this, [this] { stepSpeed(false); });
+    connect(OldRatioBox, &QLineEdit::textChanged, this, [this] {
+        NewRatioBox->setText(OldRatioBox->text());
+        UpdateGauges();
+    });
+    connect(NewRatioBox, &QLineEdit::textChanged, this, [this] {
+        if (!m_inhibitEvents)
+            UpdateGauges();
+    });
+
+    // Pictures, galleries, information and the end.
+    connect(TireImageOld, &PictureBox::doubleClicked, this, [this] { pickTireFor(false); });
+    connect(WidthImageOld, &PictureBox::doubleClicked, this, [this] { pickTireFor(false); });
+    connect(TireImageNew, &PictureBox::doubleClicked, this, [this] { pickTireFor(true); });
+    connect(WidthImageNew, &PictureBox::doubleClicked, this, [this] { pickTireFor(true); });
+    connect(WheelImageOld, &PictureBox::doubleClicked, this, [this] { pickWheelFor(false); });
+    connect(WheelImageNew, &PictureBox::doubleClicked, this, [this] { pickWheelFor(true); });
+    connect(Frame1, &PlainFrame::doubleClicked, this, [this] { swapWheelOnDoubleClick(); });
+    connect(CYAbox, &ClickableLabel::clicked, this, [this] { showInfo(); });
+    connect(Image3, &PictureBox::clicked, this, [this] { showInfo(); });
+    connect(ExitButton, &GraphicButton::clicked, this, [this] { Die(); });
+}
+
+void Form1::Form_Load()
+{
+    SpedoOld->setBackColor(QColor(0, 0, 0));
+    TachOld->setBackColor(QColor(0, 0, 0));
+    SpedoNew->setBackColor(QColor(16, 0, 0));
+    TachNew->setBackColor(QColor(16, 0, 0));
+
+    move(0, 0);
+
+    OldFloatBox->move(OldFloatBox->x(), TireWidthOldbox->y());
+    OldFloatBox->hide();
+    NewFloatBox->move(NewFloatBox->x(), TireWidthNewBox->y());
+    NewFloatBox->hide();
+
+    setWindowTitle(QStringLiteral("Rimwise Version %1.%2").arg(Version::Major).arg(Version::Minor));
+
+    LoadWarningBox();
+    m_gridScale = 28;
+    LoadCombos();
+    QCoreApplication::processEvents();
+    SetUpGrid();
+
+    m_inhibitEvents = true;
+    RatioOldBox->setCurrentIndex(6);
+    WheelDiaOldBox->setCurrentIndex(3);
+    TireWidthOldbox->setCurrentIndex(5);
+    SetOldTireDimensions();
+    m_inhibitEvents = false;
+
+    RepaintScreen();
+    QCoreApplication::processEvents();
+}
+
+void Form1::LoadCombos()
+{
+    m_inhibitEvents = true;
+    for (int width = 145; width <= 395; width += 10)
+        TireWidthOldbox->addItem(QString::number(width));
+    for (int rim = 12; rim <= 24; ++rim)
+        WheelDiaOldBox->addItem(QString::number(rim));
+    for (int series = 30; series <= 85; series += 5)
+        RatioOldBox->addItem(QString::number(series));
+    m_inhibitEvents = false;
+}
+
 void Form1::fillFlotationLists(const QStringList &names)
 {
-    Q_UNUSED(names);
+    {
+        // Adding the first item would select it; the selection comes afterwards,
+        // as its own step.
+        const QSignalBlocker blockOld(OldFloatBox);
+        const QSignalBlocker blockNew(NewFloatBox);
+        OldFloatBox->clear();
+        NewFloatBox->clear();
+        for (const QString &name : names) {
+            OldFloatBox->addItem(name);
+            NewFloatBox->addItem(name);
+        }
+        OldFloatBox->setCurrentIndex(-1);
+        NewFloatBox->setCurrentIndex(-1);
+    }
+    OldFloatBox->setCurrentIndex(0);
+    NewFloatBox->setCurrentIndex(0);
+}
+
+void Form1::setKind(LedIndicator *lit, LedIndicator *dark1, LedIndicator *dark2)
+{
+    lit->setActive(true);
+    dark1->setActive(false);
+    dark2->setActive(false);
+}
+
+void Form1::setTread(LedIndicator *lit, LedIndicator *dark)
+{
+    dark->setActive(false);
+    lit->setActive(true);
+}
+
+void Form1::ProcessOldSizeChange()
+{
+    if (m_inhibitEvents)
+        return;
+    m_inhibitEvents = true;
+
+    const bool passenger = OldP->isActive();
+    if (passenger) {
+        OldHWY->setActive(true);
+        OldTRAC->setActive(false);
+    }
+    for (QWidget *tread : std::initializer_list<QWidget *>{OldHWY, OldTRAC, OldTlab1, OldTlab2})
+        tread->setVisible(!passenger);
+
+    OldRatioBox->clear();
+    NewRatioBox->clear();
+
+    NewP->setActive(OldP->isActive());
+    NewLTR->setActive(OldLTR->isActive());
+    NewFLT->setActive(OldFLT->isActive());
+    NewHWY->setActive(OldHWY->isActive());
+    NewTRAC->setActive(OldTRAC->isActive());
+
+    SetOldTireDimensions();
+
+    if (OldFLT->isActive()) {
+        NewFloatBox->setCurrentIndex(OldFloatBox->currentIndex());
+    } else {
+        TireWidthNewBox->setCaption(TireWidthOldbox->currentText());
+        RatioNewBox->setCaption(RatioOldBox->currentText());
+        WheelDiaNewBox->setCaption(WheelDiaOldBox->currentText());
+    }
+
+    RepaintScreen();
+    m_inhibitEvents = false;
+}
+
+void Form1::stepNewLabel(ClickableLabel *label, int step, int lowest, int highest)
+{
+    const int value = label->caption().toInt();
+    if (step > 0 ? value < highest : value > lowest)
+        label->setCaption(QString::number(label->caption().toInt() + step));
+    RepaintScreen();
+}
+
+void Form1::stepSpeed(bool up)
+{
+    double next = 0;
+    if (Rimwise::stepSpeed(SpedoOld->value(), up, &next))
+        SpedoOld->setValue(next);
+    OldSpeedBox->setValue(int(roundHalfEven(SpedoOld->value())));
+    RepaintScreen();
+}
+
+SizeEntry Form1::oldEntry() const
+{
+    SizeEntry entry;
+    entry.flotation = OldFLT->isActive();
+    entry.traction = OldTRAC->isActive();
+    entry.flotationIndex = OldFloatBox->currentIndex();
+    entry.widthText = TireWidthOldbox->currentText();
+    entry.seriesText = RatioOldBox->currentText();
+    entry.rimText = WheelDiaOldBox->currentText();
+    return entry;
+}
+
+SizeEntry Form1::newEntry() const
+{
+    SizeEntry entry;
+    entry.flotation = NewFLT->isActive();
+    entry.traction = NewTRAC->isActive();
+    entry.flotationIndex = NewFloatBox->currentIndex();
+    entry.widthText = TireWidthNewBox->caption();
+    entry.seriesText = RatioNewBox->caption();
+    entry.rimText = WheelDiaNewBox->caption();
+    return entry;
+}
+
+void Form1::SetOldTireDimensions()
+{
+    m_oldTire = computeTireDimensions(oldEntry(), m_oldTire, m_data);
+}
+
+void Form1::SetNewTireDimensions()
+{
+    traceStep("SetNewTireDimensions");
+    m_newTire = computeTireDimensions(newEntry(), m_newTire, m_data);
+}
+
+void Form1::RepaintScreen()
+{
+    traceStep("RepaintScreen");
+
+    const bool newPassenger = NewP->isActive();
+    if (newPassenger) {
+        NewHWY->setActive(true);
+        NewTRAC->setActive(false);
+    }
+    for (QWidget *tread : std::initializer_list<QWidget *>{NewHWY, NewTRAC, NewTlab1, NewTlab2})
+        tread->setVisible(!newPassenger);
+
+    SetNewTireDimensions();
+
+    const bool oldMetric = OldLTR->isActive() || OldP->isActive();
+    OldFloatBox->setVisible(!oldMetric);
+    TireWidthOldbox->setVisible(oldMetric);
+    RatioOldBox->setVisible(oldMetric);
+    OldSep1->setVisible(oldMetric);
+
+    QString title;
+    if (m_oldTire.SectionWidth == 0)
+        title = QStringLiteral("Original: Unknown Size Selected");
+    else if (OldP->isActive() || OldLTR->isActive())
+        title = QStringLiteral("Original:  ") + (OldP->isActive() ? QStringLiteral("P") : QStringLiteral("LT"))
+            + TireWidthOldbox->currentText() + QLatin1Char('/') + RatioOldBox->currentText() + QLatin1Char('R')
+            + WheelDiaOldBox->currentText();
+    else
+        title = QStringLiteral("Original:  ") + OldFloatBox->currentText();
+    TitleOld->setCaption(title);
+    TitleOldShadow->setCaption(TitleOld->caption());
+
+    const bool newMetric = NewLTR->isActive() || NewP->isActive();
+    if (newMetric)
+        NewFloatBox->hide();
+    else
+        NewFloatBox->show();
+    for (QWidget *control : std::initializer_list<QWidget *>{TireWidthNewBox, NewTWU, NewTWD, RatioNewBox, NewRU, NewRD,
+                                                             NewSep1, NewWDU, NewWDD, WheelDiaNewBox})
+        control->setVisible(newMetric);
+
+    if (m_newTire.SectionWidth == 0)
+        title = QStringLiteral("New: Unknown Size Selected");
+    else if (NewP->isActive() || NewLTR->isActive())
+        title = QStringLiteral("New:  ") + (NewP->isActive() ? QStringLiteral("P") : QStringLiteral("LT"))
+            + TireWidthNewBox->caption() + QLatin1Char('/') + RatioNewBox->caption() + QLatin1Char('R')
+            + WheelDiaNewBox->caption();
+    else
+        title = QStringLiteral("New:  ") + NewFloatBox->currentText();
+    TitleNew->setCaption(title);
+    TitleNewShadow->setCaption(TitleNew->caption());
+
+    UpdateWheelImages();
+    UpdateGrid();
+    UpdateGauges();
+    LoadWarningBox();
+}
+
+void Form1::UpdateWheelImages()
+{
+    traceStep("UpdateWheelImages");
+
+    WheelImagesInput in;
+    in.oldPanel = {m_oldTire, OldFLT->isActive(), rectOf(WheelImageOld), rectOf(TireImageOld), rectOf(WidthImageOld),
+                   rectOf(TreadImageOld)};
+    in.newPanel = {m_newTire, NewFLT->isActive(), rectOf(WheelImageNew), rectOf(TireImageNew), rectOf(WidthImageNew),
+                   rectOf(TreadImageNew)};
+    in.oldCenterX = m_oldCenterX;
+    in.oldCenterY = m_oldCenterY;
+    in.newCenterX = m_newCenterX;
+    in.newCenterY = m_newCenterY;
+    const WheelImagesResult result = computeWheelImages(in);
+
+    m_gridScale = result.gridScale;
+    m_pictureScale = result.pictureScale;
+    OldGrid1->setVisible(result.paper34);
+    OldGrid2->setVisible(!result.paper34);
+    NewGrid1->setVisible(result.paper34);
+    NewGrid2->setVisible(!result.paper34);
+    m_oldCenterX = result.oldCenterX;
+    m_oldCenterY = result.oldCenterY;
+    m_newCenterX = result.newCenterX;
+    m_newCenterY = result.newCenterY;
+
+    struct Panel
+    {
+        const PanelOutput &out;
+        PictureBox *wheel, *tire, *width, *tread;
+        ClickableLabel *diameter, *widthCaption, *treadCaption;
+    };
+    const Panel panels[] = {
+        {result.oldPanel, WheelImageOld, TireImageOld, WidthImageOld, TreadImageOld, TireDiameterOldBox,
+         TireWidthInchesOld, TreadWidthInchesOld},
+        {result.newPanel, WheelImageNew, TireImageNew, WidthImageNew, TreadImageNew, TireDiameterNewBox,
+         TireWidthInchesNew, TreadWidthInchesNew},
+    };
+    for (const Panel &panel : panels) {
+        for (PictureBox *box : {panel.wheel, panel.tire, panel.width, panel.tread})
+            box->hide();
+        if (panel.out.picturesVisible) {
+            applyRect(panel.tire, panel.out.tire);
+            applyRect(panel.wheel, panel.out.wheel);
+            applyRect(panel.width, panel.out.width);
+            applyRect(panel.tread, panel.out.tread);
+            for (PictureBox *box : {panel.wheel, panel.tire, panel.width})
+                box->show();
+            panel.tread->setVisible(panel.out.treadVisible);
+        }
+    }
+    for (const Panel &panel : panels) {
+        panel.diameter->setCaption(panel.out.diameterCaption);
+        QPalette palette = panel.diameter->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(panel.out.diameterColour));
+        panel.diameter->setPalette(palette);
+        panel.widthCaption->setCaption(panel.out.widthCaption);
+        panel.treadCaption->setCaption(panel.out.treadCaption);
+    }
+
+    QCoreApplication::processEvents();
+}
+
+void Form1::UpdateGrid()
+{
+    traceStep("UpdateGrid");
+    Grid->UpdateGrid(m_oldTire, m_newTire, OldFLT->isActive(), NewFLT->isActive());
+}
+
+void Form1::SetUpGrid()
+{
+    Grid->SetUpGrid();
+}
+
+void Form1::UpdateGauges()
+{
+    traceStep("UpdateGauges");
+    const int indicated = OldSpeedBox->value();
+    NewSpeedBox->setValue(actualSpeed(m_newTire.Diameter, m_oldTire.Diameter, indicated));
+    SpedoNew->setValue(NewSpeedBox->value());
+    SpedoOld->setValue(OldSpeedBox->value());
+    TachOld->setValue(tachometerForRatioText(m_oldTire.Diameter, SpedoOld->value(), OldRatioBox->text()));
+    TachNew->setValue(tachometerForRatioText(m_newTire.Diameter, SpedoNew->value(), NewRatioBox->text()));
+}
+
+void Form1::LoadWarningBox()
+{
+    traceStep("LoadWarningBox");
+    const WarningChoice choice = chooseWarning(OldP->isActive(), OldLTR->isActive(), OldFLT->isActive(),
+                                               NewP->isActive(), NewLTR->isActive(), NewFLT->isActive());
+    WarningBox->setBackColor(QColor::fromRgb(choice.colour));
+    WarningBox->setTextRTF(choice.rtf);
+    WarningBox2->setTextRTF(adviceRtf());
+    CYAbox->setCaption(cyaCaption());
+}
+
+void Form1::showInfo()
+{
+    if (!m_info) {
+        m_info = new InfoDialog(this);
+        m_info->setWindowModality(Qt::ApplicationModal);
+    }
+    m_info->exec();
+}
+
+void Form1::pickTireFor(bool forNew)
+{
+    m_pickForNew = forNew;
+    if (!m_pickTire) {
+        m_pickTire = new PickTire(this);
+        connect(m_pickTire, &PickTire::tireChosen, this, [this](int, const QPixmap &side, const QPixmap &front) {
+            (m_pickForNew ? TireImageNew : TireImageOld)->setPicture(side);
+            (m_pickForNew ? WidthImageNew : WidthImageOld)->setPicture(front);
+        });
+    }
+    m_pickTire->centreOn(this);
+    m_pickTire->exec();
+}
+
+void Form1::createPickWheel()
+{
+    if (m_pickWheel)
+        return;
+    m_pickWheel = new PickWheel(this);
+    connect(m_pickWheel, &PickWheel::wheelChosen, this, [this](int, const QPixmap &picture) {
+        (m_pickForNew ? WheelImageNew : WheelImageOld)->setPicture(picture);
+    });
+}
+
+void Form1::pickWheelFor(bool forNew)
+{
+    m_pickForNew = forNew;
+    createPickWheel();
+    m_pickWheel->centreOn(nullptr);
+    m_pickWheel->exec();
+}
+
+void Form1::swapWheelOnDoubleClick()
+{
+    createPickWheel();
+    if (WheelImageOld->pictureKey() != 0 && WheelImageOld->pictureKey() == m_pickWheel->wheelPicture(18).cacheKey())
+        WheelImageOld->setPicture(m_pickWheel->wheelPicture(16));
+}
+
+void Form1::Die()
+{
+    if (endProgram)
+        endProgram();
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), DesignBackground);
+    if (!m_background.isNull())
+        painter.drawPixmap(0, 0, m_background);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Die();
 }
 
 } // namespace Rimwise

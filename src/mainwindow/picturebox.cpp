@@ -18,7 +18,7 @@ void PictureBox::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
     if (!m_stretch && !m_picture.isNull()) {
-        const QSize size = m_picture.deviceIndependentSize().toSize();
+        const QSize size = m_picture.deviceIndependentSize().toSize() + (m_border ? QSize(4, 4) : QSize());
         m_width = size.width() * TwipsPerPixel;
         m_height = size.height() * TwipsPerPixel;
         place();
@@ -31,6 +31,14 @@ void PictureBox::setStretch(bool stretch)
     if (m_stretch == stretch)
         return;
     m_stretch = stretch;
+    setPicture(m_picture);
+}
+
+void PictureBox::setBorder(bool border)
+{
+    if (m_border == border)
+        return;
+    m_border = border;
     setPicture(m_picture);
 }
 
@@ -62,10 +70,28 @@ QSize PictureBox::sizeHint() const
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    if (m_border) {
+        // A sunken single border: shadow above and left, light below and right.
+        const QRect r = rect();
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(Qt::white);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(Qt::black);
+        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+        painter.setPen(QColor(0xC0, 0xC0, 0xC0));
+        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
     if (m_picture.isNull())
         return;
-    QPainter painter(this);
-    if (m_stretch) {
+    if (m_border) {
+        painter.drawPixmap(2, 2, m_picture);
+    } else if (m_stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), m_picture);
     } else {

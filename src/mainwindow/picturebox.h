@@ -29,6 +29,11 @@ public:
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
+    // A fixed single border, 2 pixels wide, around a picture at its own size: the
+    // box is then 4 pixels wider and higher than its picture.
+    bool hasBorder() const { return m_border; }
+    void setBorder(bool border);
+
     void setTwipsRect(double left, double top, double width, double height);
     double twipsLeft() const { return m_left; }
     double twipsTop() const { return m_top; }
@@ -56,6 +61,7 @@ private:
 
     QPixmap m_picture;
     bool m_stretch = false;
+    bool m_border = false;
     bool m_pressed = false;
     double m_left = 0;
     double m_top = 0;

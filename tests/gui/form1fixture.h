@@ -1,0 +1,60 @@
+#pragma once
+
+// Shared by the main window's tests: the window built from the shipped size
+// data, with the program's ending replaced by a counter.
+
+#include "mainwindow/appsetup.h"
+#include "mainwindow/form1.h"
+#include "startup/sizedata.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+namespace Rimwise::TestSupport {
+
+inline SizeData shippedSizeData()
+{
+    QFile file(QStringLiteral(RIMWISE_SOURCE_DIR "/assets/sizing.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped sizing.txt");
+    const SizeDataResult result = parseSizeData(file.readAll());
+    if (!result.ok())
+        qFatal("the shipped sizing.txt does not load");
+    return result.data;
+}
+
+// Counts how often the program asked to end.
+inline int &endRequests()
+{
+    static int count = 0;
+    return count;
+}
+
+inline void installTestEnding()
+{
+    Form1::endProgram = [] { ++endRequests(); };
+}
+
+// The window as start-up leaves it: loaded, flotation lists filled and their
+// first entries selected.
+inline std::unique_ptr<Form1> startedWindow(const SizeData &data = shippedSizeData())
+{
+    auto form = std::make_unique<Form1>(data);
+    form->fillFlotationLists(data.FlotationNames);
+    return form;
+}
+
+template<class T>
+T *control(const QWidget *form, const char *name)
+{
+    T *widget = form->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+} // namespace Rimwise::TestSupport

@@ -1,0 +1,477 @@
+#include "form1fixture.h"
+
+#include "mainwindow/instruments/dialgauge.h"
+#include "mainwindow/instruments/graphicbutton.h"
+#include "mainwindow/instruments/ledindicator.h"
+#include "mainwindow/instruments/sevensegmentdisplay.h"
+#include "mainwindow/lightcontrols.h"
+#include "mainwindow/picturebox.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <random>
+
+using namespace Rimwise;
+using namespace Rimwise::TestSupport;
+
+namespace {
+
+struct Window
+{
+    std::unique_ptr<Form1> form;
+
+    explicit Window(const SizeData &data = shippedSizeData())
+        : form(startedWindow(data))
+    {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the window was not exposed");
+    }
+
+    explicit Window(std::unique_ptr<Form1> started)
+        : form(std::move(started))
+    {
+    }
+
+    template<class T = QWidget>
+    T *get(const QByteArray &name) const { return control<T>(form.get(), name.constData()); }
+    LedIndicator *lamp(const QByteArray &name) const { return get<LedIndicator>(name); }
+    QComboBox *list(const QByteArray &name) const { return get<QComboBox>(name); }
+    QString caption(const QByteArray &name) const { return get<CaptionLabel>(name)->caption(); }
+
+    void click(const QByteArray &name) const
+    {
+        QWidget *widget = get(name);
+        QVERIFY2(widget->isVisible(), name.constData());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    // A user's choice in a list: the list takes the focus and the arrow keys move
+    // its selection.
+    void choose(const QByteArray &name, int index) const
+    {
+        QComboBox *combo = list(name);
+        QVERIFY2(combo->isVisible(), name.constData());
+        combo->setFocus();
+        while (combo->currentIndex() < index)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() > index)
+            QTest::keyClick(combo, Qt::Key_Up);
+    }
+};
+
+QString expectedTitle(const QString &prefix, const TireDimensions &tire, bool p, bool ltr, const QString &width,
+                      const QString &series, const QString &rim, const QString &flotation)
+{
+    if (tire.SectionWidth == 0)
+        return prefix + QStringLiteral(": Unknown Size Selected");
+    if (p || ltr)
+        return prefix + QStringLiteral(":  ") + (p ? QStringLiteral("P") : QStringLiteral("LT")) + width
+            + QLatin1Char('/') + series + QLatin1Char('R') + rim;
+    return prefix + QStringLiteral(":  ") + flotation;
+}
+
+int litCount(std::initializer_list<const LedIndicator *> lamps)
+{
+    int count = 0;
+    for (const LedIndicator *lamp : lamps)
+        count += lamp->isActive();
+    return count;
+}
+
+// Everything that must hold after any user action; fails the calling test.
+void checkInvariants(const Window &w)
+{
+    for (const char *side : {"Old", "New"}) {
+        const QByteArray s(side);
+        LedIndicator *p = w.lamp(s + QByteArray("P"));
+        LedIndicator *ltr = w.lamp(s + QByteArray("LTR"));
+        LedIndicator *flt = w.lamp(s + QByteArray("FLT"));
+        LedIndicator *hwy = w.lamp(s + QByteArray("HWY"));
+        LedIndicator *trac = w.lamp(s + QByteArray("TRAC"));
+        QCOMPARE(litCount({p, ltr, flt}), 1);
+        QCOMPARE(litCount({hwy, trac}), 1);
+        if (p->isActive()) {
+            QVERIFY(hwy->isActive());
+            QVERIFY(hwy->isHidden());
+            QVERIFY(trac->isHidden());
+        } else {
+            QVERIFY(hwy->isVisible());
+            QVERIFY(trac->isVisible());
+        }
+    }
+    const Form1 &form = *w.form;
+    QCOMPARE(w.caption("TitleOldShadow"), w.caption("TitleOld"));
+    QCOMPARE(w.caption("TitleNewShadow"), w.caption("TitleNew"));
+    QCOMPARE(w.caption("TitleOld"),
+             expectedTitle(QStringLiteral("Original"), form.oldTire(), w.lamp("OldP")->isActive(),
+                           w.lamp("OldLTR")->isActive(), w.list("TireWidthOldbox")->currentText(),
+                           w.list("RatioOldBox")->currentText(), w.list("WheelDiaOldBox")->currentText(),
+                           w.list("OldFloatBox")->currentText()));
+    QCOMPARE(w.caption("TitleNew"),
+             expectedTitle(QStringLiteral("New"), form.newTire(), w.lamp("NewP")->isActive(),
+                           w.lamp("NewLTR")->isActive(), w.caption("TireWidthNewBox"), w.caption("RatioNewBox"),
+                           w.caption("WheelDiaNewBox"), w.list("NewFloatBox")->currentText()));
+
+    // The records are what a fresh computation from the controls gives.
+    SizeEntry oldEntry;
+    oldEntry.flotation = w.lamp("OldFLT")->isActive();
+    oldEntry.traction = w.lamp("OldTRAC")->isActive();
+    oldEntry.flotationIndex = w.list("OldFloatBox")->currentIndex();
+    oldEntry.widthText = w.list("TireWidthOldbox")->currentText();
+    oldEntry.seriesText = w.list("RatioOldBox")->currentText();
+    oldEntry.rimText = w.list("WheelDiaOldBox")->currentText();
+    QVERIFY(computeTireDimensions(oldEntry, form.oldTire(), form.sizeData()) == form.oldTire());
+    SizeEntry newEntry;
+    newEntry.flotation = w.lamp("NewFLT")->isActive();
+    newEntry.traction = w.lamp("NewTRAC")->isActive();
+    newEntry.flotationIndex = w.list("NewFloatBox")->currentIndex();
+    newEntry.widthText = w.caption("TireWidthNewBox");
+    newEntry.seriesText = w.caption("RatioNewBox");
+    newEntry.rimText = w.caption("WheelDiaNewBox");
+    QVERIFY(computeTireDimensions(newEntry, form.newTire(), form.sizeData()) == form.newTire());
+
+    // The entry controls shown fit each side's kind.
+    const bool oldMetric = !w.lamp("OldFLT")->isActive();
+    QCOMPARE(w.list("TireWidthOldbox")->isVisible(), oldMetric);
+    QCOMPARE(w.list("OldFloatBox")->isVisible(), !oldMetric);
+    const bool newMetric = !w.lamp("NewFLT")->isActive();
+    for (const char *name : {"TireWidthNewBox", "NewTWU", "NewTWD", "RatioNewBox", "NewRU", "NewRD", "NewSep1",
+                             "NewWDU", "NewWDD", "WheelDiaNewBox"})
+        QCOMPARE(w.get(name)->isVisible(), newMetric);
+    QCOMPARE(w.list("NewFloatBox")->isVisible(), !newMetric);
+    QVERIFY(!form.inhibitEvents());
+}
+
+// After a change of the original side, the new side is the original again.
+void checkNewEqualsOriginal(const Window &w)
+{
+    for (const char *kind : {"P", "LTR", "FLT", "HWY", "TRAC"})
+        QCOMPARE(w.lamp(QByteArray("New") + QByteArray(kind))->isActive(),
+                 w.lamp(QByteArray("Old") + QByteArray(kind))->isActive());
+    if (w.lamp("OldFLT")->isActive()) {
+        QCOMPARE(w.list("NewFloatBox")->currentIndex(), w.list("OldFloatBox")->currentIndex());
+    } else {
+        QCOMPARE(w.caption("TireWidthNewBox"), w.list("TireWidthOldbox")->currentText());
+        QCOMPARE(w.caption("RatioNewBox"), w.list("RatioOldBox")->currentText());
+        QCOMPARE(w.caption("WheelDiaNewBox"), w.list("WheelDiaOldBox")->currentText());
+    }
+    // A flotation size keeps each side's own last metric section height.
+    TireDimensions newTire = w.form->newTire();
+    if (w.lamp("OldFLT")->isActive())
+        newTire.SectionHeight = w.form->oldTire().SectionHeight;
+    QVERIFY(w.form->oldTire() == newTire);
+    QCOMPARE(w.get<QLineEdit>("OldRatioBox")->text(), QString());
+    QCOMPARE(w.get<QLineEdit>("NewRatioBox")->text(), QString());
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication(*qApp);
+        installTestEnding();
+    }
+
+    void cleanup() { Form1::trace = nullptr; }
+
+    void startUpState()
+    {
+        QStringList cycles;
+        Form1::trace = [&cycles](const char *step) { cycles << QString::fromLatin1(step); };
+        const SizeData data = shippedSizeData();
+        auto form = startedWindow(data);
+        Form1::trace = nullptr;
+        // One cycle at the end of the load step and one for each flotation list.
+        QCOMPARE(cycles.count(QStringLiteral("RepaintScreen")), 3);
+
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        Window w{std::move(form)};
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Rimwise Version 4.2"));
+        QCOMPARE(w.list("TireWidthOldbox")->count(), 26);
+        QCOMPARE(w.list("WheelDiaOldBox")->count(), 13);
+        QCOMPARE(w.list("RatioOldBox")->count(), 12);
+        QCOMPARE(w.list("TireWidthOldbox")->currentText(), QStringLiteral("195"));
+        QCOMPARE(w.list("RatioOldBox")->currentText(), QStringLiteral("60"));
+        QCOMPARE(w.list("WheelDiaOldBox")->currentText(), QStringLiteral("15"));
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  P195/60R15"));
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P195/60R15"));
+        QVERIFY(w.lamp("OldP")->isActive());
+        QVERIFY(w.lamp("OldHWY")->isActive());
+        QVERIFY(w.lamp("NewHWY")->isHidden());
+        QVERIFY(w.get("OldTlab1")->isHidden());
+        QVERIFY(w.list("OldFloatBox")->isHidden());
+        QCOMPARE(w.list("OldFloatBox")->y(), w.list("TireWidthOldbox")->y());
+        QCOMPARE(w.list("NewFloatBox")->y(), w.get("TireWidthNewBox")->y());
+        QCOMPARE(w.list("OldFloatBox")->currentIndex(), 0);
+        QCOMPARE(w.list("NewFloatBox")->currentIndex(), 0);
+        QCOMPARE(w.form->oldTire().Diameter, 615.0f);
+        QCOMPARE(w.form->oldTire().RimDiameter, 381.0f);
+        QCOMPARE(w.form->oldTire().SectionHeight, 117.0f);
+        QVERIFY(w.form->newTire() == w.form->oldTire());
+        QCOMPARE(w.form->gridScale(), 28.0f);
+        // The pictures hidden at creation are shown for a known size.
+        QVERIFY(w.get("TireImageOld")->isVisible());
+        QVERIFY(w.get("WheelImageOld")->isVisible());
+        QCOMPARE(w.get<SevenSegmentDisplay>("NewSpeedBox")->value(), 65);
+        QCOMPARE(w.get<DialGauge>("SpedoOld")->backColor(), QColor(0, 0, 0));
+        QCOMPARE(w.get<DialGauge>("TachNew")->backColor(), QColor(16, 0, 0));
+        QCOMPARE(w.form->focusWidget(), w.get("ExitButton"));
+        checkInvariants(w);
+    }
+
+    void refreshCycleOrder()
+    {
+        Window w;
+        QStringList steps;
+        Form1::trace = [&steps](const char *step) { steps << QString::fromLatin1(step); };
+        w.click("NewTWU");
+        QCOMPARE(steps, (QStringList{QStringLiteral("RepaintScreen"), QStringLiteral("SetNewTireDimensions"),
+                                     QStringLiteral("UpdateWheelImages"), QStringLiteral("UpdateGrid"),
+                                     QStringLiteral("UpdateGauges"), QStringLiteral("LoadWarningBox")}));
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P205/60R15"));
+        QCOMPARE(w.form->newTire().Diameter, float(2 * float(205 * 0.6) + 381.0f));
+    }
+
+    void arrowsStepWithinLimits_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("width up at 395 stays") << QByteArray("TireWidthOldbox") << 25 << QByteArray("NewTWU") << QByteArray("TireWidthNewBox") << "395";
+        QTest::newRow("width up below 395") << QByteArray("TireWidthOldbox") << 24 << QByteArray("NewTWU") << QByteArray("TireWidthNewBox") << "395";
+        QTest::newRow("width down at 145 stays") << QByteArray("TireWidthOldbox") << 0 << QByteArray("NewTWD") << QByteArray("TireWidthNewBox") << "145";
+        QTest::newRow("width down above 145") << QByteArray("TireWidthOldbox") << 1 << QByteArray("NewTWD") << QByteArray("TireWidthNewBox") << "145";
+        QTest::newRow("series up at 85 stays") << QByteArray("RatioOldBox") << 11 << QByteArray("NewRU") << QByteArray("RatioNewBox") << "85";
+        QTest::newRow("series up below 85") << QByteArray("RatioOldBox") << 10 << QByteArray("NewRU") << QByteArray("RatioNewBox") << "85";
+        QTest::newRow("series down at 30 stays") << QByteArray("RatioOldBox") << 0 << QByteArray("NewRD") << QByteArray("RatioNewBox") << "30";
+        QTest::newRow("series down above 30") << QByteArray("RatioOldBox") << 1 << QByteArray("NewRD") << QByteArray("RatioNewBox") << "30";
+        QTest::newRow("rim up at 24 stays") << QByteArray("WheelDiaOldBox") << 12 << QByteArray("NewWDU") << QByteArray("WheelDiaNewBox") << "24";
+        QTest::newRow("rim up below 24") << QByteArray("WheelDiaOldBox") << 11 << QByteArray("NewWDU") << QByteArray("WheelDiaNewBox") << "24";
+        QTest::newRow("rim down at 12 stays") << QByteArray("WheelDiaOldBox") << 0 << QByteArray("NewWDD") << QByteArray("WheelDiaNewBox") << "12";
+        QTest::newRow("rim down above 12") << QByteArray("WheelDiaOldBox") << 1 << QByteArray("NewWDD") << QByteArray("WheelDiaNewBox") << "12";
+        QTest::newRow("rim up inside") << QByteArray("WheelDiaOldBox") << 3 << QByteArray("NewWDU") << QByteArray("WheelDiaNewBox") << "16";
+    }
+
+    void arrowsStepWithinLimits()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(int, index);
+        QFETCH(QByteArray, button);
+        QFETCH(QByteArray, label);
+        Window w;
+        w.choose(list, index);
+        int cycles = 0;
+        Form1::trace = [&cycles](const char *step) { cycles += qstrcmp(step, "RepaintScreen") == 0; };
+        w.click(button);
+        QFETCH(QString, expected);
+        QCOMPARE(w.caption(label), expected);
+        QCOMPARE(cycles, 1);  // a cycle runs whether or not the number moved
+        checkInvariants(w);
+    }
+
+    void threeClicksAndTitle()
+    {
+        Window w;
+        for (int i = 0; i < 3; ++i)
+            w.click("NewTWU");
+        QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("225"));
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P225/60R15"));
+        QCOMPARE(w.caption("TitleNewShadow"), QStringLiteral("New:  P225/60R15"));
+        w.click("TireWidthNewBox");  // a click on the label only refreshes
+        QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("225"));
+    }
+
+    void originalKindAndTread()
+    {
+        Window w;
+        w.click("OldLTR");
+        QVERIFY(w.get("OldHWY")->isVisible());
+        QVERIFY(w.get("OldTlab2")->isVisible());
+        QVERIFY(w.lamp("OldHWY")->isActive());
+        w.click("OldTRAC");
+        QVERIFY(w.lamp("NewLTR")->isActive());
+        QVERIFY(w.lamp("NewTRAC")->isActive());
+        QCOMPARE(w.form->oldTire().Diameter, 621.0f);
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  LT195/60R15"));
+        checkNewEqualsOriginal(w);
+        w.click("OldP");
+        QVERIFY(w.lamp("OldHWY")->isActive());
+        QVERIFY(!w.lamp("OldTRAC")->isActive());
+        QVERIFY(w.get("OldHWY")->isHidden());
+        QCOMPARE(w.form->oldTire().Diameter, 615.0f);
+        checkNewEqualsOriginal(w);
+        checkInvariants(w);
+    }
+
+    void newKindAndTread()
+    {
+        Window w;
+        w.click("NewLTR");
+        QVERIFY(w.get("NewTRAC")->isVisible());
+        w.click("NewTRAC");
+        QCOMPARE(w.form->newTire().Diameter, 621.0f);
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  LT195/60R15"));
+        // Back to passenger: highway again, the tread choice hidden, the allowance gone.
+        w.click("NewP");
+        QVERIFY(w.lamp("NewHWY")->isActive());
+        QVERIFY(!w.lamp("NewTRAC")->isActive());
+        QVERIFY(w.get("NewTRAC")->isHidden());
+        QCOMPARE(w.form->newTire().Diameter, 615.0f);
+        // The original side is untouched by the new side.
+        QVERIFY(w.lamp("OldP")->isActive());
+        checkInvariants(w);
+    }
+
+    void flotationOriginal()
+    {
+        Window w;
+        w.click("OldFLT");
+        QVERIFY(w.list("OldFloatBox")->isVisible());
+        QVERIFY(w.list("TireWidthOldbox")->isHidden());
+        QVERIFY(w.get("OldSep1")->isHidden());
+        const QString first = w.list("OldFloatBox")->itemText(0);
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  ") + first);
+        QCOMPARE(w.form->oldTire().SectionHeight, 117.0f);  // kept from the metric size
+        const FlotationSize entry = w.form->sizeData().FlotationSizes[0];
+        QCOMPARE(w.form->oldTire().Diameter, float(entry.DiameterMm));
+        checkNewEqualsOriginal(w);
+        w.choose("OldFloatBox", 6);
+        QCOMPARE(w.list("NewFloatBox")->currentIndex(), 6);
+        QCOMPARE(w.form->oldTire().SectionWidth, float(w.form->sizeData().FlotationSizes[6].WidthMm));
+        // The new side's metric labels kept what they showed.
+        QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("195"));
+        checkInvariants(w);
+        // The kind caption picture turns a flotation original into a passenger size, then light truck.
+        w.click("Image1");
+        QVERIFY(w.lamp("OldP")->isActive());
+        QVERIFY(!w.lamp("OldFLT")->isActive());
+        w.click("Image1");
+        QVERIFY(w.lamp("OldLTR")->isActive());
+        checkInvariants(w);
+    }
+
+    void flotationNew()
+    {
+        Window w;
+        w.click("NewFLT");
+        QVERIFY(w.list("NewFloatBox")->isVisible());
+        QVERIFY(w.get("NewTWU")->isHidden());
+        QCOMPARE(w.list("NewFloatBox")->currentIndex(), 0);
+        w.choose("NewFloatBox", 3);
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  ") + w.list("NewFloatBox")->itemText(3));
+        QCOMPARE(w.form->newTire().Diameter, float(w.form->sizeData().FlotationSizes[3].DiameterMm));
+        w.click("NewP");
+        QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("195"));
+        checkInvariants(w);
+    }
+
+    void originalChangeDiscardsSteppedNewSize()
+    {
+        Window w;
+        w.click("NewTWU");
+        w.click("NewTWU");
+        w.click("NewRD");
+        w.click("NewWDU");
+        w.get<QLineEdit>("OldRatioBox")->setText(QStringLiteral("3.73"));
+        QCOMPARE(w.get<QLineEdit>("NewRatioBox")->text(), QStringLiteral("3.73"));
+        w.choose("TireWidthOldbox", 6);
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P205/60R15"));
+        checkNewEqualsOriginal(w);
+        // A click on a lit lamp still resets the new side.
+        w.click("NewTWU");
+        w.click("OldP");
+        checkNewEqualsOriginal(w);
+    }
+
+    void unknownSizeInTitles()
+    {
+        SizeData data = shippedSizeData();
+        data.SectionWidthTable.set(205 / 5, 60 / 5, 0);
+        Window w(data);
+        w.click("NewTWU");
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New: Unknown Size Selected"));
+        QCOMPARE(w.caption("TitleNewShadow"), QStringLiteral("New: Unknown Size Selected"));
+        QCOMPARE(w.form->newTire().Diameter, float(2 * float(205 * 0.6) + 381.0f));
+        w.choose("TireWidthOldbox", 6);
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original: Unknown Size Selected"));
+        checkInvariants(w);
+    }
+
+    void closePaths()
+    {
+        Window w;
+        const int before = endRequests();
+        w.click("ExitButton");
+        QCOMPARE(endRequests(), before + 1);
+        w.form->close();
+        QCOMPARE(endRequests(), before + 2);
+    }
+
+    void keyboardPressesControls()
+    {
+        Window w;
+        QWidget *up = w.get("NewTWU");
+        up->setFocus();
+        QTest::keyClick(up, Qt::Key_Space);
+        QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("205"));
+        QTest::keyClick(up, Qt::Key_Return);
+        QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("215"));
+        QWidget *lamp = w.get("NewLTR");
+        lamp->setFocus();
+        QTest::keyClick(lamp, Qt::Key_Space);
+        QVERIFY(w.lamp("NewLTR")->isActive());
+        checkInvariants(w);
+    }
+
+    void randomUserActionsKeepTheWindowConsistent()
+    {
+        Window w;
+        std::mt19937 random(4242);
+        const QList<const char *> clickables = {
+            "OldP", "OldLTR", "OldFLT", "OldHWY", "OldTRAC", "Image1", "NewP", "NewLTR", "NewFLT", "NewHWY",
+            "NewTRAC", "NewTWU", "NewTWD", "NewRU", "NewRD", "NewWDU", "NewWDD", "TireWidthNewBox", "RatioNewBox",
+            "WheelDiaNewBox", "SpedoUp", "SpedoDown"};
+        const QList<const char *> lists = {"TireWidthOldbox", "RatioOldBox", "WheelDiaOldBox", "OldFloatBox",
+                                           "NewFloatBox"};
+        const QList<const char *> originalSide = {"OldP", "OldLTR", "OldFLT", "OldHWY", "OldTRAC", "Image1"};
+        for (int step = 0; step < 3000; ++step) {
+            bool originalChange = false;
+            if (random() % 4 == 0) {
+                const char *name = lists[qsizetype(random() % quint32(lists.size()))];
+                QComboBox *combo = w.list(name);
+                if (!combo->isVisible())
+                    continue;
+                const int index = int(random() % quint32(combo->count()));
+                originalChange = qstrncmp(name, "New", 3) != 0 && index != combo->currentIndex();
+                w.choose(name, index);
+            } else if (random() % 10 == 0) {
+                const QString ratios[] = {QStringLiteral("3.73"), QString(), QStringLiteral("4.1"), QStringLiteral("x")};
+                w.get<QLineEdit>(random() % 2 ? "OldRatioBox" : "NewRatioBox")->setText(ratios[random() % 4]);
+            } else {
+                const char *name = clickables[qsizetype(random() % quint32(clickables.size()))];
+                if (!w.get(name)->isVisible())
+                    continue;
+                originalChange = originalSide.contains(name);
+                w.click(name);
+            }
+            checkInvariants(w);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("after step %1").arg(step)));
+            if (originalChange)
+                checkNewEqualsOriginal(w);
+        }
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,223 @@
+#include "form1fixture.h"
+
+#include "display/galleries.h"
+#include "mainwindow/form1layout.h"
+#include "mainwindow/instruments/dialgauge.h"
+#include "mainwindow/instruments/graphicbutton.h"
+#include "mainwindow/instruments/ledindicator.h"
+#include "mainwindow/instruments/sevensegmentdisplay.h"
+#include "mainwindow/lightcontrols.h"
+#include "mainwindow/picturebox.h"
+#include "mainwindow/twips.h"
+#include "table/comparisongrid.h"
+#include "warnings/richtextbox.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+
+using namespace Rimwise;
+using namespace Rimwise::TestSupport;
+
+namespace {
+
+bool hasKind(const QWidget *w, ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label: return qobject_cast<const ClickableLabel *>(w);
+    case ControlKind::Image: return qobject_cast<const PictureBox *>(w) && !static_cast<const PictureBox *>(w)->stretch();
+    case ControlKind::StretchedImage: return qobject_cast<const PictureBox *>(w) && static_cast<const PictureBox *>(w)->stretch();
+    case ControlKind::DropDown: return qobject_cast<const QComboBox *>(w) && !static_cast<const QComboBox *>(w)->isEditable();
+    case ControlKind::GraphicButton: return qobject_cast<const GraphicButton *>(w);
+    case ControlKind::Led: return qobject_cast<const LedIndicator *>(w);
+    case ControlKind::SevenSegment: return qobject_cast<const SevenSegmentDisplay *>(w);
+    case ControlKind::Dial: return qobject_cast<const DialGauge *>(w);
+    case ControlKind::RichText: return qobject_cast<const RichTextBox *>(w);
+    case ControlKind::Grid: return qobject_cast<const ComparisonGrid *>(w);
+    case ControlKind::TextBox: return qobject_cast<const QLineEdit *>(w);
+    case ControlKind::Frame: return qobject_cast<const PlainFrame *>(w);
+    case ControlKind::Rectangle: return qobject_cast<const ShapeBox *>(w);
+    case ControlKind::Line: return qobject_cast<const LineControl *>(w);
+    }
+    return false;
+}
+
+int stackIndex(const QWidget *form, const char *name)
+{
+    const QWidget *w = control<QWidget>(form, name);
+    return int(form->children().indexOf(const_cast<QWidget *>(w)));
+}
+
+} // namespace
+
+class TestForm1Layout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication(*qApp);
+        installTestEnding();
+    }
+
+    void everyControlAtItsDesignPlace()
+    {
+        Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
+        QCOMPARE(form.size(), QSize(1021, 715));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(form.accessibleDescription(), QStringLiteral("Form1"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Rimwise"));
+
+        QCOMPARE(form1Controls().size(), 87);
+        for (const ControlSpec &spec : form1Controls()) {
+            const QString name = QString::fromLatin1(spec.name);
+            QWidget *w = form.findChild<QWidget *>(name);
+            QVERIFY2(w, spec.name);
+            QVERIFY2(hasKind(w, spec.kind), spec.name);
+            QCOMPARE(w->accessibleDescription(), name);
+            QCOMPARE(w->isHidden(), bool(spec.flags & Hidden));
+            QCOMPARE(w->toolTip(), spec.tooltip ? QString::fromLatin1(spec.tooltip) : QString());
+            const QRect designed = twipsRect(spec.left, spec.top, spec.width, spec.height);
+            if (spec.kind == ControlKind::Line) {
+                QCOMPARE(w->geometry(), QRect(designed.topLeft(), QSize(designed.width() + 1, 1)));
+            } else {
+                // Pictures at their own size are drawn to exactly the designed size.
+                QCOMPARE(w->geometry(), designed);
+            }
+            QVERIFY2(QRect(QPoint(0, 0), form.size()).contains(w->geometry()), spec.name);
+            if (auto *label = qobject_cast<ClickableLabel *>(w))
+                QCOMPARE(label->caption(), QString::fromLatin1(spec.text));
+            if (auto *lamp = qobject_cast<LedIndicator *>(w)) {
+                QCOMPARE(lamp->isActive(), bool(spec.flags & Lit));
+                QCOMPARE(lamp->activeColor(), QColor::fromRgb(spec.foreground));
+                QCOMPARE(lamp->inactiveColor(), QColor(0x40, 0, 0));
+                QVERIFY(!lamp->autoInactiveColor());
+            }
+        }
+    }
+
+    void designFontsAndColours()
+    {
+        Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
+        const QFont title = control<QWidget>(&form, "TitleOld")->font();
+        QCOMPARE(title.pixelSize(), 19);  // 14.25 pt at 96 dots per inch
+        QVERIFY(title.bold());
+        QCOMPARE(control<QWidget>(&form, "TitleOld")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(control<QWidget>(&form, "TitleOldShadow")->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(control<QWidget>(&form, "Label1")->font().pixelSize(), 15);
+        QCOMPARE(control<QWidget>(&form, "Label1")->palette().color(QPalette::WindowText), QColor(0xD0, 0, 0));
+        QCOMPARE(control<QWidget>(&form, "CYAbox")->font().pixelSize(), 12);
+        QCOMPARE(control<QWidget>(&form, "Label4")->font().pixelSize(), 11);
+        QCOMPARE(control<QWidget>(&form, "TireDiameterOldBox")->font().pixelSize(), 13);
+        QCOMPARE(control<SevenSegmentDisplay>(&form, "OldSpeedBox")->value(), 65);
+        QCOMPARE(control<SevenSegmentDisplay>(&form, "OldSpeedBox")->digitCount(), 3);
+        QCOMPARE(control<SevenSegmentDisplay>(&form, "OldSpeedBox")->segmentColor(), QColor(0xFF, 0x80, 0x80));
+        QCOMPARE(control<SevenSegmentDisplay>(&form, "OldSpeedBox")->segmentOffColor(), QColor(0x00, 0x40, 0x00));
+        QCOMPARE(control<DialGauge>(&form, "SpedoOld")->caption(), QStringLiteral("Indicated"));
+        QCOMPARE(control<DialGauge>(&form, "SpedoNew")->caption(), QStringLiteral("Actual"));
+        QCOMPARE(control<DialGauge>(&form, "TachOld")->unit(), QStringLiteral("x 1000"));
+        QCOMPARE(control<DialGauge>(&form, "SpedoNew")->maximum(), 130.0);
+        QCOMPARE(control<DialGauge>(&form, "TachNew")->maximum(), 10.0);
+        QCOMPARE(control<RichTextBox>(&form, "WarningBox2")->backColor(), QColor(0xFF, 0xFF, 0x80));
+    }
+
+    void stackingOrder()
+    {
+        Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
+        const QList<const char *> &light = lightweightStackingOrder();
+        const QList<const char *> &windowed = windowedStackingOrder();
+        QCOMPARE(light.size() + windowed.size(), form1Controls().size());
+        for (qsizetype i = 0; i + 1 < light.size(); ++i)
+            QVERIFY2(stackIndex(&form, light[i]) > stackIndex(&form, light[i + 1]), light[i]);
+        for (qsizetype i = 0; i + 1 < windowed.size(); ++i)
+            QVERIFY2(stackIndex(&form, windowed[i]) > stackIndex(&form, windowed[i + 1]), windowed[i]);
+        QVERIFY(stackIndex(&form, windowed.last()) > stackIndex(&form, light.first()));
+        // Each title in front of its shadow; wheels in front of tires; paper at the back.
+        QVERIFY(stackIndex(&form, "TitleOld") > stackIndex(&form, "TitleOldShadow"));
+        QVERIFY(stackIndex(&form, "WheelImageOld") > stackIndex(&form, "TireImageOld"));
+        QVERIFY(stackIndex(&form, "Frame1") > stackIndex(&form, "SpedoOld"));
+    }
+
+    void tabOrderStartsAtExit()
+    {
+        auto form = startedWindow();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QWidget *exit = control<QWidget>(form.get(), "ExitButton");
+        QCOMPARE(QApplication::focusWidget(), exit);
+        QStringList chain;
+        QWidget *w = exit;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != exit && chain.size() < 200);
+        QStringList expected;
+        for (const char *name : tabOrder())
+            expected << QString::fromLatin1(name);
+        // Only the controls of the order take the focus, in that order.
+        QStringList ours;
+        for (const QString &name : chain)
+            if (expected.contains(name))
+                ours << name;
+        QCOMPARE(ours, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SpedoDown"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SpedoUp"));
+    }
+
+    void everyControlIsNamedForAssistiveTechnology()
+    {
+        auto form = startedWindow();
+        for (const ControlSpec &spec : form1Controls()) {
+            QWidget *w = control<QWidget>(form.get(), spec.name);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(iface, spec.name);
+            QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(spec.name));
+            const bool named = spec.kind == ControlKind::Image || spec.kind == ControlKind::StretchedImage
+                || spec.kind == ControlKind::Led || spec.kind == ControlKind::GraphicButton
+                || spec.kind == ControlKind::Dial || spec.kind == ControlKind::SevenSegment;
+            if (named)
+                QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), spec.name);
+        }
+        // Labels are read by their own text.
+        QAccessibleInterface *title = QAccessible::queryAccessibleInterface(control<QWidget>(form.get(), "TitleOld"));
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Original:  P195/60R15"));
+        QAccessibleInterface *lamp = QAccessible::queryAccessibleInterface(control<QWidget>(form.get(), "OldP"));
+        QVERIFY(lamp->state().checked);
+        QVERIFY(lamp->valueInterface());
+        QCOMPARE(lamp->valueInterface()->currentValue().toInt(), 1);
+        QAccessibleInterface *speed = QAccessible::queryAccessibleInterface(control<QWidget>(form.get(), "SpedoOld"));
+        QVERIFY(speed->valueInterface());
+        QCOMPARE(speed->valueInterface()->currentValue().toDouble(), 65.0);
+    }
+
+    void screenshotShowsTheLayout()
+    {
+        auto form = startedWindow();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QImage shot = form->grab().toImage();
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(1021, 715));
+        const qreal r = shot.devicePixelRatio();
+        auto pixel = [&](int x, int y) { return QColor(shot.pixel(int(x * r), int(y * r))); };
+        // The size panel's grey, inside Shape8 below the new size's strip.
+        QCOMPARE(pixel(100, 222), QColor(0xA0, 0xA0, 0xA0));
+        // The lit passenger lamp is red at its centre.
+        const QColor lamp = pixel((1440 + 112) / 15, (1095 + 112) / 15);
+        QVERIFY2(lamp.red() > 200 && lamp.green() < 120 && lamp.blue() < 120, qPrintable(lamp.name()));
+        // A dark lamp is dark.
+        const QColor dark = pixel((1440 + 112) / 15, (1680 + 112) / 15);
+        QVERIFY2(dark.red() < 140 && dark.green() < 60, qPrintable(dark.name()));
+        // The comparison table's header cells are pink.
+        QCOMPARE(pixel(12 + 100, 240), QColor(0xFF, 0xC0, 0xC0));
+        // The advice box's pale yellow.
+        QCOMPARE(pixel(240, 508), QColor(0xFF, 0xFF, 0x80));
+    }
+};
+
+QTEST_MAIN(TestForm1Layout)
+#include "tst_form1layout.moc"
