@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <limits>
+
+namespace Rimwise {
+
+// A round instrument in a chrome bezel: a face in BackColor with a scale from
+// Minimum to Maximum (major marks with numerals, minor marks between), Caption
+// above the hub and Unit below it, and a needle. The scale sweeps 270 degrees
+// clockwise from lower left to lower right, leaving the bottom of the face
+// free (the window places a speed readout there). The face fills the smaller
+// of the widget's width and height and stands centred; the corners outside the
+// bezel are left transparent.
+//
+// Value is kept exactly as written, whatever it is. The needle rests at the
+// start of the scale for a value at or below Minimum and pins at the end stop
+// for a value at or beyond Maximum; a NaN value, which carries no reading,
+// leaves it at the start, and infinities pin it at the matching end. A scale
+// that is empty, reversed or not finite keeps the needle at the start and
+// draws no marks.
+//
+// Optionally the scale from RedZoneStart to Maximum is marked in red (a
+// tachometer's red line); NaN, the default, marks none.
+//
+// The face is drawn once into a pixmap and redrawn only when the size, the
+// screen's pixel ratio or a face setting changes; a new value repaints the
+// needle over it.
+class DialGauge : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double Value READ value WRITE setValue)
+    Q_PROPERTY(double Minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double Maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(QString Unit READ unit WRITE setUnit)
+    Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(double RedZoneStart READ redZoneStart WRITE setRedZoneStart)
+public:
+    // Needle angles in degrees, clockwise from twelve o'clock.
+    static constexpr double StartAngle = -135.0;
+    static constexpr double SweepAngle = 270.0;
+    static constexpr double EndAngle = StartAngle + SweepAngle;
+
+    explicit DialGauge(QWidget *parent = nullptr);
+    ~DialGauge() override;
+
+    double value() const { return m_value; }
+    void setValue(double value);
+
+    double minimum() const { return m_minimum; }
+    void setMinimum(double minimum);
+    double maximum() const { return m_maximum; }
+    void setMaximum(double maximum);
+    void setRange(double minimum, double maximum);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    QString unit() const { return m_unit; }
+    void setUnit(const QString &unit);
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+
+    double redZoneStart() const { return m_redZoneStart; }
+    void setRedZoneStart(double start);
+
+    // The needle's angle for a value on a scale from minimum to maximum,
+    // pinned to StartAngle..EndAngle as described above.
+    static double needleAngle(double value, double minimum, double maximum);
+    // The spacing of the numbered marks: a 1, 2 or 5 times a power of ten
+    // giving at most ten intervals over the scale; 0 for a scale that is
+    // empty, reversed or not finite.
+    static double majorStep(double minimum, double maximum);
+    // How many minor intervals divide one major interval.
+    static int minorDivisions(double majorStep);
+
+    // The value as read aloud: rounded to a hundredth of the scale.
+    QString valueText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void invalidateFace();
+    void drawFace(QPainter &p) const;
+    void drawNeedle(QPainter &p, double angle) const;
+    QColor markingColor() const;
+
+    double m_value = 0.0;
+    double m_minimum = 0.0;
+    double m_maximum = 100.0;
+    QString m_caption;
+    QString m_unit;
+    QColor m_backColor = QColor(0, 0, 0);
+    double m_redZoneStart = std::numeric_limits<double>::quiet_NaN();
+    QPixmap m_face;
+};
+
+} // namespace Rimwise

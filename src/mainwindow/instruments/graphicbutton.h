@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+namespace Rimwise {
+
+// A push button that shows a picture instead of a caption: the picture centred
+// on a plain BackColor ground inside a thin raised edge, and pressedPicture in
+// its place while the button is held down (the picture shifted by a pixel when
+// there is no pressed picture). A picture larger than the button is scaled down
+// to fit. A null picture leaves the plain ground.
+//
+// It takes the focus from Tab and from a click and shows it with a ring in the
+// highlight colour; Space clicks it on release (as every push button), Enter
+// and Return click it at once. Assistive technology sees a push button named
+// by the window.
+class GraphicButton : public QAbstractButton
+{
+    Q_OBJECT
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QPixmap pressedPicture READ pressedPicture WRITE setPressedPicture)
+    Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor)
+public:
+    explicit GraphicButton(QWidget *parent = nullptr);
+    ~GraphicButton() override;
+
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+
+    QPixmap pressedPicture() const { return m_pressedPicture; }
+    void setPressedPicture(const QPixmap &picture);
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+
+    // The picture shown in the current state (pressed or not); may be null.
+    QPixmap shownPicture() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    QPixmap m_pressedPicture;
+    QColor m_backColor = QColor(0xC0, 0xC0, 0xC0);
+};
+
+} // namespace Rimwise
