@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+namespace Rimwise {
+
+// Formats a number with a display pattern of one to three sections separated by
+// ';': "positive;negative;zero". A section is made of literal characters around
+// one number written with '0' (a digit that is always shown), '#' (a digit shown
+// only when needed) and '.' (the decimal point, always '.', whatever the locale).
+// Before the point the count of '0's is the least number of integer digits; after
+// it the '0's are decimals always shown and the '#'s decimals shown when not zero.
+// Characters after a section's number are literals, even '0', '#' or '.'.
+//
+// Which section is used:
+// - The value is first rounded to the decimals of the section its sign selects
+//   (the negative section for a negative value when there is one). A value that
+//   rounds to zero, from either side, is zero: it is written in the zero section,
+//   or in the first section without any sign when there is no zero section, so
+//   -0.004 with two decimals reads "0.00", never "-0.00".
+// - A negative value is written in the negative section without a sign of its own
+//   (the section's literals carry it), or in the first section preceded by '-'
+//   when there is no negative section (or it is empty).
+// - Any other value is written in the first section.
+//
+// Rounding: the value is taken to 15 significant decimal digits, the precision a
+// double carries, and a half at the last shown decimal goes away from zero. So
+// 0.125 gives "0.13", -0.125 gives "-0.13", and 2.675 (stored as 2.67499999...)
+// gives "2.68", as the decimal value reads. A single-precision value is passed as
+// the double it converts to exactly: 0.05f is 0.0500000007... and gives "0.1".
+// Digits beyond the 15th of a very large number are written as zeros.
+//
+// Not a number and the infinities give an empty string.
+QString formatNumber(double value, const QString &pattern);
+
+// The patterns of the comparison table.
+inline QString lengthPattern() { return QStringLiteral("#0.00"); }                         // 24.21
+inline QString percentChangePattern() { return QStringLiteral("+##0.0;-##0.0;##0.0"); }     // +3.2, -0.8, 0.0
+inline QString lengthChangePattern() { return QStringLiteral("+##0.00;-##0.00;##0.00"); }   // +0.39, 0.00
+inline QString clearancePattern() { return QStringLiteral("##0.00"); }                     // 0.20, -0.35
+
+// The inch mark that follows every length shown in inches.
+inline QString inchMark() { return QStringLiteral("\""); }
+
+// A length already in inches in the given pattern followed by the inch mark;
+// empty when the number cannot be shown.
+QString formatInches(double inches, const QString &pattern);
+
+// A length in millimetres shown in inches: mm / 25.4 in "#0.00" with the inch
+// mark (615 gives 24.21").
+QString inches(double mm);
+
+} // namespace Rimwise

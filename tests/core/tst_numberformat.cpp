@@ -1,0 +1,143 @@
+#include "table/numberformat.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Rimwise;
+
+class TestNumberFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+
+        const QString length = lengthPattern();
+        const QString percent = percentChangePattern();
+        const QString change = lengthChangePattern();
+        const QString clearance = clearancePattern();
+
+        // "#0.00": two decimals, at least one integer digit, minus only if negative.
+        QTest::newRow("length: diameter") << 615.0 / 25.4 << length << QStringLiteral("24.21");
+        QTest::newRow("length: below one") << 0.5 << length << QStringLiteral("0.50");
+        QTest::newRow("length: zero") << 0.0 << length << QStringLiteral("0.00");
+        QTest::newRow("length: negative zero") << -0.0 << length << QStringLiteral("0.00");
+        QTest::newRow("length: negative") << -3.456 << length << QStringLiteral("-3.46");
+        QTest::newRow("length: rounds up to zero") << -0.004 << length << QStringLiteral("0.00");
+        QTest::newRow("length: rounds down to zero") << 0.004 << length << QStringLiteral("0.00");
+        QTest::newRow("length: half leaves zero") << -0.005 << length << QStringLiteral("-0.01");
+        QTest::newRow("length: carry into integer") << 9.999 << length << QStringLiteral("10.00");
+        QTest::newRow("length: large") << 123456789.125 << length << QStringLiteral("123456789.13");
+        QTest::newRow("length: beyond 15 digits") << 1e20 << length
+                                                  << QStringLiteral("100000000000000000000.00");
+
+        // Percentages: sign before non-zero values, none for zero.
+        QTest::newRow("percent: positive") << 3.2 << percent << QStringLiteral("+3.2");
+        QTest::newRow("percent: negative") << -0.8 << percent << QStringLiteral("-0.8");
+        QTest::newRow("percent: zero") << 0.0 << percent << QStringLiteral("0.0");
+        QTest::newRow("percent: small positive is zero") << 0.04 << percent << QStringLiteral("0.0");
+        QTest::newRow("percent: small negative is zero") << -0.049 << percent << QStringLiteral("0.0");
+        QTest::newRow("percent: 3.01 shows 3.0") << double(3.01f) << percent << QStringLiteral("+3.0");
+        QTest::newRow("percent: hundreds") << 123.45 << percent << QStringLiteral("+123.5");
+        QTest::newRow("percent: thousands") << -12345.6 << percent << QStringLiteral("-12345.6");
+
+        // Length changes: as percentages with two decimals.
+        QTest::newRow("change: positive") << 0.39 << change << QStringLiteral("+0.39");
+        QTest::newRow("change: negative") << -0.2362 << change << QStringLiteral("-0.24");
+        QTest::newRow("change: zero") << 0.0 << change << QStringLiteral("0.00");
+        QTest::newRow("change: rounds to zero from below") << -0.001 << change << QStringLiteral("0.00");
+        QTest::newRow("change: rounds to zero from above") << 0.00499 << change << QStringLiteral("0.00");
+
+        // Clearance: no plus sign, minus for negatives.
+        QTest::newRow("clearance: positive") << 0.2 << clearance << QStringLiteral("0.20");
+        QTest::newRow("clearance: negative") << -0.35 << clearance << QStringLiteral("-0.35");
+        QTest::newRow("clearance: rounds to zero") << -0.0049 << clearance << QStringLiteral("0.00");
+        QTest::newRow("clearance: large") << 1234.5 << clearance << QStringLiteral("1234.50");
+
+        // Halves go away from zero, as the decimal value reads.
+        QTest::newRow("half: exact binary tie up") << 0.125 << length << QStringLiteral("0.13");
+        QTest::newRow("half: exact binary tie down") << -0.125 << length << QStringLiteral("-0.13");
+        QTest::newRow("half: odd neighbour") << 0.375 << length << QStringLiteral("0.38");
+        QTest::newRow("half: 2.675 reads as written") << 2.675 << length << QStringLiteral("2.68");
+        QTest::newRow("half: percent 0.25") << 0.25 << percent << QStringLiteral("+0.3");
+        QTest::newRow("half: percent -0.25") << -0.25 << percent << QStringLiteral("-0.3");
+        QTest::newRow("half: percent 0.05 tie leaves zero") << 0.05 << percent << QStringLiteral("+0.1");
+        QTest::newRow("half: change -0.005") << -0.005 << change << QStringLiteral("-0.01");
+
+        // Other forms of the same placeholders.
+        QTest::newRow("two sections: negative literal") << -2.5 << QStringLiteral("0.0;(0.0)")
+                                                        << QStringLiteral("(2.5)");
+        QTest::newRow("two sections: zero in first") << 0.0 << QStringLiteral("0.0;(0.0)")
+                                                     << QStringLiteral("0.0");
+        QTest::newRow("empty negative section: minus") << -2.5 << QStringLiteral("0.0;;nil")
+                                                       << QStringLiteral("-2.5");
+        QTest::newRow("zero section literal") << 0.0 << QStringLiteral("0.0;-0.0;nil")
+                                              << QStringLiteral("nil");
+        QTest::newRow("no integer digit required") << 0.5 << QStringLiteral("#.00") << QStringLiteral(".50");
+        QTest::newRow("optional decimals") << 1.5 << QStringLiteral("0.0#") << QStringLiteral("1.5");
+        QTest::newRow("optional decimals used") << 1.25 << QStringLiteral("0.0#") << QStringLiteral("1.25");
+        QTest::newRow("whole numbers") << 2.5 << QStringLiteral("0") << QStringLiteral("3");
+        QTest::newRow("least integer digits") << 7.0 << QStringLiteral("000") << QStringLiteral("007");
+        QTest::newRow("prefix and suffix") << 12.345 << QStringLiteral("$#0.0 mm") << QStringLiteral("$12.3 mm");
+
+        // Numbers that cannot be shown.
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << length << QString();
+        QTest::newRow("infinity") << inf << percent << QString();
+        QTest::newRow("minus infinity") << -inf << clearance << QString();
+    }
+
+    void formatNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+
+        QCOMPARE(Rimwise::formatNumber(value, pattern), expected);
+    }
+
+    void pointWhateverTheLocale()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString text = Rimwise::formatNumber(24.2126, lengthPattern());
+        QLocale::setDefault(saved);
+        QCOMPARE(text, QStringLiteral("24.21"));
+    }
+
+    void inchesFromMillimetres_data()
+    {
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("195/60R15 diameter") << 615.0 << QStringLiteral("24.21\"");
+        QTest::newRow("205/60R15 diameter") << 627.0 << QStringLiteral("24.69\"");
+        QTest::newRow("one inch") << 25.4 << QStringLiteral("1.00\"");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("0.00\"");
+        QTest::newRow("NaN: nothing, not even the mark") << std::numeric_limits<double>::quiet_NaN() << QString();
+    }
+
+    void inchesFromMillimetres()
+    {
+        QFETCH(double, mm);
+        QFETCH(QString, expected);
+
+        QCOMPARE(inches(mm), expected);
+    }
+
+    void formatInchesAddsTheMark()
+    {
+        QCOMPARE(formatInches(-0.35, clearancePattern()), QStringLiteral("-0.35\""));
+        QCOMPARE(formatInches(0.0, lengthChangePattern()), QStringLiteral("0.00\""));
+        QCOMPARE(formatInches(std::numeric_limits<double>::infinity(), lengthPattern()), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumberFormat)
+#include "tst_numberformat.moc"
