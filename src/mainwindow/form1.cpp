@@ -261,6 +261,11 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     buildControls();
     applyStackingAndTabOrder();
     connectHandlers();
+    // "Cancel" in the information dialog ends the program as the Exit button does.
+    InfoDialog::endProgram = [] {
+        if (Form1::endProgram)
+            Form1::endProgram();
+    };
     if (loadStep == LoadStep::Run)
         Form_Load();
     ExitButton->setFocus();
