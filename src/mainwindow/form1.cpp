@@ -482,9 +482,17 @@ void Form1::setTread(LedIndicator *lit, LedIndicator *dark)
 
 void Form1::ProcessOldSizeChange()
 {
-    if (m_inhibitEvents)
+    if (m_inhibitEvents) {
+        // A user's change of the original side that arrives while the previous one is
+        // still being processed (its picture update lets pending events through) is
+        // not dropped: it runs as soon as that one has finished, so the lamps it lit
+        // never stand without their size logic.
+        if (m_inOldSizeChange)
+            m_oldSizeChangePending = true;
         return;
+    }
     m_inhibitEvents = true;
+    m_inOldSizeChange = true;
 
     const bool passenger = OldP->isActive();
     if (passenger) {
@@ -514,7 +522,13 @@ void Form1::ProcessOldSizeChange()
     }
 
     RepaintScreen();
+    m_inOldSizeChange = false;
     m_inhibitEvents = false;
+
+    if (m_oldSizeChangePending) {
+        m_oldSizeChangePending = false;
+        ProcessOldSizeChange();
+    }
 }
 
 void Form1::stepNewLabel(ClickableLabel *label, int step, int lowest, int highest)

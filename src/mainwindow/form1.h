@@ -109,6 +109,8 @@ private:
     TireDimensions m_oldTire;
     TireDimensions m_newTire;
     bool m_inhibitEvents = false;
+    bool m_inOldSizeChange = false;       // ProcessOldSizeChange is running
+    bool m_oldSizeChangePending = false;  // a user change arrived meanwhile
     float m_gridScale = 0;
     double m_pictureScale = 0;
     qint16 m_oldCenterX = 0;
