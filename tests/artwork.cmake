@@ -1,0 +1,6 @@
+# The committed pictures are what the artwork generator draws.
+add_test(NAME artwork_generator_reproduces_pictures
+         COMMAND artgen --check "${PROJECT_SOURCE_DIR}/assets/pictures")
+set_tests_properties(artwork_generator_reproduces_pictures PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    TIMEOUT 600)
