@@ -1,6 +1,8 @@
 # The committed pictures are what the artwork generator draws.
-add_test(NAME artwork_generator_reproduces_pictures
-         COMMAND artgen --check "${PROJECT_SOURCE_DIR}/assets/pictures")
-set_tests_properties(artwork_generator_reproduces_pictures PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 600)
+if(TARGET artgen)
+    add_test(NAME artwork_generator_reproduces_pictures
+             COMMAND artgen --check "${PROJECT_SOURCE_DIR}/assets/pictures")
+    set_tests_properties(artwork_generator_reproduces_pictures PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT 600)
+endif()
