@@ -32,6 +32,9 @@ void RichTextBox::setTextRTF(const QString &rtf)
 
 void RichTextBox::setBackColor(const QColor &colour)
 {
+    // Every refresh sets the colour; a palette change is only worth making when it differs.
+    if (colour == m_backColor && viewport()->autoFillBackground())
+        return;
     m_backColor = colour;
     // The viewport paints its background with the Base role, in every state.
     QPalette pal = palette();
