@@ -8,6 +8,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
     libgl-dev
     fonts-liberation
+    # tools/fuzz.sh: clang with libFuzzer and the sanitizer runtimes
+    clang libclang-rt-14-dev
+    # tools/check-package.sh: the Debian package and its desktop integration
+    dpkg-dev file desktop-file-utils appstream strace
 )
 
 missing=()

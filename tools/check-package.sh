@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the Release build (cpack in build/) and
+# checks it: file name, control fields, the installed layout, the desktop
+# entry and the AppStream metadata.
+#
+# Environment:
+#   RIMWISE_BUILD_DIR  the Release build folder (default build)
+#   RIMWISE_JOBS       parallel compile jobs (default: number of cores)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${RIMWISE_BUILD_DIR:-build}
+case $build in /*) ;; *) build=$root/$build ;; esac
+jobs=${RIMWISE_JOBS:-$(nproc)}
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
+fi
+cmake --build "$build" -j"$jobs"
+
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+arch=$(dpkg --print-architecture)
+deb=$build/rimwise_${version}_${arch}.deb
+rm -f "$build"/rimwise_*.deb
+(cd "$build" && cpack -G DEB) >"$build/cpack.log" 2>&1 || { cat "$build/cpack.log"; exit 1; }
+
+problems=0
+problem() { echo "check-package: $*"; problems=$((problems + 1)); }
+
+if [ ! -f "$deb" ]; then
+    cat "$build/cpack.log"
+    echo "check-package: cpack did not write $deb"
+    exit 1
+fi
+echo "check-package: $deb ($(du -h "$deb" | cut -f1))"
+
+# Control fields.
+dpkg-deb -f "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = rimwise ] || problem "Package is '$(field Package)', not rimwise"
+[ "$(field Version)" = "$version" ] || problem "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || problem "Architecture is '$(field Architecture)', not $arch"
+for f in Maintainer Section Description Homepage; do
+    [ -n "$(field $f)" ] || problem "the $f field is empty"
+done
+depends=$(field Depends)
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libc6 fonts-liberation; do
+    grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || problem "Depends lacks $dep: $depends"
+done
+
+# The installed layout.
+listing=$(dpkg-deb -c "$deb")
+echo "$listing"
+paths=$(awk '{ print $6 }' <<<"$listing")
+expect=(./usr/lib/rimwise/rimwise ./usr/lib/rimwise/sizing.txt ./usr/bin/rimwise
+        ./usr/share/applications/rimwise.desktop
+        ./usr/share/metainfo/org.example.rimwise.metainfo.xml)
+# Every square program icon of a usual size is in the hicolor theme, at the size its header gives.
+for icon in assets/pictures/icon.png assets/pictures/icon_*.png; do
+    [ -e "$icon" ] || continue
+    width=0 height=0
+    read -r width height < <(file -b "$icon" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p') || true
+    case " 16 22 24 32 48 64 96 128 192 256 512 " in
+        *" ${width:-0} "*) [ "$width" = "$height" ] && expect+=("./usr/share/icons/hicolor/${width}x${width}/apps/rimwise.png") ;;
+    esac
+done
+for path in "${expect[@]}"; do
+    grep -qxF "$path" <<<"$paths" || problem "$path is missing"
+done
+grep -qE '^-rwxr-xr-x .* \./usr/lib/rimwise/rimwise$' <<<"$listing" \
+    || problem "/usr/lib/rimwise/rimwise is not an executable file"
+grep -qE '^l.* \./usr/bin/rimwise -> \.\./lib/rimwise/rimwise$' <<<"$listing" \
+    || problem "/usr/bin/rimwise is not a link to ../lib/rimwise/rimwise"
+# Nothing but the program, its data, its desktop integration and the folders above them.
+unexpected=$(grep -vE '^\./$|^\./usr/$|^\./usr/(bin|lib|share)/$|^\./usr/bin/rimwise$|^\./usr/lib/rimwise/(|rimwise|sizing\.txt)$|^\./usr/share/(applications|metainfo|icons)/|^\./usr/share/doc/rimwise/' <<<"$paths" || true)
+[ -z "$unexpected" ] || problem "unexpected files in the package: $unexpected"
+
+# The files themselves.
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$deb" "$tree"
+cmp -s "$tree/usr/lib/rimwise/sizing.txt" assets/sizing.txt \
+    || problem "the packaged sizing.txt differs from assets/sizing.txt"
+[ "$(readlink -f "$tree/usr/bin/rimwise")" = "$tree/usr/lib/rimwise/rimwise" ] \
+    || problem "/usr/bin/rimwise does not lead to the program"
+file "$tree/usr/lib/rimwise/rimwise" | grep -q 'ELF.*stripped' && ! file "$tree/usr/lib/rimwise/rimwise" | grep -q 'not stripped' \
+    || problem "the program is not a stripped ELF executable"
+missing_libs=$(ldd "$tree/usr/lib/rimwise/rimwise" | grep 'not found' || true)
+[ -z "$missing_libs" ] || problem "libraries not found: $missing_libs"
+
+# The packaged program starts from the link in bin/, reads sizing.txt from its
+# own folder and is still running a few seconds later.
+rc=0
+QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$build/package-openat.txt" \
+    timeout 5 "$tree/usr/bin/rimwise" >"$build/package-run.log" 2>&1 || rc=$?
+[ $rc -eq 124 ] || { cat "$build/package-run.log"; problem "the packaged program ended at start-up (exit $rc)"; }
+grep -qE "\"$tree/usr/lib/rimwise/sizing\.txt\", O_RDONLY[^)]*\) = [0-9]" "$build/package-openat.txt" \
+    || problem "the packaged program did not read sizing.txt from its own folder"
+
+desktop-file-validate "$tree/usr/share/applications/rimwise.desktop" \
+    || problem "desktop-file-validate rejects rimwise.desktop"
+appstreamcli validate --no-net --pedantic "$tree/usr/share/metainfo/org.example.rimwise.metainfo.xml" \
+    || problem "appstreamcli rejects the AppStream metadata"
+appstreamcli validate-tree --no-net "$tree" \
+    || problem "appstreamcli rejects the installed tree"
+
+if [ $problems -ne 0 ]; then
+    echo "check-package: $problems problem(s) with $deb"
+    exit 1
+fi
+echo "check-package: $deb is complete"
