@@ -18,7 +18,7 @@ void PictureBox::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
     if (!m_stretch && !m_picture.isNull()) {
-        const QSize size = m_picture.deviceIndependentSize().toSize() + (m_border ? QSize(4, 4) : QSize());
+        const QSize size = m_picture.deviceIndependentSize().toSize() + (m_border ? QSize(4, 4) : QSize(0, 0));
         m_width = size.width() * TwipsPerPixel;
         m_height = size.height() * TwipsPerPixel;
         place();
