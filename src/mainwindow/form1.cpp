@@ -12,6 +12,7 @@
 #include "lightcontrols.h"
 #include "model/numeric.h"
 #include "picturebox.h"
+#include "picturepreloader.h"
 #include "table/comparisongrid.h"
 #include "twips.h"
 #include "version.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace Rimwise {
@@ -67,9 +69,32 @@ QFont fontFor(const FontSpec &spec)
     return designFont(family, spec.points, spec.bold);
 }
 
-QPixmap picture(const QString &name)
+// The picture files a control shows: an image's picture, a button's picture and
+// its pressed picture.
+QStringList pictureFiles(const ControlSpec &spec)
 {
-    return QPixmap(QStringLiteral(":/pictures/") + name);
+    const QString text = latin1(spec.text);
+    switch (spec.kind) {
+    case ControlKind::Image:
+    case ControlKind::StretchedImage:
+        return {text};
+    case ControlKind::GraphicButton:
+        if (text == QLatin1String("exit"))
+            return {text + QStringLiteral(".png")};
+        return {text + QStringLiteral(".png"), text + QStringLiteral("_pressed.png")};
+    default:
+        return {};
+    }
+}
+
+const QString BackgroundPicture = QStringLiteral("background.jpg");
+
+QStringList windowPictureFiles()
+{
+    QStringList files{BackgroundPicture};
+    for (const ControlSpec &spec : form1Controls())
+        files += pictureFiles(spec);
+    return files;
 }
 
 Qt::Alignment alignmentFor(int flags)
@@ -125,7 +150,6 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
         box->setStretch(spec.kind == ControlKind::StretchedImage);
         box->setTwipsRect(spec.left, spec.top, spec.width, spec.height);
         box->setBorder(spec.flags & FixedBorder);
-        box->setPicture(picture(latin1(spec.text)));
         widget = box;
         break;
     }
@@ -142,10 +166,6 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::GraphicButton: {
         auto *button = new GraphicButton(parent);
-        const QString base = latin1(spec.text);
-        button->setPicture(picture(base + QStringLiteral(".png")));
-        if (base != QLatin1String("exit"))
-            button->setPressedPicture(picture(base + QStringLiteral("_pressed.png")));
         button->setBackColor(QColor::fromRgb(spec.background));
         widget = button;
         break;
@@ -245,9 +265,12 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
 Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_data(data),
-      m_background(QStringLiteral(":/pictures/background.jpg"))
+      m_data(data)
 {
+    // The pictures decode on a second thread while the controls are built and
+    // the load step runs; they are put in place at the end.
+    PicturePreloader pictures(windowPictureFiles());
+
     setObjectName(QStringLiteral("Form1"));
     setAccessibleDescription(QStringLiteral("Form1"));
     setAccessibleName(QStringLiteral("Rimwise"));
@@ -268,7 +291,26 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     };
     if (loadStep == LoadStep::Run)
         Form_Load();
+    applyPictures(pictures);
     ExitButton->setFocus();
+}
+
+void Form1::applyPictures(PicturePreloader &pictures)
+{
+    m_background = pictures.picture(BackgroundPicture);
+    for (const ControlSpec &spec : form1Controls()) {
+        const QStringList files = pictureFiles(spec);
+        if (files.isEmpty())
+            continue;
+        QWidget *control = findChild<QWidget *>(latin1(spec.name));
+        if (auto *box = qobject_cast<PictureBox *>(control)) {
+            box->setPicture(pictures.picture(files.first()));
+        } else if (auto *button = qobject_cast<GraphicButton *>(control)) {
+            button->setPicture(pictures.picture(files.first()));
+            if (files.size() > 1)
+                button->setPressedPicture(pictures.picture(files.at(1)));
+        }
+    }
 }
 
 Form1::~Form1() = default;
@@ -791,12 +833,15 @@ void Form1::Die()
         endProgram();
 }
 
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), DesignBackground);
-    if (!m_background.isNull())
-        painter.drawPixmap(0, 0, m_background);
+    // The brushed metal covers the whole client area; the design colour shows
+    // only where it does not.
+    const QRect covered(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    if (!covered.contains(rect()))
+        painter.fillRect(event->rect(), DesignBackground);
+    painter.drawPixmap(event->rect(), m_background, event->rect());
 }
 
 void Form1::closeEvent(QCloseEvent *event)

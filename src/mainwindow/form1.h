@@ -22,6 +22,7 @@ class LedIndicator;
 class PickTire;
 class PickWheel;
 class PictureBox;
+class PicturePreloader;
 class PlainFrame;
 class RichTextBox;
 class SevenSegmentDisplay;
@@ -90,6 +91,7 @@ protected:
 
 private:
     void buildControls();
+    void applyPictures(PicturePreloader &pictures);
     void applyStackingAndTabOrder();
     void connectHandlers();
     void Form_Load();

@@ -98,6 +98,22 @@ private slots:
         }
     }
 
+    void picturesAreInPlaceAndShared()
+    {
+        Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
+        for (const ControlSpec &spec : form1Controls()) {
+            if (auto *box = qobject_cast<PictureBox *>(control<QWidget>(&form, spec.name)))
+                QVERIFY2(!box->picture().isNull(), spec.name);
+            if (auto *button = qobject_cast<GraphicButton *>(control<QWidget>(&form, spec.name)))
+                QVERIFY2(!button->picture().isNull(), spec.name);
+        }
+        // One picture object serves every control that shows the same picture.
+        QCOMPARE(control<PictureBox>(&form, "Image2")->pictureKey(), control<PictureBox>(&form, "Image6")->pictureKey());
+        QCOMPARE(control<PictureBox>(&form, "TireImageOld")->pictureKey(),
+                 control<PictureBox>(&form, "TireImageNew")->pictureKey());
+        QVERIFY(control<PictureBox>(&form, "Image2")->pictureKey() != control<PictureBox>(&form, "Image1")->pictureKey());
+    }
+
     void designFontsAndColours()
     {
         Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
