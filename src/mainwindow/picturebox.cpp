@@ -92,8 +92,16 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_border) {
         painter.drawPixmap(2, 2, m_picture);
     } else if (m_stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), m_picture);
+        // Smooth scaling is the costly part of a frame: keep the scaled copy for as
+        // long as the picture and the box's size stay the same.
+        const qreal ratio = devicePixelRatioF();
+        const QSize target = (QSizeF(size()) * ratio).toSize();
+        if (m_scaledKey != m_picture.cacheKey() || m_scaled.size() != target) {
+            m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled.setDevicePixelRatio(ratio);
+            m_scaledKey = m_picture.cacheKey();
+        }
+        painter.drawPixmap(0, 0, m_scaled);
     } else {
         painter.drawPixmap(0, 0, m_picture);
     }

@@ -60,6 +60,8 @@ private:
     void place();
 
     QPixmap m_picture;
+    QPixmap m_scaled;         // the stretched picture at the box's size
+    qint64 m_scaledKey = 0;   // the picture it was scaled from
     bool m_stretch = false;
     bool m_border = false;
     bool m_pressed = false;
