@@ -400,14 +400,18 @@ void DialGauge::paintEvent(QPaintEvent *)
     drawNeedle(p, needleAngle(m_value, m_minimum, m_maximum));
 
     // Glass: a faint reflection over the upper face.
-    QPainterPath faceArea;
-    faceArea.addEllipse(QPointF(0, 0), FaceRadius, FaceRadius);
-    QPainterPath reflection;
-    reflection.addEllipse(QRectF(-72, -86, 144, 92));
+    // The glass's outline never changes: intersect the two ellipses once.
+    static const QPainterPath glass = [] {
+        QPainterPath faceArea;
+        faceArea.addEllipse(QPointF(0, 0), FaceRadius, FaceRadius);
+        QPainterPath reflection;
+        reflection.addEllipse(QRectF(-72, -86, 144, 92));
+        return reflection.intersected(faceArea);
+    }();
     QLinearGradient glare(0, -86, 0, 6);
     glare.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF, 38));
     glare.setColorAt(1.0, QColor(0xFF, 0xFF, 0xFF, 0));
-    p.fillPath(reflection.intersected(faceArea), glare);
+    p.fillPath(glass, glare);
 
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 3.0));
