@@ -61,20 +61,20 @@ QColor designColour(QRgb rgb, const QPalette &palette)
     return QColor::fromRgb(rgb);
 }
 
-QFont fontFor(const FontSpec &spec)
+QFont fontFor(const FontDesign &design)
 {
-    if (!spec.family)
+    if (!design.family)
         return designFont(arial(), 12);
-    const QString family = qstrcmp(spec.family, "UI") == 0 ? uiFace() : QString::fromLatin1(spec.family);
-    return designFont(family, spec.points, spec.bold);
+    const QString family = qstrcmp(design.family, "UI") == 0 ? uiFace() : QString::fromLatin1(design.family);
+    return designFont(family, design.points, design.bold);
 }
 
 // The picture files a control shows: an image's picture, a button's picture and
 // its pressed picture.
-QStringList pictureFiles(const ControlSpec &spec)
+QStringList pictureFiles(const ControlDesign &design)
 {
-    const QString text = latin1(spec.text);
-    switch (spec.kind) {
+    const QString text = latin1(design.text);
+    switch (design.kind) {
     case ControlKind::Image:
     case ControlKind::StretchedImage:
         return {text};
@@ -92,8 +92,8 @@ const QString BackgroundPicture = QStringLiteral("background.jpg");
 QStringList windowPictureFiles()
 {
     QStringList files{BackgroundPicture};
-    for (const ControlSpec &spec : form1Controls())
-        files += pictureFiles(spec);
+    for (const ControlDesign &design : form1Controls())
+        files += pictureFiles(design);
     return files;
 }
 
@@ -116,26 +116,26 @@ void applyRect(PictureBox *box, const TwipsRect &r)
     box->setTwipsRect(r.left, r.top, r.width, r.height);
 }
 
-QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+QWidget *createControl(const ControlDesign &design, QWidget *parent)
 {
-    const QRect rect = twipsRect(spec.left, spec.top, spec.width, spec.height);
+    const QRect rect = twipsRect(design.left, design.top, design.width, design.height);
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::Label: {
         auto *label = new ClickableLabel(parent);
-        label->setCaption(latin1(spec.text));
-        label->setAlignment(alignmentFor(spec.flags));
-        label->setWordWrap(spec.flags & WordWrap);
+        label->setCaption(latin1(design.text));
+        label->setAlignment(alignmentFor(design.flags));
+        label->setWordWrap(design.flags & WordWrap);
         QPalette palette = label->palette();
-        if (spec.foreground != NoColour)
-            palette.setColor(QPalette::WindowText, designColour(spec.foreground, palette));
-        if (spec.flags & Opaque) {
-            palette.setColor(QPalette::Window, designColour(spec.background, palette));
+        if (design.foreground != NoColour)
+            palette.setColor(QPalette::WindowText, designColour(design.foreground, palette));
+        if (design.flags & Opaque) {
+            palette.setColor(QPalette::Window, designColour(design.background, palette));
             label->setAutoFillBackground(true);
             label->setAlignment(Qt::AlignCenter);
         }
         label->setPalette(palette);
-        if (spec.flags & Sunken) {
+        if (design.flags & Sunken) {
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Sunken);
             label->setLineWidth(1);
@@ -147,9 +147,9 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     case ControlKind::Image:
     case ControlKind::StretchedImage: {
         auto *box = new PictureBox(parent);
-        box->setStretch(spec.kind == ControlKind::StretchedImage);
-        box->setTwipsRect(spec.left, spec.top, spec.width, spec.height);
-        box->setBorder(spec.flags & FixedBorder);
+        box->setStretch(design.kind == ControlKind::StretchedImage);
+        box->setTwipsRect(design.left, design.top, design.width, design.height);
+        box->setBorder(design.flags & FixedBorder);
         widget = box;
         break;
     }
@@ -158,24 +158,24 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
         combo->setEditable(false);
         combo->setMaxVisibleItems(13);
         QPalette palette = combo->palette();
-        palette.setColor(QPalette::Base, designColour(spec.background, palette));
-        palette.setColor(QPalette::Button, designColour(spec.background, palette));
+        palette.setColor(QPalette::Base, designColour(design.background, palette));
+        palette.setColor(QPalette::Button, designColour(design.background, palette));
         combo->setPalette(palette);
         widget = combo;
         break;
     }
     case ControlKind::GraphicButton: {
         auto *button = new GraphicButton(parent);
-        button->setBackColor(QColor::fromRgb(spec.background));
+        button->setBackColor(QColor::fromRgb(design.background));
         widget = button;
         break;
     }
     case ControlKind::Led: {
         auto *lamp = new LedIndicator(parent);
-        lamp->setActiveColor(QColor::fromRgb(spec.foreground));
+        lamp->setActiveColor(QColor::fromRgb(design.foreground));
         lamp->setInactiveColor(QColor(0x40, 0x00, 0x00));
         lamp->setAutoInactiveColor(false);
-        lamp->setActive(spec.flags & Lit);
+        lamp->setActive(design.flags & Lit);
         widget = lamp;
         break;
     }
@@ -192,7 +192,7 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::Dial: {
         auto *dial = new DialGauge(parent);
-        const QString name = latin1(spec.name);
+        const QString name = latin1(design.name);
         const bool speedometer = name.startsWith(QLatin1String("Spedo"));
         dial->setMinimum(0);
         dial->setMaximum(speedometer ? 130 : 10);
@@ -207,8 +207,8 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::RichText: {
         auto *box = new RichTextBox(parent);
-        if (spec.background != NoColour)
-            box->setBackColor(QColor::fromRgb(spec.background));
+        if (design.background != NoColour)
+            box->setBackColor(QColor::fromRgb(design.background));
         widget = box;
         break;
     }
@@ -224,39 +224,39 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     case ControlKind::Frame: {
         auto *frame = new PlainFrame(parent);
         QPalette palette = frame->palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(spec.background));
+        palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
         frame->setPalette(palette);
         widget = frame;
         break;
     }
     case ControlKind::Rectangle:
-        widget = new ShapeBox(QColor::fromRgb(spec.foreground), 2,
-                              spec.background != NoColour ? QColor::fromRgb(spec.background) : QColor(), parent);
+        widget = new ShapeBox(QColor::fromRgb(design.foreground), 2,
+                              design.background != NoColour ? QColor::fromRgb(design.background) : QColor(), parent);
         break;
     case ControlKind::Line:
-        widget = new LineControl(QColor::fromRgb(spec.foreground), parent);
+        widget = new LineControl(QColor::fromRgb(design.foreground), parent);
         break;
     }
 
-    widget->setObjectName(latin1(spec.name));
-    widget->setAccessibleDescription(latin1(spec.name));
-    if (spec.font.family)
-        widget->setFont(fontFor(spec.font));
-    if (spec.tooltip)
-        widget->setToolTip(latin1(spec.tooltip));
+    widget->setObjectName(latin1(design.name));
+    widget->setAccessibleDescription(latin1(design.name));
+    if (design.font.family)
+        widget->setFont(fontFor(design.font));
+    if (design.tooltip)
+        widget->setToolTip(latin1(design.tooltip));
     // Pictures, lamps, buttons and gauges are named for a listener; labels, lists and
     // text boxes are read by their own text.
-    if (spec.spokenName)
-        widget->setAccessibleName(latin1(spec.spokenName));
-    else if (spec.tooltip && (spec.kind == ControlKind::GraphicButton || spec.kind == ControlKind::SevenSegment))
-        widget->setAccessibleName(latin1(spec.tooltip));
+    if (design.spokenName)
+        widget->setAccessibleName(latin1(design.spokenName));
+    else if (design.tooltip && (design.kind == ControlKind::GraphicButton || design.kind == ControlKind::SevenSegment))
+        widget->setAccessibleName(latin1(design.tooltip));
 
-    if (spec.kind == ControlKind::Line) {
+    if (design.kind == ControlKind::Line) {
         widget->setGeometry(rect.x(), rect.y(), rect.width() + 1, 1);
-    } else if (spec.kind != ControlKind::Image && spec.kind != ControlKind::StretchedImage) {
+    } else if (design.kind != ControlKind::Image && design.kind != ControlKind::StretchedImage) {
         widget->setGeometry(rect);
     }
-    widget->setVisible(!(spec.flags & Hidden));
+    widget->setVisible(!(design.flags & Hidden));
     return widget;
 }
 
@@ -298,11 +298,11 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
 void Form1::applyPictures(PicturePreloader &pictures)
 {
     m_background = pictures.picture(BackgroundPicture);
-    for (const ControlSpec &spec : form1Controls()) {
-        const QStringList files = pictureFiles(spec);
+    for (const ControlDesign &design : form1Controls()) {
+        const QStringList files = pictureFiles(design);
         if (files.isEmpty())
             continue;
-        QWidget *control = findChild<QWidget *>(latin1(spec.name));
+        QWidget *control = findChild<QWidget *>(latin1(design.name));
         if (auto *box = qobject_cast<PictureBox *>(control)) {
             box->setPicture(pictures.picture(files.first()));
         } else if (auto *button = qobject_cast<GraphicButton *>(control)) {
@@ -317,8 +317,8 @@ Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
-    for (const ControlSpec &spec : form1Controls())
-        createControl(spec, this);
+    for (const ControlDesign &design : form1Controls())
+        createControl(design, this);
 
     auto lamp = [this](const char *name) { return findChild<LedIndicator *>(QLatin1String(name)); };
     auto combo = [this](const char *name) { return findChild<QComboBox *>(QLatin1String(name)); };

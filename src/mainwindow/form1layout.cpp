@@ -7,17 +7,17 @@ namespace {
 
 using K = ControlKind;
 
-constexpr FontSpec NoFont{};
-constexpr FontSpec Arial12{"Arial", 12, false};
-constexpr FontSpec Arial1425Bold{"Arial", 14.25, true};
-constexpr FontSpec Arial1425{"Arial", 14.25, false};
-constexpr FontSpec Arial1125Bold{"Arial", 11.25, true};
-constexpr FontSpec Arial975Bold{"Arial", 9.75, true};
-constexpr FontSpec Arial975{"Arial", 9.75, false};
-constexpr FontSpec Arial825Bold{"Arial", 8.25, true};
-constexpr FontSpec Arial9{"Arial", 9, false};
-constexpr FontSpec Ui12Bold{"UI", 12, true};
-constexpr FontSpec Ui12{"UI", 12, false};
+constexpr FontDesign NoFont{};
+constexpr FontDesign Arial12{"Arial", 12, false};
+constexpr FontDesign Arial1425Bold{"Arial", 14.25, true};
+constexpr FontDesign Arial1425{"Arial", 14.25, false};
+constexpr FontDesign Arial1125Bold{"Arial", 11.25, true};
+constexpr FontDesign Arial975Bold{"Arial", 9.75, true};
+constexpr FontDesign Arial975{"Arial", 9.75, false};
+constexpr FontDesign Arial825Bold{"Arial", 8.25, true};
+constexpr FontDesign Arial9{"Arial", 9, false};
+constexpr FontDesign Ui12Bold{"UI", 12, true};
+constexpr FontDesign Ui12{"UI", 12, false};
 
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
@@ -33,7 +33,7 @@ const char OriginalTip[] = "Size you entered for the Original tire";
 const char DoubleClick[] = "Double Click Me!";
 const char Important[] = "Important Information";
 
-const QList<ControlSpec> Controls = {
+const QList<ControlDesign> Controls = {
     // Header.
     {K::Image, "Image4", 600, 120, 5010, 540, "title.png", NoFont, NoColour, NoColour, 0, nullptr, "Rimwise"},
 
@@ -164,16 +164,16 @@ const QList<const char *> Tabs = {
 
 } // namespace
 
-const QList<ControlSpec> &form1Controls() { return Controls; }
+const QList<ControlDesign> &form1Controls() { return Controls; }
 const QList<const char *> &lightweightStackingOrder() { return Lightweight; }
 const QList<const char *> &windowedStackingOrder() { return Windowed; }
 const QList<const char *> &tabOrder() { return Tabs; }
 
-const ControlSpec *findControlSpec(const char *name)
+const ControlDesign *findControlDesign(const char *name)
 {
-    for (const ControlSpec &spec : Controls)
-        if (std::strcmp(spec.name, name) == 0)
-            return &spec;
+    for (const ControlDesign &design : Controls)
+        if (std::strcmp(design.name, name) == 0)
+            return &design;
     return nullptr;
 }
 

@@ -36,7 +36,7 @@ enum ControlFlag {
     Lit = 0x100,         // a lamp that is lit when created
 };
 
-struct FontSpec
+struct FontDesign
 {
     const char *family = nullptr;  // nullptr: the window's default font
     double points = 0;
@@ -46,7 +46,7 @@ struct FontSpec
 // One control of the main window, with its design values. Positions are twips
 // from the top-left corner of the client area; a line's Width and Height give its
 // end point relative to its start.
-struct ControlSpec
+struct ControlDesign
 {
     ControlKind kind;
     const char *name;
@@ -55,7 +55,7 @@ struct ControlSpec
     int width;
     int height;
     const char *text;       // caption, or the picture's resource name
-    FontSpec font;
+    FontDesign font;
     QRgb foreground;        // text colour; a lamp's lit colour; a shape's border (0: none)
     QRgb background;        // 0: none
     int flags;
@@ -66,8 +66,8 @@ struct ControlSpec
 // The design colour "none".
 constexpr QRgb NoColour = 0;
 
-const QList<ControlSpec> &form1Controls();
-const ControlSpec *findControlSpec(const char *name);
+const QList<ControlDesign> &form1Controls();
+const ControlDesign *findControlDesign(const char *name);
 
 // Lightweight controls (labels, pictures, lines, shapes), front to back.
 const QList<const char *> &lightweightStackingOrder();

@@ -71,27 +71,27 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Rimwise"));
 
         QCOMPARE(form1Controls().size(), 87);
-        for (const ControlSpec &spec : form1Controls()) {
-            const QString name = QString::fromLatin1(spec.name);
+        for (const ControlDesign &design : form1Controls()) {
+            const QString name = QString::fromLatin1(design.name);
             QWidget *w = form.findChild<QWidget *>(name);
-            QVERIFY2(w, spec.name);
-            QVERIFY2(hasKind(w, spec.kind), spec.name);
+            QVERIFY2(w, design.name);
+            QVERIFY2(hasKind(w, design.kind), design.name);
             QCOMPARE(w->accessibleDescription(), name);
-            QCOMPARE(w->isHidden(), bool(spec.flags & Hidden));
-            QCOMPARE(w->toolTip(), spec.tooltip ? QString::fromLatin1(spec.tooltip) : QString());
-            const QRect designed = twipsRect(spec.left, spec.top, spec.width, spec.height);
-            if (spec.kind == ControlKind::Line) {
+            QCOMPARE(w->isHidden(), bool(design.flags & Hidden));
+            QCOMPARE(w->toolTip(), design.tooltip ? QString::fromLatin1(design.tooltip) : QString());
+            const QRect designed = twipsRect(design.left, design.top, design.width, design.height);
+            if (design.kind == ControlKind::Line) {
                 QCOMPARE(w->geometry(), QRect(designed.topLeft(), QSize(designed.width() + 1, 1)));
             } else {
                 // Pictures at their own size are drawn to exactly the designed size.
                 QCOMPARE(w->geometry(), designed);
             }
-            QVERIFY2(QRect(QPoint(0, 0), form.size()).contains(w->geometry()), spec.name);
+            QVERIFY2(QRect(QPoint(0, 0), form.size()).contains(w->geometry()), design.name);
             if (auto *label = qobject_cast<ClickableLabel *>(w))
-                QCOMPARE(label->caption(), QString::fromLatin1(spec.text));
+                QCOMPARE(label->caption(), QString::fromLatin1(design.text));
             if (auto *lamp = qobject_cast<LedIndicator *>(w)) {
-                QCOMPARE(lamp->isActive(), bool(spec.flags & Lit));
-                QCOMPARE(lamp->activeColor(), QColor::fromRgb(spec.foreground));
+                QCOMPARE(lamp->isActive(), bool(design.flags & Lit));
+                QCOMPARE(lamp->activeColor(), QColor::fromRgb(design.foreground));
                 QCOMPARE(lamp->inactiveColor(), QColor(0x40, 0, 0));
                 QVERIFY(!lamp->autoInactiveColor());
             }
@@ -101,11 +101,11 @@ private slots:
     void picturesAreInPlaceAndShared()
     {
         Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
-        for (const ControlSpec &spec : form1Controls()) {
-            if (auto *box = qobject_cast<PictureBox *>(control<QWidget>(&form, spec.name)))
-                QVERIFY2(!box->picture().isNull(), spec.name);
-            if (auto *button = qobject_cast<GraphicButton *>(control<QWidget>(&form, spec.name)))
-                QVERIFY2(!button->picture().isNull(), spec.name);
+        for (const ControlDesign &design : form1Controls()) {
+            if (auto *box = qobject_cast<PictureBox *>(control<QWidget>(&form, design.name)))
+                QVERIFY2(!box->picture().isNull(), design.name);
+            if (auto *button = qobject_cast<GraphicButton *>(control<QWidget>(&form, design.name)))
+                QVERIFY2(!button->picture().isNull(), design.name);
         }
         // One picture object serves every control that shows the same picture.
         QCOMPARE(control<PictureBox>(&form, "Image2")->pictureKey(), control<PictureBox>(&form, "Image6")->pictureKey());
@@ -188,16 +188,16 @@ private slots:
     void everyControlIsNamedForAssistiveTechnology()
     {
         auto form = startedWindow();
-        for (const ControlSpec &spec : form1Controls()) {
-            QWidget *w = control<QWidget>(form.get(), spec.name);
+        for (const ControlDesign &design : form1Controls()) {
+            QWidget *w = control<QWidget>(form.get(), design.name);
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-            QVERIFY2(iface, spec.name);
-            QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(spec.name));
-            const bool named = spec.kind == ControlKind::Image || spec.kind == ControlKind::StretchedImage
-                || spec.kind == ControlKind::Led || spec.kind == ControlKind::GraphicButton
-                || spec.kind == ControlKind::Dial || spec.kind == ControlKind::SevenSegment;
+            QVERIFY2(iface, design.name);
+            QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(design.name));
+            const bool named = design.kind == ControlKind::Image || design.kind == ControlKind::StretchedImage
+                || design.kind == ControlKind::Led || design.kind == ControlKind::GraphicButton
+                || design.kind == ControlKind::Dial || design.kind == ControlKind::SevenSegment;
             if (named)
-                QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), spec.name);
+                QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), design.name);
         }
         // Labels are read by their own text.
         QAccessibleInterface *title = QAccessible::queryAccessibleInterface(control<QWidget>(form.get(), "TitleOld"));
