@@ -36,6 +36,20 @@ public:
     void setCurrentValue(const QVariant &) override {}
 };
 
+// A readout or gauge: its value can be read, not changed.
+class AccessibleReadOnlyValue : public AccessibleValueWidget
+{
+public:
+    using AccessibleValueWidget::AccessibleValueWidget;
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
 // Friend of LedIndicator, so that its press action is a user's click.
 class AccessibleLedIndicator : public AccessibleValueWidget
 {
@@ -95,11 +109,11 @@ public:
 
 namespace {
 
-class AccessibleSevenSegmentDisplay : public AccessibleValueWidget
+class AccessibleSevenSegmentDisplay : public AccessibleReadOnlyValue
 {
 public:
     explicit AccessibleSevenSegmentDisplay(QWidget *widget)
-        : AccessibleValueWidget(widget, QAccessible::StaticText)
+        : AccessibleReadOnlyValue(widget, QAccessible::StaticText)
     {
     }
 
@@ -119,25 +133,18 @@ public:
         }
     }
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-
     QVariant currentValue() const override { return display()->value(); }
     QVariant minimumValue() const override { return display()->displayMinimum(); }
     QVariant maximumValue() const override { return display()->displayMaximum(); }
     QVariant minimumStepSize() const override { return 1; }
 };
 
-class AccessibleDialGauge : public AccessibleValueWidget
+class AccessibleDialGauge : public AccessibleReadOnlyValue
 {
 public:
     // A slider reads better in screen readers than a dial.
     explicit AccessibleDialGauge(QWidget *widget)
-        : AccessibleValueWidget(widget, QAccessible::Slider)
+        : AccessibleReadOnlyValue(widget, QAccessible::Slider)
     {
     }
 
@@ -157,13 +164,6 @@ public:
         default:
             return QAccessibleWidget::text(t);
         }
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
     }
 
     QVariant currentValue() const override { return gauge()->value(); }
