@@ -1,28 +1,12 @@
+#include "../tirefixtures.h"
 #include "table/gridcells.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(Rimwise::TireDimensions)
-
 using namespace Rimwise;
+using namespace Rimwise::TestSupport;
 
 namespace {
-
-TireDimensions tire(float diameter, float sectionWidth, float treadWidth, float sectionHeight)
-{
-    TireDimensions t;
-    t.Diameter = diameter;
-    t.RimDiameter = 381;
-    t.SectionWidth = sectionWidth;
-    t.TreadWidth = treadWidth;
-    t.SectionHeight = sectionHeight;
-    return t;
-}
-
-// 195/60R15 and 205/60R15 as the dimension model computes them from the
-// standard table (section widths 201 and 214, tread factor 0.90).
-TireDimensions p195_60R15() { return tire(615, 201, float(201 * 0.90), 117); }
-TireDimensions p205_60R15() { return tire(627, 214, float(214 * 0.90), 123); }
 
 // One letter a value cell, rows 1 to 4 and columns 1 to 4 in reading order,
 // spaces ignored: '-' background left alone, W white, G grey, Y yellow, R light red.

@@ -1,3 +1,4 @@
+#include "../tirefixtures.h"
 #include "mainwindow/appsetup.h"
 #include "mainwindow/fonts.h"
 #include "table/comparisongrid.h"
@@ -9,25 +10,11 @@
 #include <QImage>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Rimwise::TireDimensions)
-
 using namespace Rimwise;
+using namespace Rimwise::TestSupport;
 
 namespace {
 
-TireDimensions tire(float diameter, float sectionWidth, float treadWidth, float sectionHeight)
-{
-    TireDimensions t;
-    t.Diameter = diameter;
-    t.RimDiameter = 381;
-    t.SectionWidth = sectionWidth;
-    t.TreadWidth = treadWidth;
-    t.SectionHeight = sectionHeight;
-    return t;
-}
-
-TireDimensions p195_60R15() { return tire(615, 201, float(201 * 0.90), 117); }
-TireDimensions p205_60R15() { return tire(627, 214, float(214 * 0.90), 123); }
 // A diameter 5.2 % above 195/60R15's: a light-red change.
 TireDimensions muchLarger() { return tire(647, 214, float(214 * 0.90), 133); }
 // A diameter 3.4 % above: a yellow change.
