@@ -736,9 +736,12 @@ void Form1::UpdateWheelImages()
     }
     for (const Panel &panel : panels) {
         panel.diameter->setCaption(panel.out.diameterCaption);
-        QPalette palette = panel.diameter->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(panel.out.diameterColour));
-        panel.diameter->setPalette(palette);
+        const QColor colour = QColor::fromRgb(panel.out.diameterColour);
+        if (panel.diameter->palette().color(QPalette::WindowText) != colour) {
+            QPalette palette = panel.diameter->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            panel.diameter->setPalette(palette);
+        }
         panel.widthCaption->setCaption(panel.out.widthCaption);
         panel.treadCaption->setCaption(panel.out.treadCaption);
     }
