@@ -20,12 +20,12 @@
 // started window holds. The last lines give the median over rounds.
 
 #include "benchstats.h"
-#include "mainwindow/appsetup.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/instruments/graphicbutton.h"
-#include "mainwindow/lightcontrols.h"
-#include "mainwindow/picturebox.h"
-#include "startup/startup.h"
+#include "appsetup.h"
+#include "form1.h"
+#include "instruments/graphicbutton.h"
+#include "lightcontrols.h"
+#include "picturebox.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,9 +17,9 @@
 // fonts) pages.
 
 #include "benchstats.h"
-#include "mainwindow/appsetup.h"
-#include "mainwindow/form1.h"
-#include "startup/startup.h"
+#include "appsetup.h"
+#include "form1.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

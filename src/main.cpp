@@ -1,5 +1,5 @@
-#include "mainwindow/appsetup.h"
-#include "startup/startup.h"
+#include "appsetup.h"
+#include "startup.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // Tire records for the comparison-table tests, as the dimension model computes
 // them from the shipped table (section widths 201 and 214, tread factor 0.90).
 
-#include "model/tiredimensions.h"
+#include "sizes/tiredimensions.h"
 
 #include <QMetaType>
 

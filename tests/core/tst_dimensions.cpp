@@ -1,5 +1,5 @@
-#include "model/tiredimensions.h"
-#include "startup/sectionwidth.h"
+#include "sizes/tiredimensions.h"
+#include "sizes/sectionwidth.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "startup/sizedata.h"
+#include "sizes/sizedata.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // and a file that loads must load again, to the same tables, after it is
 // written out in the usual layout.
 
-#include "startup/sizedata.h"
+#include "sizes/sizedata.h"
 
 #include <QByteArray>
 

@@ -3,9 +3,9 @@
 // Shared by the main window's tests: the window built from the shipped size
 // data, with the program's ending replaced by a counter.
 
-#include "mainwindow/appsetup.h"
-#include "mainwindow/form1.h"
-#include "startup/sizedata.h"
+#include "appsetup.h"
+#include "form1.h"
+#include "sizes/sizedata.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 
 #include "form1fixture.h"
 
-#include "mainwindow/instruments/ledindicator.h"
-#include "mainwindow/lightcontrols.h"
+#include "instruments/ledindicator.h"
+#include "lightcontrols.h"
 
 #include <QLineEdit>
 

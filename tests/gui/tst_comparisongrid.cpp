@@ -1,7 +1,7 @@
 #include "../tirefixtures.h"
-#include "mainwindow/appsetup.h"
-#include "mainwindow/fonts.h"
-#include "table/comparisongrid.h"
+#include "appsetup.h"
+#include "fonts.h"
+#include "comparisongrid.h"
 #include "table/gridcells.h"
 
 #include <QAccessible>

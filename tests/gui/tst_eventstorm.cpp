@@ -1,10 +1,10 @@
 #include "form1invariants.h"
 
-#include "display/galleries.h"
-#include "mainwindow/instruments/dialgauge.h"
-#include "mainwindow/instruments/sevensegmentdisplay.h"
-#include "mainwindow/picturebox.h"
-#include "table/comparisongrid.h"
+#include "galleries.h"
+#include "instruments/dialgauge.h"
+#include "instruments/sevensegmentdisplay.h"
+#include "picturebox.h"
+#include "comparisongrid.h"
 
 #include <QFile>
 #include <QMouseEvent>

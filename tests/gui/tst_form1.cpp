@@ -1,11 +1,11 @@
 #include "form1invariants.h"
 
-#include "mainwindow/instruments/dialgauge.h"
-#include "mainwindow/instruments/graphicbutton.h"
-#include "mainwindow/instruments/ledindicator.h"
-#include "mainwindow/instruments/sevensegmentdisplay.h"
-#include "mainwindow/lightcontrols.h"
-#include "mainwindow/picturebox.h"
+#include "instruments/dialgauge.h"
+#include "instruments/graphicbutton.h"
+#include "instruments/ledindicator.h"
+#include "instruments/sevensegmentdisplay.h"
+#include "lightcontrols.h"
+#include "picturebox.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,14 +1,14 @@
 #include "form1fixture.h"
 
-#include "display/galleries.h"
-#include "mainwindow/instruments/dialgauge.h"
-#include "mainwindow/instruments/ledindicator.h"
-#include "mainwindow/instruments/sevensegmentdisplay.h"
-#include "mainwindow/lightcontrols.h"
-#include "mainwindow/picturebox.h"
-#include "table/comparisongrid.h"
-#include "warnings/infodialog.h"
-#include "warnings/richtextbox.h"
+#include "galleries.h"
+#include "instruments/dialgauge.h"
+#include "instruments/ledindicator.h"
+#include "instruments/sevensegmentdisplay.h"
+#include "lightcontrols.h"
+#include "picturebox.h"
+#include "comparisongrid.h"
+#include "infodialog.h"
+#include "richtextbox.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,16 +1,16 @@
 #include "form1fixture.h"
 
-#include "display/galleries.h"
-#include "mainwindow/form1layout.h"
-#include "mainwindow/instruments/dialgauge.h"
-#include "mainwindow/instruments/graphicbutton.h"
-#include "mainwindow/instruments/ledindicator.h"
-#include "mainwindow/instruments/sevensegmentdisplay.h"
-#include "mainwindow/lightcontrols.h"
-#include "mainwindow/picturebox.h"
-#include "mainwindow/twips.h"
-#include "table/comparisongrid.h"
-#include "warnings/richtextbox.h"
+#include "galleries.h"
+#include "form1layout.h"
+#include "instruments/dialgauge.h"
+#include "instruments/graphicbutton.h"
+#include "instruments/ledindicator.h"
+#include "instruments/sevensegmentdisplay.h"
+#include "lightcontrols.h"
+#include "picturebox.h"
+#include "twips.h"
+#include "comparisongrid.h"
+#include "richtextbox.h"
 
 #include <QAccessible>
 #include <QLineEdit>

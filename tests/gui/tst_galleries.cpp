@@ -1,6 +1,6 @@
-#include "display/galleries.h"
-#include "mainwindow/appsetup.h"
-#include "mainwindow/picturebox.h"
+#include "galleries.h"
+#include "appsetup.h"
+#include "picturebox.h"
 
 #include <QAccessible>
 #include <QLabel>

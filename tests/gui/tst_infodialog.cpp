@@ -1,9 +1,9 @@
-#include "mainwindow/appsetup.h"
-#include "mainwindow/fonts.h"
-#include "mainwindow/picturebox.h"
+#include "appsetup.h"
+#include "fonts.h"
+#include "picturebox.h"
 #include "version.h"
-#include "warnings/captionlabel.h"
-#include "warnings/infodialog.h"
+#include "captionlabel.h"
+#include "infodialog.h"
 #include "warnings/infotexts.h"
 
 #include <QAccessible>

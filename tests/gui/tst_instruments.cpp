@@ -1,9 +1,9 @@
-#include "mainwindow/appsetup.h"
-#include "mainwindow/instruments/dialgauge.h"
-#include "mainwindow/instruments/graphicbutton.h"
-#include "mainwindow/instruments/instrumentaccessibility.h"
-#include "mainwindow/instruments/ledindicator.h"
-#include "mainwindow/instruments/sevensegmentdisplay.h"
+#include "appsetup.h"
+#include "instruments/dialgauge.h"
+#include "instruments/graphicbutton.h"
+#include "instruments/instrumentaccessibility.h"
+#include "instruments/ledindicator.h"
+#include "instruments/sevensegmentdisplay.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "mainwindow/appsetup.h"
-#include "mainwindow/fonts.h"
-#include "warnings/richtextbox.h"
-#include "warnings/rtfdocument.h"
+#include "appsetup.h"
+#include "fonts.h"
+#include "richtextbox.h"
+#include "rtfdocument.h"
 #include "warnings/warningtexts.h"
 
 #include <QApplication>

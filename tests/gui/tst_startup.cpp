@@ -1,6 +1,6 @@
 #include "form1fixture.h"
 
-#include "startup/startup.h"
+#include "startup.h"
 
 #include <QDir>
 #include <QMessageBox>

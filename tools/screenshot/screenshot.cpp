@@ -1,11 +1,11 @@
 // Saves pictures of Rimwise's windows as a person sees them, for the README and
 // for checking the layout by eye: screenshot OUTDIR [SIZING_TXT]
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png and info-dialog.png.
-#include "display/galleries.h"
-#include "mainwindow/appsetup.h"
-#include "mainwindow/form1.h"
-#include "startup/sizedata.h"
-#include "warnings/infodialog.h"
+#include "galleries.h"
+#include "appsetup.h"
+#include "form1.h"
+#include "sizes/sizedata.h"
+#include "infodialog.h"
 
 #include <QApplication>
 #include <QDir>

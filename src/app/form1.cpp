@@ -1,0 +1,856 @@
+#include "form1.h"
+
+#include "galleries.h"
+#include "display/gaugemath.h"
+#include "display/picturegeometry.h"
+#include "fonts.h"
+#include "form1layout.h"
+#include "instruments/dialgauge.h"
+#include "instruments/graphicbutton.h"
+#include "instruments/ledindicator.h"
+#include "instruments/sevensegmentdisplay.h"
+#include "lightcontrols.h"
+#include "sizes/numeric.h"
+#include "picturebox.h"
+#include "picturepreloader.h"
+#include "comparisongrid.h"
+#include "twips.h"
+#include "version.h"
+#include "infodialog.h"
+#include "richtextbox.h"
+#include "warnings/warningtexts.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace Rimwise {
+
+std::function<void()> Form1::endProgram = [] {
+    // Every window goes at once; the event loops end without running anything more.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+};
+
+std::function<void(const char *)> Form1::trace;
+
+namespace {
+
+const QColor DesignBackground(0xC0, 0xC0, 0xC0);
+
+void traceStep(const char *procedure)
+{
+    if (Form1::trace)
+        Form1::trace(procedure);
+}
+
+QString latin1(const char *text)
+{
+    return text ? QString::fromLatin1(text) : QString();
+}
+
+QColor designColour(QRgb rgb, const QPalette &palette)
+{
+    if (rgb == 0x01000000)  // the desktop's window-text colour
+        return palette.color(QPalette::WindowText);
+    return QColor::fromRgb(rgb);
+}
+
+QFont fontFor(const FontDesign &design)
+{
+    if (!design.family)
+        return designFont(arial(), 12);
+    const QString family = qstrcmp(design.family, "UI") == 0 ? uiFace() : QString::fromLatin1(design.family);
+    return designFont(family, design.points, design.bold);
+}
+
+// The picture files a control shows: an image's picture, a button's picture and
+// its pressed picture.
+QStringList pictureFiles(const ControlDesign &design)
+{
+    const QString text = latin1(design.text);
+    switch (design.kind) {
+    case ControlKind::Image:
+    case ControlKind::StretchedImage:
+        return {text};
+    case ControlKind::GraphicButton:
+        if (text == QLatin1String("exit"))
+            return {text + QStringLiteral(".png")};
+        return {text + QStringLiteral(".png"), text + QStringLiteral("_pressed.png")};
+    default:
+        return {};
+    }
+}
+
+const QString BackgroundPicture = QStringLiteral("background.jpg");
+
+QStringList windowPictureFiles()
+{
+    QStringList files{BackgroundPicture};
+    for (const ControlDesign &design : form1Controls())
+        files += pictureFiles(design);
+    return files;
+}
+
+Qt::Alignment alignmentFor(int flags)
+{
+    if (flags & AlignRight)
+        return Qt::AlignRight | Qt::AlignTop;
+    if (flags & AlignCenter)
+        return Qt::AlignHCenter | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+TwipsRect rectOf(const PictureBox *box)
+{
+    return {box->twipsLeft(), box->twipsTop(), box->twipsWidth(), box->twipsHeight()};
+}
+
+void applyRect(PictureBox *box, const TwipsRect &r)
+{
+    box->setTwipsRect(r.left, r.top, r.width, r.height);
+}
+
+QWidget *createControl(const ControlDesign &design, QWidget *parent)
+{
+    const QRect rect = twipsRect(design.left, design.top, design.width, design.height);
+    QWidget *widget = nullptr;
+    switch (design.kind) {
+    case ControlKind::Label: {
+        auto *label = new ClickableLabel(parent);
+        label->setCaption(latin1(design.text));
+        label->setAlignment(alignmentFor(design.flags));
+        label->setWordWrap(design.flags & WordWrap);
+        QPalette palette = label->palette();
+        if (design.foreground != NoColour)
+            palette.setColor(QPalette::WindowText, designColour(design.foreground, palette));
+        if (design.flags & Opaque) {
+            palette.setColor(QPalette::Window, designColour(design.background, palette));
+            label->setAutoFillBackground(true);
+            label->setAlignment(Qt::AlignCenter);
+        }
+        label->setPalette(palette);
+        if (design.flags & Sunken) {
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            label->setLineWidth(1);
+        }
+        label->setFocusPolicy(Qt::NoFocus);
+        widget = label;
+        break;
+    }
+    case ControlKind::Image:
+    case ControlKind::StretchedImage: {
+        auto *box = new PictureBox(parent);
+        box->setStretch(design.kind == ControlKind::StretchedImage);
+        box->setTwipsRect(design.left, design.top, design.width, design.height);
+        box->setBorder(design.flags & FixedBorder);
+        widget = box;
+        break;
+    }
+    case ControlKind::DropDown: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(false);
+        combo->setMaxVisibleItems(13);
+        QPalette palette = combo->palette();
+        palette.setColor(QPalette::Base, designColour(design.background, palette));
+        palette.setColor(QPalette::Button, designColour(design.background, palette));
+        combo->setPalette(palette);
+        widget = combo;
+        break;
+    }
+    case ControlKind::GraphicButton: {
+        auto *button = new GraphicButton(parent);
+        button->setBackColor(QColor::fromRgb(design.background));
+        widget = button;
+        break;
+    }
+    case ControlKind::Led: {
+        auto *lamp = new LedIndicator(parent);
+        lamp->setActiveColor(QColor::fromRgb(design.foreground));
+        lamp->setInactiveColor(QColor(0x40, 0x00, 0x00));
+        lamp->setAutoInactiveColor(false);
+        lamp->setActive(design.flags & Lit);
+        widget = lamp;
+        break;
+    }
+    case ControlKind::SevenSegment: {
+        auto *display = new SevenSegmentDisplay(parent);
+        display->setSegmentColor(QColor(0xFF, 0x80, 0x80));
+        display->setSegmentOffColor(QColor(0x00, 0x40, 0x00));
+        display->setDigitCount(3);
+        display->setShowSign(false);
+        display->setValue(65);
+        display->setFocusPolicy(Qt::TabFocus);
+        widget = display;
+        break;
+    }
+    case ControlKind::Dial: {
+        auto *dial = new DialGauge(parent);
+        const QString name = latin1(design.name);
+        const bool speedometer = name.startsWith(QLatin1String("Spedo"));
+        dial->setMinimum(0);
+        dial->setMaximum(speedometer ? 130 : 10);
+        dial->setCaption(speedometer ? (name == QLatin1String("SpedoOld") ? QStringLiteral("Indicated")
+                                                                          : QStringLiteral("Actual"))
+                                     : QStringLiteral("RPM"));
+        dial->setUnit(speedometer ? QStringLiteral("MPH") : QStringLiteral("x 1000"));
+        dial->setValue(speedometer ? 65 : 0);
+        dial->setFocusPolicy(Qt::TabFocus);
+        widget = dial;
+        break;
+    }
+    case ControlKind::RichText: {
+        auto *box = new RichTextBox(parent);
+        if (design.background != NoColour)
+            box->setBackColor(QColor::fromRgb(design.background));
+        widget = box;
+        break;
+    }
+    case ControlKind::Grid:
+        widget = new ComparisonGrid(parent);
+        break;
+    case ControlKind::TextBox: {
+        auto *edit = new QLineEdit(parent);
+        edit->setFrame(true);
+        widget = edit;
+        break;
+    }
+    case ControlKind::Frame: {
+        auto *frame = new PlainFrame(parent);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
+        frame->setPalette(palette);
+        widget = frame;
+        break;
+    }
+    case ControlKind::Rectangle:
+        widget = new ShapeBox(QColor::fromRgb(design.foreground), 2,
+                              design.background != NoColour ? QColor::fromRgb(design.background) : QColor(), parent);
+        break;
+    case ControlKind::Line:
+        widget = new LineControl(QColor::fromRgb(design.foreground), parent);
+        break;
+    }
+
+    widget->setObjectName(latin1(design.name));
+    widget->setAccessibleDescription(latin1(design.name));
+    if (design.font.family)
+        widget->setFont(fontFor(design.font));
+    if (design.tooltip)
+        widget->setToolTip(latin1(design.tooltip));
+    // Pictures, lamps, buttons and gauges are named for a listener; labels, lists and
+    // text boxes are read by their own text.
+    if (design.spokenName)
+        widget->setAccessibleName(latin1(design.spokenName));
+    else if (design.tooltip && (design.kind == ControlKind::GraphicButton || design.kind == ControlKind::SevenSegment))
+        widget->setAccessibleName(latin1(design.tooltip));
+
+    if (design.kind == ControlKind::Line) {
+        widget->setGeometry(rect.x(), rect.y(), rect.width() + 1, 1);
+    } else if (design.kind != ControlKind::Image && design.kind != ControlKind::StretchedImage) {
+        widget->setGeometry(rect);
+    }
+    widget->setVisible(!(design.flags & Hidden));
+    return widget;
+}
+
+} // namespace
+
+Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_data(data)
+{
+    // The pictures decode on a second thread while the controls are built and
+    // the load step runs; they are put in place at the end.
+    PicturePreloader pictures(windowPictureFiles());
+
+    setObjectName(QStringLiteral("Form1"));
+    setAccessibleDescription(QStringLiteral("Form1"));
+    setAccessibleName(QStringLiteral("Rimwise"));
+    setWindowTitle(QStringLiteral("Rimwise"));
+    setFixedSize(twipsRect(0, 0, 15315, 10725).size());
+    setFont(designFont(arial(), 12));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, DesignBackground);
+    setPalette(palette);
+
+    buildControls();
+    applyStackingAndTabOrder();
+    connectHandlers();
+    // "Cancel" in the information dialog ends the program as the Exit button does.
+    InfoDialog::endProgram = [] {
+        if (Form1::endProgram)
+            Form1::endProgram();
+    };
+    if (loadStep == LoadStep::Run)
+        Form_Load();
+    applyPictures(pictures);
+    ExitButton->setFocus();
+}
+
+void Form1::applyPictures(PicturePreloader &pictures)
+{
+    m_background = pictures.picture(BackgroundPicture);
+    for (const ControlDesign &design : form1Controls()) {
+        const QStringList files = pictureFiles(design);
+        if (files.isEmpty())
+            continue;
+        QWidget *control = findChild<QWidget *>(latin1(design.name));
+        if (auto *box = qobject_cast<PictureBox *>(control)) {
+            box->setPicture(pictures.picture(files.first()));
+        } else if (auto *button = qobject_cast<GraphicButton *>(control)) {
+            button->setPicture(pictures.picture(files.first()));
+            if (files.size() > 1)
+                button->setPressedPicture(pictures.picture(files.at(1)));
+        }
+    }
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    for (const ControlDesign &design : form1Controls())
+        createControl(design, this);
+
+    auto lamp = [this](const char *name) { return findChild<LedIndicator *>(QLatin1String(name)); };
+    auto combo = [this](const char *name) { return findChild<QComboBox *>(QLatin1String(name)); };
+    auto label = [this](const char *name) { return findChild<ClickableLabel *>(QLatin1String(name)); };
+    auto button = [this](const char *name) { return findChild<GraphicButton *>(QLatin1String(name)); };
+    auto image = [this](const char *name) { return findChild<PictureBox *>(QLatin1String(name)); };
+    auto dial = [this](const char *name) { return findChild<DialGauge *>(QLatin1String(name)); };
+
+    OldP = lamp("OldP"); OldLTR = lamp("OldLTR"); OldFLT = lamp("OldFLT"); OldHWY = lamp("OldHWY"); OldTRAC = lamp("OldTRAC");
+    NewP = lamp("NewP"); NewLTR = lamp("NewLTR"); NewFLT = lamp("NewFLT"); NewHWY = lamp("NewHWY"); NewTRAC = lamp("NewTRAC");
+    TireWidthOldbox = combo("TireWidthOldbox"); RatioOldBox = combo("RatioOldBox"); WheelDiaOldBox = combo("WheelDiaOldBox");
+    OldFloatBox = combo("OldFloatBox"); NewFloatBox = combo("NewFloatBox");
+    TireWidthNewBox = label("TireWidthNewBox"); RatioNewBox = label("RatioNewBox"); WheelDiaNewBox = label("WheelDiaNewBox");
+    OldSep1 = label("OldSep1"); NewSep1 = label("NewSep1");
+    TitleOld = label("TitleOld"); TitleOldShadow = label("TitleOldShadow");
+    TitleNew = label("TitleNew"); TitleNewShadow = label("TitleNewShadow");
+    TireDiameterOldBox = label("TireDiameterOldBox"); TireWidthInchesOld = label("TireWidthInchesOld");
+    TreadWidthInchesOld = label("TreadWidthInchesOld"); TireDiameterNewBox = label("TireDiameterNewBox");
+    TireWidthInchesNew = label("TireWidthInchesNew"); TreadWidthInchesNew = label("TreadWidthInchesNew");
+    CYAbox = label("CYAbox");
+    NewTWU = button("NewTWU"); NewTWD = button("NewTWD"); NewRU = button("NewRU"); NewRD = button("NewRD");
+    NewWDU = button("NewWDU"); NewWDD = button("NewWDD"); SpedoUp = button("SpedoUp"); SpedoDown = button("SpedoDown");
+    ExitButton = button("ExitButton");
+    Image1 = image("Image1"); Image3 = image("Image3");
+    OldTlab1 = image("OldTlab1"); OldTlab2 = image("OldTlab2"); NewTlab1 = image("NewTlab1"); NewTlab2 = image("NewTlab2");
+    OldGrid1 = image("OldGrid1"); OldGrid2 = image("OldGrid2"); NewGrid1 = image("NewGrid1"); NewGrid2 = image("NewGrid2");
+    WheelImageOld = image("WheelImageOld"); TireImageOld = image("TireImageOld");
+    WidthImageOld = image("WidthImageOld"); TreadImageOld = image("TreadImageOld");
+    WheelImageNew = image("WheelImageNew"); TireImageNew = image("TireImageNew");
+    WidthImageNew = image("WidthImageNew"); TreadImageNew = image("TreadImageNew");
+    SpedoOld = dial("SpedoOld"); SpedoNew = dial("SpedoNew"); TachOld = dial("TachOld"); TachNew = dial("TachNew");
+    OldSpeedBox = findChild<SevenSegmentDisplay *>(QStringLiteral("OldSpeedBox"));
+    NewSpeedBox = findChild<SevenSegmentDisplay *>(QStringLiteral("NewSpeedBox"));
+    OldRatioBox = findChild<QLineEdit *>(QStringLiteral("OldRatioBox"));
+    NewRatioBox = findChild<QLineEdit *>(QStringLiteral("NewRatioBox"));
+    WarningBox = findChild<RichTextBox *>(QStringLiteral("WarningBox"));
+    WarningBox2 = findChild<RichTextBox *>(QStringLiteral("WarningBox2"));
+    Grid = findChild<ComparisonGrid *>(QStringLiteral("Grid"));
+    Frame1 = findChild<PlainFrame *>(QStringLiteral("Frame1"));
+
+    // The pictures and the labels the user clicks show a hand.
+    for (QWidget *clickable : std::initializer_list<QWidget *>{Image1, Image3, CYAbox, TireWidthNewBox, RatioNewBox,
+                                                               WheelDiaNewBox})
+        clickable->setCursor(Qt::PointingHandCursor);
+}
+
+void Form1::applyStackingAndTabOrder()
+{
+    // Raising from back to front leaves the first of each list on top; windowed
+    // controls are raised last and so lie above every lightweight one.
+    for (const QList<const char *> *order : {&lightweightStackingOrder(), &windowedStackingOrder()}) {
+        for (auto it = order->crbegin(); it != order->crend(); ++it)
+            findChild<QWidget *>(QLatin1String(*it))->raise();
+    }
+    const QList<const char *> &tabs = tabOrder();
+    for (qsizetype i = 0; i + 1 < tabs.size(); ++i)
+        setTabOrder(findChild<QWidget *>(QLatin1String(tabs[i])), findChild<QWidget *>(QLatin1String(tabs[i + 1])));
+}
+
+void Form1::connectHandlers()
+{
+    // Original side: every change goes through ProcessOldSizeChange.
+    for (QComboBox *list : {TireWidthOldbox, RatioOldBox, WheelDiaOldBox})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { ProcessOldSizeChange(); });
+    connect(OldFloatBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_inhibitEvents)
+            ProcessOldSizeChange();
+    });
+    connect(OldP, &LedIndicator::clicked, this, [this] { setKind(OldP, OldLTR, OldFLT); ProcessOldSizeChange(); });
+    connect(OldLTR, &LedIndicator::clicked, this, [this] { setKind(OldLTR, OldP, OldFLT); ProcessOldSizeChange(); });
+    connect(OldFLT, &LedIndicator::clicked, this, [this] { setKind(OldFLT, OldP, OldLTR); ProcessOldSizeChange(); });
+    connect(OldHWY, &LedIndicator::clicked, this, [this] { setTread(OldHWY, OldTRAC); ProcessOldSizeChange(); });
+    connect(OldTRAC, &LedIndicator::clicked, this, [this] { setTread(OldTRAC, OldHWY); ProcessOldSizeChange(); });
+    connect(Image1, &PictureBox::clicked, this, [this] {
+        if (OldP->isActive())
+            setKind(OldLTR, OldP, OldFLT);
+        else
+            setKind(OldP, OldLTR, OldFLT);
+        ProcessOldSizeChange();
+    });
+
+    // New side: every action ends in one refresh cycle.
+    connect(NewTWU, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, 10, 145, 395); });
+    connect(NewTWD, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, -10, 145, 395); });
+    connect(NewRU, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, 5, 30, 85); });
+    connect(NewRD, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, -5, 30, 85); });
+    connect(NewWDU, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, 1, 12, 24); });
+    connect(NewWDD, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, -1, 12, 24); });
+    for (ClickableLabel *label : {TireWidthNewBox, RatioNewBox, WheelDiaNewBox})
+        connect(label, &ClickableLabel::clicked, this, [this] { RepaintScreen(); });
+    connect(NewFloatBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_inhibitEvents)
+            RepaintScreen();
+    });
+    connect(NewP, &LedIndicator::clicked, this, [this] { setKind(NewP, NewLTR, NewFLT); RepaintScreen(); });
+    connect(NewLTR, &LedIndicator::clicked, this, [this] { setKind(NewLTR, NewP, NewFLT); RepaintScreen(); });
+    connect(NewFLT, &LedIndicator::clicked, this, [this] { setKind(NewFLT, NewLTR, NewP); RepaintScreen(); });
+    connect(NewHWY, &LedIndicator::clicked, this, [this] { setTread(NewHWY, NewTRAC); RepaintScreen(); });
+    connect(NewTRAC, &LedIndicator::clicked, this, [this] { setTread(NewTRAC, NewHWY); RepaintScreen(); });
+
+    // Speed and final drive ratios.
+    connect(SpedoUp, &GraphicButton::clicked, this, [this] { stepSpeed(true); });
+    connect(SpedoDown, &GraphicButton::clicked, this, [this] { stepSpeed(false); });
+    connect(OldRatioBox, &QLineEdit::textChanged, this, [this] {
+        NewRatioBox->setText(OldRatioBox->text());
+        UpdateGauges();
+    });
+    connect(NewRatioBox, &QLineEdit::textChanged, this, [this] {
+        if (!m_inhibitEvents)
+            UpdateGauges();
+    });
+
+    // Pictures, galleries, information and the end.
+    connect(TireImageOld, &PictureBox::doubleClicked, this, [this] { pickTireFor(false); });
+    connect(WidthImageOld, &PictureBox::doubleClicked, this, [this] { pickTireFor(false); });
+    connect(TireImageNew, &PictureBox::doubleClicked, this, [this] { pickTireFor(true); });
+    connect(WidthImageNew, &PictureBox::doubleClicked, this, [this] { pickTireFor(true); });
+    connect(WheelImageOld, &PictureBox::doubleClicked, this, [this] { pickWheelFor(false); });
+    connect(WheelImageNew, &PictureBox::doubleClicked, this, [this] { pickWheelFor(true); });
+    connect(Frame1, &PlainFrame::doubleClicked, this, [this] { swapWheelOnDoubleClick(); });
+    connect(CYAbox, &ClickableLabel::clicked, this, [this] { showInfo(); });
+    connect(Image3, &PictureBox::clicked, this, [this] { showInfo(); });
+    connect(ExitButton, &GraphicButton::clicked, this, [this] { Die(); });
+}
+
+void Form1::Form_Load()
+{
+    SpedoOld->setBackColor(QColor(0, 0, 0));
+    TachOld->setBackColor(QColor(0, 0, 0));
+    SpedoNew->setBackColor(QColor(16, 0, 0));
+    TachNew->setBackColor(QColor(16, 0, 0));
+
+    move(0, 0);
+
+    OldFloatBox->move(OldFloatBox->x(), TireWidthOldbox->y());
+    OldFloatBox->hide();
+    NewFloatBox->move(NewFloatBox->x(), TireWidthNewBox->y());
+    NewFloatBox->hide();
+
+    setWindowTitle(QStringLiteral("Rimwise Version %1.%2").arg(Version::Major).arg(Version::Minor));
+
+    LoadWarningBox();
+    m_gridScale = 28;
+    LoadCombos();
+    QCoreApplication::processEvents();
+    SetUpGrid();
+
+    m_inhibitEvents = true;
+    RatioOldBox->setCurrentIndex(6);
+    WheelDiaOldBox->setCurrentIndex(3);
+    TireWidthOldbox->setCurrentIndex(5);
+    SetOldTireDimensions();
+    m_inhibitEvents = false;
+
+    RepaintScreen();
+    QCoreApplication::processEvents();
+}
+
+void Form1::LoadCombos()
+{
+    m_inhibitEvents = true;
+    for (int width = 145; width <= 395; width += 10)
+        TireWidthOldbox->addItem(QString::number(width));
+    for (int rim = 12; rim <= 24; ++rim)
+        WheelDiaOldBox->addItem(QString::number(rim));
+    for (int series = 30; series <= 85; series += 5)
+        RatioOldBox->addItem(QString::number(series));
+    m_inhibitEvents = false;
+}
+
+void Form1::fillFlotationLists(const QStringList &names)
+{
+    {
+        // Adding the first item would select it; the selection comes afterwards,
+        // as its own step.
+        const QSignalBlocker blockOld(OldFloatBox);
+        const QSignalBlocker blockNew(NewFloatBox);
+        OldFloatBox->clear();
+        NewFloatBox->clear();
+        for (const QString &name : names) {
+            OldFloatBox->addItem(name);
+            NewFloatBox->addItem(name);
+        }
+        OldFloatBox->setCurrentIndex(-1);
+        NewFloatBox->setCurrentIndex(-1);
+    }
+    OldFloatBox->setCurrentIndex(0);
+    NewFloatBox->setCurrentIndex(0);
+}
+
+void Form1::setKind(LedIndicator *lit, LedIndicator *dark1, LedIndicator *dark2)
+{
+    lit->setActive(true);
+    dark1->setActive(false);
+    dark2->setActive(false);
+}
+
+void Form1::setTread(LedIndicator *lit, LedIndicator *dark)
+{
+    dark->setActive(false);
+    lit->setActive(true);
+}
+
+void Form1::ProcessOldSizeChange()
+{
+    if (m_inhibitEvents) {
+        // A user's change of the original side that arrives while the previous one is
+        // still being processed (its picture update lets pending events through) is
+        // not dropped: it runs as soon as that one has finished, so the lamps it lit
+        // never stand without their size logic.
+        if (m_inOldSizeChange)
+            m_oldSizeChangePending = true;
+        return;
+    }
+    m_inhibitEvents = true;
+    m_inOldSizeChange = true;
+
+    const bool passenger = OldP->isActive();
+    if (passenger) {
+        OldHWY->setActive(true);
+        OldTRAC->setActive(false);
+    }
+    for (QWidget *tread : std::initializer_list<QWidget *>{OldHWY, OldTRAC, OldTlab1, OldTlab2})
+        tread->setVisible(!passenger);
+
+    OldRatioBox->clear();
+    NewRatioBox->clear();
+
+    NewP->setActive(OldP->isActive());
+    NewLTR->setActive(OldLTR->isActive());
+    NewFLT->setActive(OldFLT->isActive());
+    NewHWY->setActive(OldHWY->isActive());
+    NewTRAC->setActive(OldTRAC->isActive());
+
+    SetOldTireDimensions();
+
+    if (OldFLT->isActive()) {
+        NewFloatBox->setCurrentIndex(OldFloatBox->currentIndex());
+    } else {
+        TireWidthNewBox->setCaption(TireWidthOldbox->currentText());
+        RatioNewBox->setCaption(RatioOldBox->currentText());
+        WheelDiaNewBox->setCaption(WheelDiaOldBox->currentText());
+    }
+
+    RepaintScreen();
+    m_inOldSizeChange = false;
+    m_inhibitEvents = false;
+
+    if (m_oldSizeChangePending) {
+        m_oldSizeChangePending = false;
+        ProcessOldSizeChange();
+    }
+}
+
+void Form1::stepNewLabel(ClickableLabel *label, int step, int lowest, int highest)
+{
+    const int value = label->caption().toInt();
+    if (step > 0 ? value < highest : value > lowest)
+        label->setCaption(QString::number(label->caption().toInt() + step));
+    RepaintScreen();
+}
+
+void Form1::stepSpeed(bool up)
+{
+    double next = 0;
+    if (Rimwise::stepSpeed(SpedoOld->value(), up, &next))
+        SpedoOld->setValue(next);
+    OldSpeedBox->setValue(int(roundHalfEven(SpedoOld->value())));
+    RepaintScreen();
+}
+
+SizeEntry Form1::oldEntry() const
+{
+    SizeEntry entry;
+    entry.flotation = OldFLT->isActive();
+    entry.traction = OldTRAC->isActive();
+    entry.flotationIndex = OldFloatBox->currentIndex();
+    entry.widthText = TireWidthOldbox->currentText();
+    entry.seriesText = RatioOldBox->currentText();
+    entry.rimText = WheelDiaOldBox->currentText();
+    return entry;
+}
+
+SizeEntry Form1::newEntry() const
+{
+    SizeEntry entry;
+    entry.flotation = NewFLT->isActive();
+    entry.traction = NewTRAC->isActive();
+    entry.flotationIndex = NewFloatBox->currentIndex();
+    entry.widthText = TireWidthNewBox->caption();
+    entry.seriesText = RatioNewBox->caption();
+    entry.rimText = WheelDiaNewBox->caption();
+    return entry;
+}
+
+void Form1::SetOldTireDimensions()
+{
+    m_oldTire = computeTireDimensions(oldEntry(), m_oldTire, m_data);
+}
+
+void Form1::SetNewTireDimensions()
+{
+    traceStep("SetNewTireDimensions");
+    m_newTire = computeTireDimensions(newEntry(), m_newTire, m_data);
+}
+
+void Form1::RepaintScreen()
+{
+    traceStep("RepaintScreen");
+
+    const bool newPassenger = NewP->isActive();
+    if (newPassenger) {
+        NewHWY->setActive(true);
+        NewTRAC->setActive(false);
+    }
+    for (QWidget *tread : std::initializer_list<QWidget *>{NewHWY, NewTRAC, NewTlab1, NewTlab2})
+        tread->setVisible(!newPassenger);
+
+    SetNewTireDimensions();
+
+    const bool oldMetric = OldLTR->isActive() || OldP->isActive();
+    OldFloatBox->setVisible(!oldMetric);
+    TireWidthOldbox->setVisible(oldMetric);
+    RatioOldBox->setVisible(oldMetric);
+    OldSep1->setVisible(oldMetric);
+
+    QString title;
+    if (m_oldTire.SectionWidth == 0)
+        title = QStringLiteral("Original: Unknown Size Selected");
+    else if (OldP->isActive() || OldLTR->isActive())
+        title = QStringLiteral("Original:  ") + (OldP->isActive() ? QStringLiteral("P") : QStringLiteral("LT"))
+            + TireWidthOldbox->currentText() + QLatin1Char('/') + RatioOldBox->currentText() + QLatin1Char('R')
+            + WheelDiaOldBox->currentText();
+    else
+        title = QStringLiteral("Original:  ") + OldFloatBox->currentText();
+    TitleOld->setCaption(title);
+    TitleOldShadow->setCaption(TitleOld->caption());
+
+    const bool newMetric = NewLTR->isActive() || NewP->isActive();
+    if (newMetric)
+        NewFloatBox->hide();
+    else
+        NewFloatBox->show();
+    for (QWidget *control : std::initializer_list<QWidget *>{TireWidthNewBox, NewTWU, NewTWD, RatioNewBox, NewRU, NewRD,
+                                                             NewSep1, NewWDU, NewWDD, WheelDiaNewBox})
+        control->setVisible(newMetric);
+
+    if (m_newTire.SectionWidth == 0)
+        title = QStringLiteral("New: Unknown Size Selected");
+    else if (NewP->isActive() || NewLTR->isActive())
+        title = QStringLiteral("New:  ") + (NewP->isActive() ? QStringLiteral("P") : QStringLiteral("LT"))
+            + TireWidthNewBox->caption() + QLatin1Char('/') + RatioNewBox->caption() + QLatin1Char('R')
+            + WheelDiaNewBox->caption();
+    else
+        title = QStringLiteral("New:  ") + NewFloatBox->currentText();
+    TitleNew->setCaption(title);
+    TitleNewShadow->setCaption(TitleNew->caption());
+
+    UpdateWheelImages();
+    UpdateGrid();
+    UpdateGauges();
+    LoadWarningBox();
+}
+
+void Form1::UpdateWheelImages()
+{
+    traceStep("UpdateWheelImages");
+
+    WheelImagesInput in;
+    in.oldPanel = {m_oldTire, OldFLT->isActive(), rectOf(WheelImageOld), rectOf(TireImageOld), rectOf(WidthImageOld),
+                   rectOf(TreadImageOld)};
+    in.newPanel = {m_newTire, NewFLT->isActive(), rectOf(WheelImageNew), rectOf(TireImageNew), rectOf(WidthImageNew),
+                   rectOf(TreadImageNew)};
+    in.oldCenterX = m_oldCenterX;
+    in.oldCenterY = m_oldCenterY;
+    in.newCenterX = m_newCenterX;
+    in.newCenterY = m_newCenterY;
+    const WheelImagesResult result = computeWheelImages(in);
+
+    m_gridScale = result.gridScale;
+    m_pictureScale = result.pictureScale;
+    OldGrid1->setVisible(result.paper34);
+    OldGrid2->setVisible(!result.paper34);
+    NewGrid1->setVisible(result.paper34);
+    NewGrid2->setVisible(!result.paper34);
+    m_oldCenterX = result.oldCenterX;
+    m_oldCenterY = result.oldCenterY;
+    m_newCenterX = result.newCenterX;
+    m_newCenterY = result.newCenterY;
+
+    struct Panel
+    {
+        const PanelOutput &out;
+        PictureBox *wheel, *tire, *width, *tread;
+        ClickableLabel *diameter, *widthCaption, *treadCaption;
+    };
+    const Panel panels[] = {
+        {result.oldPanel, WheelImageOld, TireImageOld, WidthImageOld, TreadImageOld, TireDiameterOldBox,
+         TireWidthInchesOld, TreadWidthInchesOld},
+        {result.newPanel, WheelImageNew, TireImageNew, WidthImageNew, TreadImageNew, TireDiameterNewBox,
+         TireWidthInchesNew, TreadWidthInchesNew},
+    };
+    for (const Panel &panel : panels) {
+        for (PictureBox *box : {panel.wheel, panel.tire, panel.width, panel.tread})
+            box->hide();
+        if (panel.out.picturesVisible) {
+            applyRect(panel.tire, panel.out.tire);
+            applyRect(panel.wheel, panel.out.wheel);
+            applyRect(panel.width, panel.out.width);
+            applyRect(panel.tread, panel.out.tread);
+            for (PictureBox *box : {panel.wheel, panel.tire, panel.width})
+                box->show();
+            panel.tread->setVisible(panel.out.treadVisible);
+        }
+    }
+    for (const Panel &panel : panels) {
+        panel.diameter->setCaption(panel.out.diameterCaption);
+        const QColor colour = QColor::fromRgb(panel.out.diameterColour);
+        if (panel.diameter->palette().color(QPalette::WindowText) != colour) {
+            QPalette palette = panel.diameter->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            panel.diameter->setPalette(palette);
+        }
+        panel.widthCaption->setCaption(panel.out.widthCaption);
+        panel.treadCaption->setCaption(panel.out.treadCaption);
+    }
+
+    QCoreApplication::processEvents();
+}
+
+void Form1::UpdateGrid()
+{
+    traceStep("UpdateGrid");
+    Grid->UpdateGrid(m_oldTire, m_newTire, OldFLT->isActive(), NewFLT->isActive());
+}
+
+void Form1::SetUpGrid()
+{
+    Grid->SetUpGrid();
+}
+
+void Form1::UpdateGauges()
+{
+    traceStep("UpdateGauges");
+    const int indicated = OldSpeedBox->value();
+    NewSpeedBox->setValue(actualSpeed(m_newTire.Diameter, m_oldTire.Diameter, indicated));
+    SpedoNew->setValue(NewSpeedBox->value());
+    SpedoOld->setValue(OldSpeedBox->value());
+    TachOld->setValue(tachometerForRatioText(m_oldTire.Diameter, SpedoOld->value(), OldRatioBox->text()));
+    TachNew->setValue(tachometerForRatioText(m_newTire.Diameter, SpedoNew->value(), NewRatioBox->text()));
+}
+
+void Form1::LoadWarningBox()
+{
+    traceStep("LoadWarningBox");
+    const WarningChoice choice = chooseWarning(OldP->isActive(), OldLTR->isActive(), OldFLT->isActive(),
+                                               NewP->isActive(), NewLTR->isActive(), NewFLT->isActive());
+    WarningBox->setBackColor(QColor::fromRgb(choice.colour));
+    WarningBox->setTextRTF(choice.rtf);
+    WarningBox2->setTextRTF(adviceRtf());
+    CYAbox->setCaption(cyaCaption());
+}
+
+void Form1::showInfo()
+{
+    if (!m_info) {
+        m_info = new InfoDialog(this);
+        m_info->setWindowModality(Qt::ApplicationModal);
+    }
+    m_info->exec();
+}
+
+void Form1::pickTireFor(bool forNew)
+{
+    m_pickForNew = forNew;
+    if (!m_pickTire) {
+        m_pickTire = new PickTire(this);
+        connect(m_pickTire, &PickTire::tireChosen, this, [this](int, const QPixmap &side, const QPixmap &front) {
+            (m_pickForNew ? TireImageNew : TireImageOld)->setPicture(side);
+            (m_pickForNew ? WidthImageNew : WidthImageOld)->setPicture(front);
+        });
+    }
+    m_pickTire->centreOn(this);
+    m_pickTire->exec();
+}
+
+void Form1::createPickWheel()
+{
+    if (m_pickWheel)
+        return;
+    m_pickWheel = new PickWheel(this);
+    connect(m_pickWheel, &PickWheel::wheelChosen, this, [this](int, const QPixmap &picture) {
+        (m_pickForNew ? WheelImageNew : WheelImageOld)->setPicture(picture);
+    });
+}
+
+void Form1::pickWheelFor(bool forNew)
+{
+    m_pickForNew = forNew;
+    createPickWheel();
+    m_pickWheel->centreOn(nullptr);
+    m_pickWheel->exec();
+}
+
+void Form1::swapWheelOnDoubleClick()
+{
+    createPickWheel();
+    if (WheelImageOld->pictureKey() != 0 && WheelImageOld->pictureKey() == m_pickWheel->wheelPicture(18).cacheKey())
+        WheelImageOld->setPicture(m_pickWheel->wheelPicture(16));
+}
+
+void Form1::Die()
+{
+    if (endProgram)
+        endProgram();
+}
+
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    // The brushed metal covers the whole client area; the design colour shows
+    // only where it does not.
+    const QRect covered(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    if (!covered.contains(rect()))
+        painter.fillRect(event->rect(), DesignBackground);
+    painter.drawPixmap(event->rect(), m_background, event->rect());
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Die();
+}
+
+} // namespace Rimwise

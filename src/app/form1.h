@@ -1,0 +1,156 @@
+#pragma once
+
+#include "sizes/tiredimensions.h"
+#include "sizes/sizedata.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace Rimwise {
+
+class ClickableLabel;
+class ComparisonGrid;
+class DialGauge;
+class GraphicButton;
+class InfoDialog;
+class LedIndicator;
+class PickTire;
+class PickWheel;
+class PictureBox;
+class PicturePreloader;
+class PlainFrame;
+class RichTextBox;
+class SevenSegmentDisplay;
+
+// The main window: the original size and the new size, and everything the
+// change between them does to dimensions, speed and clearances.
+//
+// State lives in the controls (the new size is held only by three labels'
+// captions) and in a few values of the window: the two dimension records, the
+// flag that keeps the program's own control changes from running the size logic
+// again, and the scale and centres of the pictures.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class LoadStep { Run, Skip };
+
+    // Builds every control at its design values and runs the window's load step
+    // (which a layout test may skip to see the design state).
+    explicit Form1(const SizeData &data, LoadStep loadStep = LoadStep::Run, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Start-up's filling of the flotation lists: both are emptied, receive the
+    // file's sizes in order, and entry 0 of each is selected (which runs the
+    // lists' selection handlers).
+    void fillFlotationLists(const QStringList &names);
+
+    // The size logic and the refresh cycle.
+    void ProcessOldSizeChange();
+    void RepaintScreen();
+    void SetOldTireDimensions();
+    void SetNewTireDimensions();
+    void UpdateWheelImages();
+    void UpdateGrid();
+    void UpdateGauges();
+    void LoadWarningBox();
+    void SetUpGrid();
+    void LoadCombos();
+    // Ends the program at once, without a question.
+    void Die();
+
+    const TireDimensions &oldTire() const { return m_oldTire; }
+    const TireDimensions &newTire() const { return m_newTire; }
+    const SizeData &sizeData() const { return m_data; }
+    bool inhibitEvents() const { return m_inhibitEvents; }
+    float gridScale() const { return m_gridScale; }
+    double pictureScale() const { return m_pictureScale; }
+    qint16 oldCenterX() const { return m_oldCenterX; }
+    qint16 oldCenterY() const { return m_oldCenterY; }
+    qint16 newCenterX() const { return m_newCenterX; }
+    qint16 newCenterY() const { return m_newCenterY; }
+    bool pickForNew() const { return m_pickForNew; }
+    PickTire *pickTire() const { return m_pickTire; }
+    PickWheel *pickWheel() const { return m_pickWheel; }
+    InfoDialog *infoDialog() const { return m_info; }
+
+    // How Die ends the program; tests replace it.
+    static std::function<void()> endProgram;
+    // Called with the name of each procedure of the refresh cycle as it starts
+    // (RepaintScreen, SetNewTireDimensions, UpdateWheelImages, ...); unset normally.
+    static std::function<void(const char *)> trace;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void applyPictures(PicturePreloader &pictures);
+    void applyStackingAndTabOrder();
+    void connectHandlers();
+    void Form_Load();
+    void showInfo();
+    void pickTireFor(bool forNew);
+    void pickWheelFor(bool forNew);
+    void createPickWheel();
+    void swapWheelOnDoubleClick();
+    void stepNewLabel(ClickableLabel *label, int step, int lowest, int highest);
+    void stepSpeed(bool up);
+    void setKind(LedIndicator *lit, LedIndicator *dark1, LedIndicator *dark2);
+    void setTread(LedIndicator *lit, LedIndicator *dark);
+    SizeEntry oldEntry() const;
+    SizeEntry newEntry() const;
+
+    SizeData m_data;
+    TireDimensions m_oldTire;
+    TireDimensions m_newTire;
+    bool m_inhibitEvents = false;
+    bool m_inOldSizeChange = false;       // ProcessOldSizeChange is running
+    bool m_oldSizeChangePending = false;  // a user change arrived meanwhile
+    float m_gridScale = 0;
+    double m_pictureScale = 0;
+    qint16 m_oldCenterX = 0;
+    qint16 m_oldCenterY = 0;
+    qint16 m_newCenterX = 0;
+    qint16 m_newCenterY = 0;
+    bool m_pickForNew = false;
+    QPixmap m_background;
+
+    PickTire *m_pickTire = nullptr;
+    PickWheel *m_pickWheel = nullptr;
+    InfoDialog *m_info = nullptr;
+
+    // Controls the procedures use.
+    LedIndicator *OldP = nullptr, *OldLTR = nullptr, *OldFLT = nullptr, *OldHWY = nullptr, *OldTRAC = nullptr;
+    LedIndicator *NewP = nullptr, *NewLTR = nullptr, *NewFLT = nullptr, *NewHWY = nullptr, *NewTRAC = nullptr;
+    QComboBox *TireWidthOldbox = nullptr, *RatioOldBox = nullptr, *WheelDiaOldBox = nullptr;
+    QComboBox *OldFloatBox = nullptr, *NewFloatBox = nullptr;
+    ClickableLabel *TireWidthNewBox = nullptr, *RatioNewBox = nullptr, *WheelDiaNewBox = nullptr;
+    ClickableLabel *OldSep1 = nullptr, *NewSep1 = nullptr;
+    ClickableLabel *TitleOld = nullptr, *TitleOldShadow = nullptr, *TitleNew = nullptr, *TitleNewShadow = nullptr;
+    ClickableLabel *TireDiameterOldBox = nullptr, *TireWidthInchesOld = nullptr, *TreadWidthInchesOld = nullptr;
+    ClickableLabel *TireDiameterNewBox = nullptr, *TireWidthInchesNew = nullptr, *TreadWidthInchesNew = nullptr;
+    ClickableLabel *CYAbox = nullptr;
+    GraphicButton *NewTWU = nullptr, *NewTWD = nullptr, *NewRU = nullptr, *NewRD = nullptr;
+    GraphicButton *NewWDU = nullptr, *NewWDD = nullptr, *SpedoUp = nullptr, *SpedoDown = nullptr;
+    GraphicButton *ExitButton = nullptr;
+    PictureBox *Image1 = nullptr, *Image3 = nullptr;
+    PictureBox *OldTlab1 = nullptr, *OldTlab2 = nullptr, *NewTlab1 = nullptr, *NewTlab2 = nullptr;
+    PictureBox *OldGrid1 = nullptr, *OldGrid2 = nullptr, *NewGrid1 = nullptr, *NewGrid2 = nullptr;
+    PictureBox *WheelImageOld = nullptr, *TireImageOld = nullptr, *WidthImageOld = nullptr, *TreadImageOld = nullptr;
+    PictureBox *WheelImageNew = nullptr, *TireImageNew = nullptr, *WidthImageNew = nullptr, *TreadImageNew = nullptr;
+    DialGauge *SpedoOld = nullptr, *SpedoNew = nullptr, *TachOld = nullptr, *TachNew = nullptr;
+    SevenSegmentDisplay *OldSpeedBox = nullptr, *NewSpeedBox = nullptr;
+    QLineEdit *OldRatioBox = nullptr, *NewRatioBox = nullptr;
+    RichTextBox *WarningBox = nullptr, *WarningBox2 = nullptr;
+    ComparisonGrid *Grid = nullptr;
+    PlainFrame *Frame1 = nullptr;
+};
+
+} // namespace Rimwise

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sizes/sizedata.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace Rimwise {
+
+class Form1;
+
+// The program's start: reads sizing.txt, creates the main window at the point
+// where the table has been read, fills the flotation lists and reports failures.
+class Startup
+{
+public:
+    Startup();
+    ~Startup();
+
+    // Shows one failure; the default is a modal message box with the stop icon.
+    std::function<void(const QString &title, const QString &text)> showFailure;
+
+    // Reads folder/sizing.txt; false after a failure, having shown its message.
+    bool LoadSizeData(const QString &folder);
+
+    Form1 *form() const { return m_form.get(); }
+
+private:
+    std::unique_ptr<Form1> m_form;
+};
+
+// The entry: loads the data and shows the main window, or ends with status 1.
+int Main();
+
+} // namespace Rimwise

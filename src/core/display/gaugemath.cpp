@@ -1,0 +1,148 @@
+#include "gaugemath.h"
+
+#include "sizes/numeric.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace Rimwise {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+// The circumference has always been taken with this value of pi.
+constexpr double CircumferencePi = 3.141;
+constexpr double InchesPerFoot = 12;
+constexpr double FeetPerMile = 5280;
+constexpr double MinutesPerHour = 60;
+constexpr double RevolutionsPerGaugeUnit = 1000;
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+        || c == QLatin1Char('\r');
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+int actualSpeed(float newDiameter, float oldDiameter, int indicated)
+{
+    if (oldDiameter == 0)
+        return 0;
+    const double speed = roundHalfEven(double(newDiameter) / double(oldDiameter) * indicated);
+    if (!std::isfinite(speed))
+        return 0;
+    if (speed <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    if (speed >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(speed);
+}
+
+bool isNumericRatio(const QString &text)
+{
+    static const QRegularExpression numeric(
+        QStringLiteral("\\A[ \\t\\r\\n]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t\\r\\n]*\\z"));
+    return numeric.match(text).hasMatch();
+}
+
+double leadingNumber(const QString &text)
+{
+    // Gather the characters of the number, skipping blanks wherever they stand.
+    QString number;
+    enum class Part { Sign, Mantissa, ExponentSign, Exponent } part = Part::Sign;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    int exponentMark = -1; // where "e" was put, to drop it when no digit follows
+    for (const QChar c : text) {
+        if (isBlank(c))
+            continue;
+        if (part == Part::Sign) {
+            part = Part::Mantissa;
+            if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+                number += c;
+                continue;
+            }
+        }
+        if (part == Part::Mantissa) {
+            if (isAsciiDigit(c)) {
+                number += c;
+                seenDigit = true;
+            } else if (c == QLatin1Char('.') && !seenPoint) {
+                number += c;
+                seenPoint = true;
+            } else if ((c == QLatin1Char('e') || c == QLatin1Char('E')) && seenDigit) {
+                exponentMark = number.size();
+                number += QLatin1Char('e');
+                part = Part::ExponentSign;
+            } else {
+                break;
+            }
+            continue;
+        }
+        if (part == Part::ExponentSign) {
+            part = Part::Exponent;
+            if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+                number += c;
+                continue;
+            }
+        }
+        if (!isAsciiDigit(c))
+            break;
+        number += c;
+        exponentMark = -1; // the exponent has a digit: keep it
+    }
+    if (!seenDigit)
+        return 0;
+    if (exponentMark >= 0)
+        number.truncate(exponentMark);
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    // toDouble refuses a number beyond the double range: no finite reading then.
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+double tachometer(float diameter, double speed, double ratio)
+{
+    if (!(diameter > 0))
+        return 0;
+    const float inches = single(double(diameter) / MillimetresPerInch);
+    const float circumference = single(double(inches) * CircumferencePi);
+    const float feet = single(double(circumference) / InchesPerFoot);
+    const float milesPerRevolution = single(double(feet) / FeetPerMile);
+    if (!(milesPerRevolution > 0) || !std::isfinite(milesPerRevolution))
+        return 0;
+    const float revolutionsPerHour = single(speed / double(milesPerRevolution));
+    const float engine = single(double(revolutionsPerHour) / MinutesPerHour * ratio);
+    const float value = single(double(engine) / RevolutionsPerGaugeUnit);
+    return std::isfinite(value) ? double(value) : 0;
+}
+
+double tachometerForRatioText(float diameter, double speed, const QString &ratioText)
+{
+    if (!isNumericRatio(ratioText))
+        return 0;
+    return tachometer(diameter, speed, leadingNumber(ratioText));
+}
+
+bool stepSpeed(double current, bool up, double *next)
+{
+    double value = current;
+    if (up && current < HighestIndicatedSpeed)
+        value = current + SpeedStep;
+    else if (!up && current > LowestIndicatedSpeed)
+        value = current - SpeedStep;
+    if (next)
+        *next = value;
+    // A speed that is not a number compares false both ways and so stays.
+    return !std::isnan(current) && value != current;
+}
+
+} // namespace Rimwise

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sizes/sizedata.h"
+
+#include <QString>
+
+namespace Rimwise {
+
+// One tire's dimensions in millimetres, single precision as stored.
+struct TireDimensions
+{
+    float Diameter = 0;
+    float RimDiameter = 0;
+    float SectionWidth = 0;   // 0: no section width is known, the size is unknown
+    float TreadWidth = 0;
+    float SectionHeight = 0;  // kept from the last metric size while a flotation size is shown
+
+    bool isKnown() const { return SectionWidth > 0; }
+    friend bool operator==(const TireDimensions &a, const TireDimensions &b)
+    {
+        return a.Diameter == b.Diameter && a.RimDiameter == b.RimDiameter
+            && a.SectionWidth == b.SectionWidth && a.TreadWidth == b.TreadWidth
+            && a.SectionHeight == b.SectionHeight;
+    }
+    friend bool operator!=(const TireDimensions &a, const TireDimensions &b) { return !(a == b); }
+};
+
+// What one side of the window says about its tire.
+struct SizeEntry
+{
+    bool flotation = false;      // the flotation lamp is lit
+    bool traction = false;       // the traction lamp is lit
+    int flotationIndex = 0;      // selected entry of the flotation list
+    QString widthText;           // nominal width, mm
+    QString seriesText;          // series
+    QString rimText;             // rim diameter, inches
+};
+
+constexpr float TractionAllowanceMm = 6.0f;
+constexpr double MmPerInch = 25.4;
+
+// The dimensions of the size entered on one side; previous supplies the section
+// height that a flotation size keeps.
+TireDimensions computeTireDimensions(const SizeEntry &entry, const TireDimensions &previous,
+                                     const SizeData &data);
+
+} // namespace Rimwise
