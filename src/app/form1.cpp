@@ -401,12 +401,12 @@ void Form1::connectHandlers()
     });
 
     // New side: every action ends in one refresh cycle.
-    connect(NewTWU, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, 10, 145, 395); });
-    connect(NewTWD, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, -10, 145, 395); });
-    connect(NewRU, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, 5, 30, 85); });
-    connect(NewRD, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, -5, 30, 85); });
-    connect(NewWDU, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, 1, 12, 24); });
-    connect(NewWDD, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, -1, 12, 24); });
+    connect(NewTWU, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, WidthRange, 1); });
+    connect(NewTWD, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, WidthRange, -1); });
+    connect(NewRU, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, SeriesRange, 1); });
+    connect(NewRD, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, SeriesRange, -1); });
+    connect(NewWDU, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, RimRange, 1); });
+    connect(NewWDD, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, RimRange, -1); });
     for (ClickableLabel *label : {TireWidthNewBox, RatioNewBox, WheelDiaNewBox})
         connect(label, &ClickableLabel::clicked, this, [this] { RepaintScreen(); });
     connect(NewFloatBox, &QComboBox::currentIndexChanged, this, [this] {
@@ -467,9 +467,9 @@ void Form1::Form_Load()
     SetUpGrid();
 
     m_inhibitEvents = true;
-    RatioOldBox->setCurrentIndex(6);
-    WheelDiaOldBox->setCurrentIndex(3);
-    TireWidthOldbox->setCurrentIndex(5);
+    RatioOldBox->setCurrentIndex(SeriesRange.indexOf(DefaultSeries));
+    WheelDiaOldBox->setCurrentIndex(RimRange.indexOf(DefaultRim));
+    TireWidthOldbox->setCurrentIndex(WidthRange.indexOf(DefaultWidth));
     SetOldTireDimensions();
     m_inhibitEvents = false;
 
@@ -480,12 +480,12 @@ void Form1::Form_Load()
 void Form1::LoadCombos()
 {
     m_inhibitEvents = true;
-    for (int width = 145; width <= 395; width += 10)
-        TireWidthOldbox->addItem(QString::number(width));
-    for (int rim = 12; rim <= 24; ++rim)
-        WheelDiaOldBox->addItem(QString::number(rim));
-    for (int series = 30; series <= 85; series += 5)
-        RatioOldBox->addItem(QString::number(series));
+    for (int i = 0; i < WidthRange.count(); ++i)
+        TireWidthOldbox->addItem(QString::number(WidthRange.at(i)));
+    for (int i = 0; i < RimRange.count(); ++i)
+        WheelDiaOldBox->addItem(QString::number(RimRange.at(i)));
+    for (int i = 0; i < SeriesRange.count(); ++i)
+        RatioOldBox->addItem(QString::number(SeriesRange.at(i)));
     m_inhibitEvents = false;
 }
 
@@ -573,11 +573,12 @@ void Form1::ProcessOldSizeChange()
     }
 }
 
-void Form1::stepNewLabel(ClickableLabel *label, int step, int lowest, int highest)
+void Form1::stepNewLabel(ClickableLabel *label, const SizeRange &range, int direction)
 {
     const int value = label->caption().toInt();
-    if (step > 0 ? value < highest : value > lowest)
-        label->setCaption(QString::number(label->caption().toInt() + step));
+    const int next = range.stepped(value, direction);
+    if (next != value)
+        label->setCaption(QString::number(next));
     RepaintScreen();
 }
 
@@ -588,6 +589,41 @@ void Form1::stepSpeed(bool up)
         SpedoOld->setValue(next);
     OldSpeedBox->setValue(int(roundHalfEven(SpedoOld->value())));
     RepaintScreen();
+}
+
+namespace {
+
+TireKind kindOf(const LedIndicator *passenger, const LedIndicator *lightTruck)
+{
+    if (passenger->isActive())
+        return TireKind::Passenger;
+    return lightTruck->isActive() ? TireKind::LightTruck : TireKind::Flotation;
+}
+
+} // namespace
+
+TireSize Form1::oldSize() const
+{
+    TireSize size;
+    size.kind = kindOf(OldP, OldLTR);
+    size.tread = OldTRAC->isActive() ? Tread::Traction : Tread::Highway;
+    size.width = TireWidthOldbox->currentText().toInt();
+    size.series = RatioOldBox->currentText().toInt();
+    size.rim = WheelDiaOldBox->currentText().toInt();
+    size.flotationIndex = OldFloatBox->currentIndex();
+    return size;
+}
+
+TireSize Form1::newSize() const
+{
+    TireSize size;
+    size.kind = kindOf(NewP, NewLTR);
+    size.tread = NewTRAC->isActive() ? Tread::Traction : Tread::Highway;
+    size.width = TireWidthNewBox->caption().toInt();
+    size.series = RatioNewBox->caption().toInt();
+    size.rim = WheelDiaNewBox->caption().toInt();
+    size.flotationIndex = NewFloatBox->currentIndex();
+    return size;
 }
 
 SizeEntry Form1::oldEntry() const
@@ -645,16 +681,7 @@ void Form1::RepaintScreen()
     RatioOldBox->setVisible(oldMetric);
     OldSep1->setVisible(oldMetric);
 
-    QString title;
-    if (m_oldTire.SectionWidth == 0)
-        title = QStringLiteral("Original: Unknown Size Selected");
-    else if (OldP->isActive() || OldLTR->isActive())
-        title = QStringLiteral("Original:  ") + (OldP->isActive() ? QStringLiteral("P") : QStringLiteral("LT"))
-            + TireWidthOldbox->currentText() + QLatin1Char('/') + RatioOldBox->currentText() + QLatin1Char('R')
-            + WheelDiaOldBox->currentText();
-    else
-        title = QStringLiteral("Original:  ") + OldFloatBox->currentText();
-    TitleOld->setCaption(title);
+    TitleOld->setCaption(sideTitle(Side::Original, oldSize(), m_oldTire.SectionWidth != 0, m_data));
     TitleOldShadow->setCaption(TitleOld->caption());
 
     const bool newMetric = NewLTR->isActive() || NewP->isActive();
@@ -666,15 +693,7 @@ void Form1::RepaintScreen()
                                                              NewSep1, NewWDU, NewWDD, WheelDiaNewBox})
         control->setVisible(newMetric);
 
-    if (m_newTire.SectionWidth == 0)
-        title = QStringLiteral("New: Unknown Size Selected");
-    else if (NewP->isActive() || NewLTR->isActive())
-        title = QStringLiteral("New:  ") + (NewP->isActive() ? QStringLiteral("P") : QStringLiteral("LT"))
-            + TireWidthNewBox->caption() + QLatin1Char('/') + RatioNewBox->caption() + QLatin1Char('R')
-            + WheelDiaNewBox->caption();
-    else
-        title = QStringLiteral("New:  ") + NewFloatBox->currentText();
-    TitleNew->setCaption(title);
+    TitleNew->setCaption(sideTitle(Side::New, newSize(), m_newTire.SectionWidth != 0, m_data));
     TitleNewShadow->setCaption(TitleNew->caption());
 
     UpdateWheelImages();

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "sizes/tiredimensions.h"
 #include "sizes/sizedata.h"
+#include "sizes/tiredimensions.h"
+#include "sizes/tiresize.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -64,6 +65,10 @@ public:
     // Ends the program at once, without a question.
     void Die();
 
+    // The two sizes as the lamps and lists show them now.
+    TireSize oldSize() const;
+    TireSize newSize() const;
+
     const TireDimensions &oldTire() const { return m_oldTire; }
     const TireDimensions &newTire() const { return m_newTire; }
     const SizeData &sizeData() const { return m_data; }
@@ -100,7 +105,7 @@ private:
     void pickWheelFor(bool forNew);
     void createPickWheel();
     void swapWheelOnDoubleClick();
-    void stepNewLabel(ClickableLabel *label, int step, int lowest, int highest);
+    void stepNewLabel(ClickableLabel *label, const SizeRange &range, int direction);
     void stepSpeed(bool up);
     void setKind(LedIndicator *lit, LedIndicator *dark1, LedIndicator *dark2);
     void setTread(LedIndicator *lit, LedIndicator *dark);

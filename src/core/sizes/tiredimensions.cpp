@@ -14,33 +14,38 @@ double numberFromText(const QString &text)
     return ok ? value : 0.0;
 }
 
-qint16 wholeNumberFromText(const QString &text)
+} // namespace
+
+TireDimensions metricDimensions(double width, double series, double rim, const SizeData &data)
 {
-    return roundToInt16(numberFromText(text));
+    TireDimensions tire;
+    LookupSectionWidth(roundToInt16(series), roundToInt16(width), tire.SectionWidth, tire.TreadWidth,
+                       data.SectionWidthTable);
+    tire.RimDiameter = single(rim * MmPerInch);
+    tire.SectionHeight = single(width * (series / 100.0));
+    tire.Diameter = single(double(tire.SectionHeight) * 2 + double(tire.RimDiameter));
+    return tire;
 }
 
-} // namespace
+TireDimensions flotationDimensions(int index, const TireDimensions &previous, const SizeData &data)
+{
+    TireDimensions tire = previous;
+    const FlotationSize size = (index >= 0 && index < FlotationSlotCount)
+        ? data.FlotationSizes[size_t(index)] : FlotationSize{};
+    tire.SectionWidth = single(size.WidthMm);
+    tire.TreadWidth = tire.SectionWidth;
+    tire.RimDiameter = single(size.RimInches * MmPerInch);
+    tire.Diameter = single(size.DiameterMm);
+    return tire;
+}
 
 TireDimensions computeTireDimensions(const SizeEntry &entry, const TireDimensions &previous,
                                      const SizeData &data)
 {
-    TireDimensions tire = previous;
-    if (entry.flotation) {
-        // An index outside the list (no selection) reads as an empty entry: unknown size.
-        const FlotationSize size = (entry.flotationIndex >= 0 && entry.flotationIndex < FlotationSlotCount)
-            ? data.FlotationSizes[size_t(entry.flotationIndex)] : FlotationSize{};
-        tire.SectionWidth = single(size.WidthMm);
-        tire.TreadWidth = tire.SectionWidth;
-        tire.RimDiameter = single(size.RimInches * MmPerInch);
-        tire.Diameter = single(size.DiameterMm);
-    } else {
-        const qint16 width = wholeNumberFromText(entry.widthText);
-        const qint16 series = wholeNumberFromText(entry.seriesText);
-        LookupSectionWidth(series, width, tire.SectionWidth, tire.TreadWidth, data.SectionWidthTable);
-        tire.RimDiameter = single(numberFromText(entry.rimText) * MmPerInch);
-        tire.SectionHeight = single(numberFromText(entry.widthText) * (numberFromText(entry.seriesText) / 100.0));
-        tire.Diameter = single(double(tire.SectionHeight) * 2 + double(tire.RimDiameter));
-    }
+    TireDimensions tire = entry.flotation
+        ? flotationDimensions(entry.flotationIndex, previous, data)
+        : metricDimensions(numberFromText(entry.widthText), numberFromText(entry.seriesText),
+                           numberFromText(entry.rimText), data);
     if (entry.traction)
         tire.Diameter = single(double(tire.Diameter) + TractionAllowanceMm);
     return tire;

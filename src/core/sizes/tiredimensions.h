@@ -39,6 +39,16 @@ struct SizeEntry
 constexpr float TractionAllowanceMm = 6.0f;
 constexpr double MmPerInch = 25.4;
 
+// The dimensions of a metric size (no traction allowance): the section and tread
+// widths from the table, the section height width x series / 100 and the
+// diameter twice the height plus the rim, each step stored in single precision.
+TireDimensions metricDimensions(double width, double series, double rim, const SizeData &data);
+
+// The dimensions of entry `index` of the flotation list (no traction allowance);
+// previous supplies the section height, which a flotation size keeps. An index
+// outside the list reads as an empty entry: an unknown size.
+TireDimensions flotationDimensions(int index, const TireDimensions &previous, const SizeData &data);
+
 // The dimensions of the size entered on one side; previous supplies the section
 // height that a flotation size keeps.
 TireDimensions computeTireDimensions(const SizeEntry &entry, const TireDimensions &previous,

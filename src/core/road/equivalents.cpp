@@ -1,0 +1,87 @@
+#include "equivalents.h"
+
+#include "display/gaugemath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Rimwise {
+
+namespace {
+
+// The comparison allows for the rounding of the percent itself: a change of
+// exactly 3 % is within 3 %.
+constexpr double PercentTolerance = 1e-9;
+
+bool sameSize(const TireSize &a, const TireSize &b)
+{
+    if (a.isFlotation() != b.isFlotation())
+        return false;
+    if (a.isFlotation())
+        return a.flotationIndex == b.flotationIndex;
+    return a.width == b.width && a.series == b.series && a.rim == b.rim;
+}
+
+} // namespace
+
+QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &data,
+                                      const EquivalentsFilter &filter)
+{
+    QList<EquivalentSize> found;
+    const TireDimensions originalTire = tireDimensions(original, data);
+    if (!originalTire.isKnown() || !(originalTire.Diameter > 0))
+        return found;
+    const double originalDiameter = originalTire.Diameter;
+    const auto rimWanted = [&](int rim) { return filter.rims.isEmpty() || filter.rims.contains(rim); };
+    const auto consider = [&](const TireSize &size, const QString &name, const TireDimensions &tire) {
+        if (!tire.isKnown() || sameSize(size, original))
+            return;
+        const double change = (double(tire.Diameter) - originalDiameter) / originalDiameter * 100.0;
+        if (std::abs(change) > filter.withinPercent + PercentTolerance)
+            return;
+        found.append({size, name, tire, change, actualSpeed(tire.Diameter, originalTire.Diameter, 60)});
+    };
+
+    if (filter.kind != EquivalentsFilter::Kind::Flotation) {
+        for (int rim = RimRange.first; rim <= RimRange.last; rim += RimRange.step) {
+            if (!rimWanted(rim))
+                continue;
+            for (int width = WidthRange.first; width <= WidthRange.last; width += WidthRange.step) {
+                for (int series = SeriesRange.first; series <= SeriesRange.last; series += SeriesRange.step) {
+                    TireSize size;
+                    size.width = width;
+                    size.series = series;
+                    size.rim = rim;
+                    const TireDimensions tire = metricDimensions(width, series, rim, data);
+                    // Most sizes fall far outside: skip them before building a name.
+                    if (std::abs(double(tire.Diameter) - originalDiameter) / originalDiameter * 100.0
+                        > filter.withinPercent + 1.0)
+                        continue;
+                    consider(size, metricName(width, series, rim), tire);
+                }
+            }
+        }
+    }
+    if (filter.kind != EquivalentsFilter::Kind::Metric) {
+        for (int index = 0; index < data.FlotationNames.size(); ++index) {
+            const FlotationSize &entry = data.FlotationSizes[size_t(index)];
+            if (!rimWanted(entry.RimInches))
+                continue;
+            TireSize size;
+            size.kind = TireKind::Flotation;
+            size.flotationIndex = index;
+            consider(size, data.FlotationNames.at(index), flotationDimensions(index, TireDimensions(), data));
+        }
+    }
+
+    std::sort(found.begin(), found.end(), [](const EquivalentSize &a, const EquivalentSize &b) {
+        const double ca = std::abs(a.changePercent);
+        const double cb = std::abs(b.changePercent);
+        if (ca != cb)
+            return ca < cb;
+        return a.name < b.name;
+    });
+    return found;
+}
+
+} // namespace Rimwise

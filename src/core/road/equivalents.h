@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sizes/tiresize.h"
+
+#include <QList>
+
+namespace Rimwise {
+
+// Which sizes a search for equivalent sizes looks at.
+struct EquivalentsFilter
+{
+    enum class Kind { All, Metric, Flotation };
+
+    double withinPercent = 3.0;  // the largest change of overall diameter, either way
+    QList<int> rims;             // rim diameters to keep, inches; empty keeps every rim
+    Kind kind = Kind::All;
+};
+
+// One size whose overall diameter is close to the original's.
+struct EquivalentSize
+{
+    // A metric size is listed once, as a passenger size (a light-truck size of the
+    // same numbers has the same dimensions); a flotation size by its list entry.
+    TireSize size;
+    QString name;            // "195/60R15" for a metric size, the listed name for a flotation size
+    TireDimensions tire;     // highway tread
+    double changePercent;    // (new - original) / original x 100, from the stored diameters
+    int speedAt60;           // the actual speed while the speedometer shows 60 mph, as the gauge shows it
+};
+
+// Every size the window can select (each metric width, series and rim of its
+// lists with a known section width, and each flotation size of the data), other
+// than the original itself, whose overall diameter lies within the filter's
+// percent of the original's, sorted by the absolute change, then by name. The
+// sizes are taken with highway tread; the original as it is (a traction
+// original includes its allowance). Nothing for an unknown original.
+QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &data,
+                                      const EquivalentsFilter &filter = EquivalentsFilter());
+
+} // namespace Rimwise

@@ -1,0 +1,139 @@
+#include "road/equivalents.h"
+
+#include <QTest>
+
+using namespace Rimwise;
+
+namespace {
+
+// A few known section widths, and three flotation sizes (two of one diameter).
+SizeData fixtureData()
+{
+    SizeData data;
+    data.SectionWidthTable.set(195 / 5, 60 / 5, 201);
+    data.SectionWidthTable.set(205 / 5, 55 / 5, 214);
+    data.SectionWidthTable.set(185 / 5, 65 / 5, 190);
+    data.SectionWidthTable.set(215 / 5, 50 / 5, 220);
+    data.FlotationSizes[0] = {203, 620, 15};
+    data.FlotationSizes[1] = {191, 620, 15};
+    data.FlotationSizes[2] = {254, 700, 16};
+    data.FlotationNames << QStringLiteral("24x 8.00R15LT") << QStringLiteral("24x 7.50R15LT")
+                        << QStringLiteral("28x10.00R16LT");
+    return data;
+}
+
+TireSize p195_60R15()
+{
+    return TireSize();
+}
+
+QStringList list(std::initializer_list<const char *> items)
+{
+    QStringList result;
+    for (const char *item : items)
+        result << QString::fromLatin1(item);
+    return result;
+}
+
+QStringList names(const QList<EquivalentSize> &sizes)
+{
+    QStringList list;
+    for (const EquivalentSize &size : sizes)
+        list << size.name;
+    return list;
+}
+
+} // namespace
+
+class TestEquivalents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withinThreePercent()
+    {
+        // P195/60R15 is 615 mm. By hand (height x 2 + rim):
+        //   24x8.00 and 24x7.50: 620 mm, +0.813 %
+        //   215/50R16: 107.5 x 2 + 406.4 = 621.4, +1.041 %
+        //   185/65R15: 120.25 x 2 + 381 = 621.5, +1.057 %
+        //   205/55R15: 112.75 x 2 + 381 = 606.5, -1.382 %
+        //   205/55R16: 225.5 + 406.4 = 631.9, +2.748 %
+        // and outside 3 %: 185/65R14 596.1 (-3.07 %), 215/50R15 596 (-3.09 %),
+        // 195/60R14 and R16 (-4.13 %, +4.13 %), 28x10.00R16LT 700 mm.
+        const QList<EquivalentSize> found = findEquivalents(p195_60R15(), fixtureData());
+        QCOMPARE(names(found), list({"24x 7.50R15LT", "24x 8.00R15LT", "215/50R16", "185/65R15",
+                                            "205/55R15", "205/55R16"}));
+        QVERIFY(qAbs(found[0].changePercent - 0.81301) < 1e-4);
+        QVERIFY(qAbs(found[2].changePercent - 1.04065) < 1e-4);
+        QVERIFY(qAbs(found[4].changePercent + 1.38211) < 1e-4);
+        QVERIFY(qAbs(found[5].changePercent - 2.74797) < 1e-4);
+        QCOMPARE(found[5].tire.Diameter, float(631.9));
+        QVERIFY(found[0].size.isFlotation());
+        QCOMPARE(found[0].size.flotationIndex, 1);
+        QCOMPARE(found[2].size.kind, TireKind::Passenger);
+        QCOMPARE(found[2].size.width, 215);
+        QCOMPARE(found[2].size.series, 50);
+        QCOMPARE(found[2].size.rim, 16);
+        // The speedometer shows 60: 60 x 620 / 615 = 60.49 -> 60; 60 x 631.9 / 615 = 61.65 -> 62.
+        QCOMPARE(found[0].speedAt60, 60);
+        QCOMPARE(found[5].speedAt60, 62);
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<double>("within");
+        QTest::addColumn<QList<int>>("rims");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("within 1.05") << 1.05 << QList<int>() << int(EquivalentsFilter::Kind::All)
+                                     << list({"24x 7.50R15LT", "24x 8.00R15LT", "215/50R16"});
+        QTest::newRow("16-inch rims") << 3.0 << QList<int>({16}) << int(EquivalentsFilter::Kind::All)
+                                      << list({"215/50R16", "205/55R16"});
+        QTest::newRow("metric") << 3.0 << QList<int>() << int(EquivalentsFilter::Kind::Metric)
+                                << list({"215/50R16", "185/65R15", "205/55R15", "205/55R16"});
+        QTest::newRow("flotation, 14 in") << 3.0 << QList<int>({14}) << int(EquivalentsFilter::Kind::Flotation)
+                                          << QStringList();
+        QTest::newRow("within 0") << 0.0 << QList<int>() << int(EquivalentsFilter::Kind::All) << QStringList();
+        QTest::newRow("within 14 takes the 28-inch size")
+            << 14.0 << QList<int>({16}) << int(EquivalentsFilter::Kind::Flotation) << list({"28x10.00R16LT"});
+    }
+    void filters()
+    {
+        QFETCH(double, within);
+        QFETCH(QList<int>, rims);
+        QFETCH(int, kind);
+        QFETCH(QStringList, expected);
+        EquivalentsFilter filter;
+        filter.withinPercent = within;
+        filter.rims = rims;
+        filter.kind = EquivalentsFilter::Kind(kind);
+        QCOMPARE(names(findEquivalents(p195_60R15(), fixtureData(), filter)), expected);
+    }
+
+    void originalIsNeverListed()
+    {
+        // A light-truck original of the same numbers is the same size: not listed.
+        TireSize lt = p195_60R15();
+        lt.kind = TireKind::LightTruck;
+        QVERIFY(!names(findEquivalents(lt, fixtureData())).contains(QStringLiteral("195/60R15")));
+        // A flotation original is not listed; its twin of equal diameter is, at 0 %.
+        TireSize flotation;
+        flotation.kind = TireKind::Flotation;
+        flotation.flotationIndex = 0;
+        const QList<EquivalentSize> found = findEquivalents(flotation, fixtureData());
+        QVERIFY(!names(found).contains(QStringLiteral("24x 8.00R15LT")));
+        QCOMPARE(found.first().name, QStringLiteral("24x 7.50R15LT"));
+        QCOMPARE(found.first().changePercent, 0.0);
+    }
+
+    void unknownOriginalFindsNothing()
+    {
+        TireSize unknown;
+        unknown.width = 395;
+        unknown.series = 85;
+        QVERIFY(findEquivalents(unknown, fixtureData()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEquivalents)
+#include "tst_equivalents.moc"
