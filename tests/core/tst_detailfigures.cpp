@@ -44,7 +44,7 @@ QStringList texts(std::initializer_list<const char *> list)
 
 } // namespace
 
-class TestDetails : public QObject
+class TestDetailFigures : public QObject
 {
     Q_OBJECT
 
@@ -550,5 +550,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDetails)
-#include "tst_details.moc"
+QTEST_GUILESS_MAIN(TestDetailFigures)
+#include "tst_detailfigures.moc"
