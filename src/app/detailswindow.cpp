@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -19,8 +20,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Rimwise {
 
@@ -37,19 +41,27 @@ void identify(QWidget *widget, const char *name, const QString &description = QS
                                          : description);
 }
 
+// Texts are broken into lines of this many characters by the window itself: a
+// label that wraps its own lines makes every layout of the window measure them
+// again, at each change of a figure.
+constexpr int LineLength = 80;
+
+// A label of plain text that is not selectable: its size comes from the font's
+// metrics alone, without a text document.
 QLabel *textLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     identify(label, name);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-// A read-only table of texts that lists every cell at its full width, with no
-// scroll bars, and that Tab leaves (the arrow keys move between its cells).
+// A read-only table of texts that lists every cell with no scroll bars, and that
+// Tab leaves (the arrow keys move between its cells). Each column is as wide as
+// the widest text it may hold, `widest`, so that the table keeps its size while
+// the figures change.
 QTableWidget *textTable(QWidget *parent, const char *name, const QString &spokenName, const QString &description,
-                        const QStringList &columns, int rows)
+                        const QStringList &columns, const QStringList &widest, int rows)
 {
     auto *table = new QTableWidget(rows, int(columns.size()), parent);
     identify(table, name, description);
@@ -63,16 +75,32 @@ QTableWidget *textTable(QWidget *parent, const char *name, const QString &spoken
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns.size(); ++c) {
-            auto *item = new QTableWidgetItem;
+            auto *item = new QTableWidgetItem(widest.value(c));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(r, c, item);
         }
     }
     return table;
+}
+
+// Sizes the columns to the widest texts the table was made with (bold rows
+// included) and the rows to their one line, then holds them; the row titles are
+// in place by then. Sizes that follow the contents would measure every cell
+// again at each change of a figure.
+void holdCellSizes(QTableWidget *table)
+{
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Lays the headers out now, so that the table's size is right before it is
+    // first shown.
+    table->doItemsLayout();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            table->item(r, c)->setText(QString());
 }
 
 void setCell(QTableWidget *table, int row, int column, const QString &text)
@@ -82,8 +110,7 @@ void setCell(QTableWidget *table, int row, int column, const QString &text)
 
 void setText(QLabel *label, const QString &text)
 {
-    label->setText(text);
-    label->setHidden(text.isEmpty());
+    label->setText(wrapText(text, LineLength));
 }
 
 // Which measured diameters the figures use; empty for none.
@@ -116,7 +143,7 @@ QString measuredReading(const MeasuredDiameter &measured)
     case MeasuredDiameter::State::Invalid:
         break;
     }
-    return QStringLiteral("not a tire diameter: type inches (24.1) or millimetres (612 mm); nominal size used");
+    return QStringLiteral("not a tire diameter (inches, as 24.1, or 612 mm)");
 }
 
 ServiceDescription serviceDescription(const QComboBox *load, const QComboBox *speed)
@@ -139,10 +166,17 @@ DetailsWindow::DetailsWindow(Form1 *form)
     // The platform's own font and sizes, not the main window's fixed design.
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
-    auto *layout = new QVBoxLayout(this);
-    // The window takes the size its contents need, wrapped lines included, and
-    // follows them as the figures change.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The contents scroll when the screen is too small for them (a small screen,
+    // a large scale factor); the Close button stays in view below them.
+    auto *outer = new QVBoxLayout(this);
+    m_scroll = new QScrollArea(this);
+    identify(m_scroll, "DetailsScroll");
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    auto *content = new QWidget(m_scroll);
+    identify(content, "DetailsContent");
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     m_pair = textLabel(this, "Pair");
     layout->addWidget(m_pair);
 
@@ -156,7 +190,7 @@ DetailsWindow::DetailsWindow(Form1 *form)
     buildDimensions();
     left->addWidget(m_dimensions, 0, Qt::AlignLeft);
     auto *geometric = textLabel(this, "GeometricNote");
-    geometric->setText(QStringLiteral(
+    setText(geometric, QStringLiteral(
         "Circumference and revolutions are geometric figures (pi \u00d7 the overall diameter). Published figures, "
         "measured under load, run a few percent higher; see the loaded estimate below."));
     left->addWidget(geometric);
@@ -176,11 +210,15 @@ DetailsWindow::DetailsWindow(Form1 *form)
     right->addWidget(m_gearing);
     right->addStretch();
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    identify(buttons, "DetailsButtons");
-    identify(buttons->button(QDialogButtonBox::Close), "CloseButton", QStringLiteral("Closes the details window"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    m_scroll->setWidget(content);
+    content->installEventFilter(this);
+    outer->addWidget(m_scroll);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    identify(m_buttons, "DetailsButtons");
+    identify(m_buttons->button(QDialogButtonBox::Close), "CloseButton", QStringLiteral("Closes the details window"));
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    outer->addWidget(m_buttons);
 
     // The main window's ratio box sets the final drive from the start; 3.73 when
     // it holds no number.
@@ -195,12 +233,16 @@ void DetailsWindow::buildDimensions()
     m_dimensions = textTable(this, "DetailsTable", QStringLiteral("Dimensions and revolutions"),
                              QStringLiteral("Overall diameter, circumference, revolutions, section width and sidewall "
                                             "height of the original and the new tire, and the change"),
-                             {QStringLiteral("Original"), QStringLiteral("New"), QStringLiteral("Change")}, 6);
+                             {QStringLiteral("Original"), QStringLiteral("New"), QStringLiteral("Change")},
+                             {QStringLiteral("188.88\" / 8,888 mm"), QStringLiteral("188.88\" / 8,888 mm"),
+                              QStringLiteral("-188.88\" / -8,888 mm (-888.8%)")},
+                             6);
     const QList<DetailsRow> rows = detailsTable({}, false, {}, false);
     QStringList titles;
     for (const DetailsRow &row : rows)
         titles << row.title;
     m_dimensions->setVerticalHeaderLabels(titles);
+    holdCellSizes(m_dimensions);
 }
 
 void DetailsWindow::buildSpeeds()
@@ -213,6 +255,8 @@ void DetailsWindow::buildSpeeds()
                          QStringLiteral("What the speedometer shows against the actual speed on the new tires"),
                          {QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
                           QStringLiteral("Difference")},
+                         {QStringLiteral("130 mph (main speedometer)"), QStringLiteral("888.8 mph (gauge: 888)"),
+                          QStringLiteral("+888.8 km/h")},
                          int(rows.size()));
     m_speeds->verticalHeader()->hide();
     for (int r = 0; r < rows.size(); ++r) {
@@ -224,6 +268,7 @@ void DetailsWindow::buildSpeeds()
             }
         }
     }
+    holdCellSizes(m_speeds);
     layout->addWidget(m_speeds);
 }
 
@@ -306,14 +351,16 @@ void DetailsWindow::buildGearing()
         speeds << QString::number(mph) + QStringLiteral(" mph");
     m_engine = textTable(m_gearing, "EngineTable", QStringLiteral("Engine speed"),
                          QStringLiteral("Engine speed at 55, 65 and 75 mph on the original and the new tires"),
-                         {QStringLiteral("Original tires"), QStringLiteral("New tires")}, int(speeds.size()));
+                         {QStringLiteral("Original tires"), QStringLiteral("New tires")},
+                         {QStringLiteral("88,888 rpm"), QStringLiteral("88,888 rpm")}, int(speeds.size()));
     m_engine->setVerticalHeaderLabels(speeds);
+    holdCellSizes(m_engine);
     layout->addWidget(m_engine);
 
     m_restoringRatio = textLabel(m_gearing, "RestoringRatio");
     layout->addWidget(m_restoringRatio);
     auto *nearest = textLabel(m_gearing, "NearestRatiosCaption");
-    nearest->setText(QStringLiteral("Nearest common ring-and-pinion ratios (engine speed at %1 mph; the error of a "
+    setText(nearest, QStringLiteral("Nearest common ring-and-pinion ratios (engine speed at %1 mph; the error of a "
                                     "speedometer driven from the transmission):")
                          .arg(RatioChoiceSpeedMph));
     layout->addWidget(nearest);
@@ -385,16 +432,56 @@ void DetailsWindow::showBeside()
 {
     if (!isVisible()) {
         refresh();
-        adjustSize();
         // Not shown yet, the window has no frame: take the main window's.
         const QSize decoration = m_form->frameGeometry().size() - m_form->size();
-        const QScreen *screen = m_form->screen();
-        const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
+        const QRect available = availableArea();
+        if (!m_sized) {
+            // The first time, at the size its contents take, as far as the screen allows.
+            m_sized = true;
+            QWidget *content = m_scroll->widget();
+            content->ensurePolished();
+            const QSize contents = content->sizeHint();
+            const QMargins margins = layout()->contentsMargins();
+            const QSize wanted(contents.width() + margins.left() + margins.right(),
+                               contents.height() + margins.top() + margins.bottom() + layout()->spacing()
+                                   + m_buttons->sizeHint().height());
+            resize(wanted.boundedTo(available.size() - decoration));
+        }
         move(besideWindow(m_form->frameGeometry(), size() + decoration, available));
         show();
     }
     raise();
     activateWindow();
+}
+
+QRect DetailsWindow::availableArea() const
+{
+    const QScreen *screen = m_form->screen();
+    return screen ? screen->availableGeometry() : m_form->frameGeometry();
+}
+
+bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && m_scroll && watched == m_scroll->widget() && isVisible())
+        growToContents();
+    return QDialog::eventFilter(watched, event);
+}
+
+void DetailsWindow::growToContents()
+{
+    // The contents need more room than they have (lines that wrapped, a verdict
+    // that appeared): the window grows to give it, as far as the screen allows,
+    // and never shrinks by itself, so that it does not jump as the figures
+    // change. Beyond the screen the contents scroll.
+    const QSize needed = m_scroll->widget()->sizeHint();
+    const QSize viewport = m_scroll->maximumViewportSize();
+    const QSize grow(std::max(0, needed.width() - viewport.width()), std::max(0, needed.height() - viewport.height()));
+    if (grow.isNull())
+        return;
+    const QSize decoration = frameGeometry().size() - size();
+    const QSize target = (size() + grow).boundedTo(availableArea().size() - decoration).expandedTo(size());
+    if (target != size())
+        resize(target);
 }
 
 void DetailsWindow::showEvent(QShowEvent *event)
@@ -424,7 +511,7 @@ void DetailsWindow::refresh()
     const TireSize newSize = m_form->newSize();
     const TireDimensions &oldTire = m_form->oldTire();
     const TireDimensions &newTire = m_form->newTire();
-    m_pair->setText(sideTitle(Side::Original, oldSize, oldTire.isKnown(), m_form->sizeData())
+    setText(m_pair, sideTitle(Side::Original, oldSize, oldTire.isKnown(), m_form->sizeData())
                     + QStringLiteral("     ") + sideTitle(Side::New, newSize, newTire.isKnown(), m_form->sizeData()));
 
     // The sizes as they are made.
@@ -440,16 +527,16 @@ void DetailsWindow::refresh()
     const MeasuredDiameter newMeasured = parseMeasuredDiameter(m_newMeasured->text());
     const double oldDiameter = effectiveDiameter(oldTire, oldMeasured);
     const double newDiameter = effectiveDiameter(newTire, newMeasured);
-    m_oldMeasuredReading->setText(measuredReading(oldMeasured));
-    m_newMeasuredReading->setText(measuredReading(newMeasured));
+    setText(m_oldMeasuredReading, measuredReading(oldMeasured));
+    setText(m_newMeasuredReading, measuredReading(newMeasured));
     const QString basis = measuredBasis(oldMeasured.isValid(), newMeasured.isValid());
-    m_measuredNote->setText(QStringLiteral("The speed, odometer, calibrator and gearing figures use the ")
+    setText(m_measuredNote, QStringLiteral("The speed, odometer, calibrator and gearing figures use the ")
                             + (basis.isEmpty() ? QStringLiteral("nominal diameters") : basis) + QLatin1Char('.'));
     setText(m_loadedEstimate,
             oldDiameter > 0 && newDiameter > 0
                 ? QStringLiteral("Loaded estimate (circumference about 3% smaller, as makers measure): original ")
                     + groupedNumber(loadedRevolutionsPerMile(oldDiameter)) + QStringLiteral(" rev/mi, new ")
-                    + groupedNumber(loadedRevolutionsPerMile(newDiameter)) + QStringLiteral(" rev/mi. An estimate.")
+                    + groupedNumber(loadedRevolutionsPerMile(newDiameter)) + QStringLiteral(" rev/mi.")
                 : QString());
 
     m_speedGroup->setTitle(withBasis(QStringLiteral("Speedometer against the actual speed on the new tires"), basis));

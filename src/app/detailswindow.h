@@ -5,10 +5,12 @@
 #include <QDialog>
 
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTableWidget;
 
 namespace Rimwise {
@@ -26,7 +28,9 @@ class Form1;
 // the current pair, and its final drive follows the main window's original ratio
 // box. While it is hidden it only notes that it is out of date and catches up
 // when shown again. Closing it (Escape, Close, the title bar) hides it; the
-// program goes on.
+// program goes on. It first opens at the size its contents take and then grows
+// when they need more room, never shrinking by itself (so it does not jump as
+// the figures change); where the screen is too small its contents scroll.
 class DetailsWindow : public QDialog
 {
     Q_OBJECT
@@ -45,6 +49,7 @@ public:
     void followRatioText(const QString &text);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -55,14 +60,18 @@ private:
     void buildGearing();
     void buildDrivetrain();
     void buildLoadSpeed();
+    QRect availableArea() const;
+    void growToContents();
     void refresh();
-    void refreshMeasuredReadings();
     void refreshGearing(double oldDiameter, double newDiameter);
     void refreshLoadSpeed();
 
     Form1 *m_form;
     bool m_stale = true;
+    bool m_sized = false;  // given its first size
 
+    QScrollArea *m_scroll = nullptr;
+    QDialogButtonBox *m_buttons = nullptr;
     QLabel *m_pair = nullptr;
     QTableWidget *m_dimensions = nullptr;
     QGroupBox *m_speedGroup = nullptr;

@@ -96,6 +96,28 @@ private slots:
         QCOMPARE(lengthChangeText(615, 615), QStringLiteral("0.00\" / 0 mm"));
     }
 
+    void wrapping_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("wrapped");
+        QTest::newRow("fits") << "one two three" << 13 << "one two three";
+        QTest::newRow("breaks at the last blank that fits") << "one two three" << 12 << "one two\nthree";
+        QTest::newRow("several lines") << "aa bb cc dd ee" << 5 << "aa bb\ncc dd\nee";
+        QTest::newRow("a long word alone") << "a verylongword b" << 4 << "a\nverylongword\nb";
+        QTest::newRow("breaks kept") << "one two\nthree four" << 9 << "one two\nthree\nfour";
+        QTest::newRow("a line that fits keeps its blanks") << "one   two " << 20 << "one   two ";
+        QTest::newRow("blanks squeezed where it breaks") << "one   two   three" << 9 << "one two\nthree";
+        QTest::newRow("empty") << "" << 10 << "";
+    }
+    void wrapping()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, columns);
+        QFETCH(QString, wrapped);
+        QCOMPARE(wrapText(text, columns), wrapped);
+    }
+
     void dimensionsTable_data()
     {
         QTest::addColumn<TireDimensions>("original");

@@ -85,6 +85,27 @@ QString lengthChangeText(double fromMm, double toMm)
         + signedGroupedNumber(change) + QStringLiteral(" mm");
 }
 
+QString wrapText(const QString &text, int columns)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.size() <= columns) {
+            lines << paragraph;
+            continue;
+        }
+        QString line;
+        for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > columns) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlotation,
                                const TireDimensions &replacement, bool replacementFlotation)
 {

@@ -33,6 +33,11 @@ QString lengthText(double mm);
 // The change between two lengths: 615 -> 627 gives +0.47" / +12 mm.
 QString lengthChangeText(double fromMm, double toMm);
 
+// The text broken into lines of at most `columns` characters, at blanks (a word
+// longer than a line stands alone on its line). Line breaks already there stay,
+// and so does every line that fits, blanks and all.
+QString wrapText(const QString &text, int columns);
+
 // ---- The dimensions table ----
 
 // One row of the dimensions table: its title and the original's, the new
