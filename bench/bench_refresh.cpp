@@ -11,6 +11,12 @@
 //                    recomputed: pictures, grid, gauges, warnings)
 //   click-hidden     the arrow's click handler (step + RepaintScreen), window
 //                    never shown, no painting
+//   details-open     repaint-hidden with the details window open: the cycle
+//                    includes the details window following the new pair; its
+//                    layout and painting run after the cycle, untimed, as the
+//                    main window's painting is left out of repaint-hidden
+//   details-drain    the same with the events that lay out and paint the
+//                    details window timed too
 //   click-frame      mouse click on the shown window's arrow plus a synchronous
 //                    repaint of the whole window (QWidget::repaint)
 //   click-render     mouse click plus rendering the whole window into a QImage
@@ -21,6 +27,7 @@
 
 #include "benchstats.h"
 #include "appsetup.h"
+#include "detailswindow.h"
 #include "form1.h"
 #include "instruments/graphicbutton.h"
 #include "lightcontrols.h"
@@ -207,10 +214,13 @@ int main(int argc, char **argv)
         bool shown;
         bool extra; // printed only with --breakdown
         std::function<void()> prepare, measured, settle;
+        bool details = false; // the details window is open meanwhile
     };
     const std::vector<Measure> measures = {
         {"repaint-hidden", false, false, stepCaption, [&] { form.RepaintScreen(); }, nothing},
         {"click-hidden", false, false, nothing, clickHidden, nothing},
+        {"details-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drain, true},
+        {"details-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drain(); }, nothing, true},
         // Events left after a frame (none are expected) run between clicks, as
         // the event loop would run them while waiting for the next click.
         {"click-frame", true, false, chooseTarget, [&] { mouseClick(); form.repaint(); }, drain},
@@ -338,7 +348,18 @@ int main(int argc, char **argv)
                     return 1;
                 }
             }
+            if (m.details) {
+                form.showDetails();
+                if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {
+                    std::fprintf(stderr, "details window not exposed\n");
+                    return 1;
+                }
+            }
             const Runs runs = timeRuns(warmup, cycles, m.prepare, m.measured, m.settle);
+            if (m.details) {
+                form.detailsWindow()->hide();
+                drain();
+            }
             const Summary s = summarize(runs.wall);
             const Summary cpu = summarize(runs.cpu);
             medians[m.name].push_back(s.median);

@@ -284,7 +284,6 @@ void DetailsWindow::buildMeasured()
         identify(edit, name, QStringLiteral("Inches or millimetres, as typed; empty for the nominal size"));
         edit->setAccessibleName(QStringLiteral("Measured diameter of the ") + label);
         edit->setPlaceholderText(QStringLiteral("e.g. 24.1 or 612 mm"));
-        edit->setClearButtonEnabled(true);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->placeholderText() + QStringLiteral("MMMM")));
         *reading = textLabel(m_measured, readingName);
         auto *row = new QHBoxLayout;
@@ -482,6 +481,11 @@ void DetailsWindow::growToContents()
     const QSize target = (size() + grow).boundedTo(availableArea().size() - decoration).expandedTo(size());
     if (target != size())
         resize(target);
+}
+
+void DetailsWindow::reject()
+{
+    hide();
 }
 
 void DetailsWindow::showEvent(QShowEvent *event)

@@ -48,6 +48,11 @@ public:
     // becomes the final drive here.
     void followRatioText(const QString &text);
 
+    // Escape, Close and the title bar's close: the window hides. It has no result
+    // to give, and QDialog::done (which Qt 6.4 runs for this) leaves some memory
+    // behind at every closing, about 180 bytes measured.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

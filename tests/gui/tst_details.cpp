@@ -99,10 +99,11 @@ QString cell(const DetailsWindow *details, const char *table, int row, int colum
     return part<QTableWidget>(details, table)->item(row, column)->text();
 }
 
+// A label's text as one line (the window breaks long texts into lines).
 QString text(const DetailsWindow *details, const char *label)
 {
     const QLabel *l = part<QLabel>(details, label);
-    return l->isHidden() ? QString() : l->text();
+    return l->isHidden() ? QString() : l->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 // The speed table's row of the main speedometer.

@@ -1,12 +1,18 @@
 #include "form1invariants.h"
 
+#include "detailswindow.h"
 #include "galleries.h"
 #include "instruments/dialgauge.h"
 #include "instruments/sevensegmentdisplay.h"
 #include "picturebox.h"
 #include "comparisongrid.h"
+#include "road/details.h"
 
+#include <QAction>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
@@ -75,6 +81,84 @@ void checkNothingNotANumber(const Window &w)
         QVERIFY2(std::isfinite(w.get<DialGauge>(dial)->value()), dial);
 }
 
+// The details window, while it is open, shows the main window's pair and speed
+// and no figure that is not a number.
+void checkDetailsFollow(const Window &w)
+{
+    const DetailsWindow *details = w.form->detailsWindow();
+    if (!details || !details->isVisible())
+        return;
+    const Form1 &form = *w.form;
+    const QList<DetailsRow> rows = detailsTable(form.oldTire(), form.oldSize().isFlotation(), form.newTire(),
+                                                form.newSize().isFlotation());
+    const auto *dimensions = control<QTableWidget>(details, "DetailsTable");
+    for (int r = 0; r < rows.size(); ++r) {
+        QCOMPARE(dimensions->item(r, 0)->text(), rows[r].original);
+        QCOMPARE(dimensions->item(r, 1)->text(), rows[r].replacement);
+        QCOMPARE(dimensions->item(r, 2)->text(), rows[r].change);
+    }
+    const auto *speeds = control<QTableWidget>(details, "SpeedTable");
+    bool gaugeRow = false;
+    for (int r = 0; r < speeds->rowCount(); ++r) {
+        const QString indicated = speeds->item(r, 0)->text();
+        if (!indicated.endsWith(QLatin1String("(main speedometer)")))
+            continue;
+        gaugeRow = true;
+        const int shown = w.get<SevenSegmentDisplay>("OldSpeedBox")->value();
+        const int readout = w.get<SevenSegmentDisplay>("NewSpeedBox")->value();
+        QCOMPARE(indicated, QStringLiteral("%1 mph (main speedometer)").arg(shown));
+        const QString actual = speeds->item(r, 1)->text();
+        if (!actual.isEmpty())
+            QVERIFY2(actual.endsWith(QStringLiteral("(gauge: %1)").arg(readout)), qPrintable(actual));
+    }
+    QVERIFY(gaugeRow);
+    for (const QTableWidget *table : details->findChildren<QTableWidget *>())
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                QVERIFY2(!showsNotANumber(table->item(r, c)->text()), qPrintable(table->item(r, c)->text()));
+    for (const QLabel *label : details->findChildren<QLabel *>())
+        QVERIFY2(!showsNotANumber(label->text()), qPrintable(label->text()));
+}
+
+// One user action in the details window, or its closing and opening again.
+void actOnDetails(const Window &w, const std::function<int(int)> &pick)
+{
+    DetailsWindow *details = w.form->detailsWindow();
+    if (!details || !details->isVisible()) {
+        // Again through the MORE button's menu.
+        w.click("ToolsButton");
+        QMenu *menu = w.form->moreMenu();
+        menu->actions().first()->trigger();
+        menu->hide();
+        return;
+    }
+    static const QStringList measured = {QString(), QStringLiteral("24.5"), QStringLiteral("612 mm"),
+                                         QStringLiteral("abc"), QStringLiteral("1e308"), QStringLiteral("nan"),
+                                         QStringLiteral("-3"), QStringLiteral("9999"), QStringLiteral("33\"")};
+    switch (pick(5)) {
+    case 0:
+        control<QLineEdit>(details, pick(2) ? "OriginalMeasured" : "NewMeasured")
+            ->setText(measured[pick(int(measured.size()))]);
+        break;
+    case 1: {
+        auto *spin = control<QDoubleSpinBox>(details, pick(2) ? "FinalDrive" : "TopGear");
+        spin->setFocus();
+        QTest::keyClick(spin, pick(2) ? Qt::Key_Up : Qt::Key_PageDown);
+        break;
+    }
+    case 2:
+    case 3: {
+        const char *lists[] = {"OriginalLoadIndex", "OriginalSpeedSymbol", "NewLoadIndex", "NewSpeedSymbol"};
+        QComboBox *combo = control<QComboBox>(details, lists[pick(4)]);
+        combo->setCurrentIndex(pick(combo->count()));
+        break;
+    }
+    default:
+        QTest::keyClick(details, Qt::Key_Escape);
+        break;
+    }
+}
+
 } // namespace
 
 class TestEventStorm : public QObject
@@ -115,6 +199,10 @@ private slots:
         w.click("NewTWU");
         checkNothingNotANumber(w);
         checkInvariants(w);
+        // The details window reads the same texts.
+        w.form->showDetails();
+        w.get<QLineEdit>("OldRatioBox")->setText(text);
+        checkDetailsFollow(w);
     }
 
     void twentyThousandUserActions()
@@ -135,12 +223,22 @@ private slots:
                                               "WheelImageOld", "WheelImageNew"};
         const QStringList ratios = {QStringLiteral("3.73"), QStringLiteral("4.1"), QString(), QStringLiteral("abc"),
                                     QStringLiteral("1e308"), QStringLiteral("-5"), QStringLiteral("3.73 ")};
+        const std::function<int(int)> pickFunction = pick;
 
         qint64 residentAfterWarmUp = 0;
         const int actions = 20000;
         for (int step = 0; step < actions; ++step) {
+            // From here on the details window is open (unless an action closes it).
+            if (step == 300)
+                w.form->showDetails();
             const int kind = pick(100);
-            if (kind < 55) {
+            // From action 300 on, some actions go to the details window: one in ten
+            // until the thousandth, so that the style's caches of its controls fill
+            // during the warm-up as those of the main window do, then one in fifty.
+            const bool detailsTurn = step >= 300 && kind >= 100 - (step < 1000 ? 10 : 2);
+            if (detailsTurn) {
+                actOnDetails(w, pickFunction);
+            } else if (kind < 55) {
                 const char *name = clickables[pick(int(clickables.size()))];
                 if (!w.get(name)->isVisible())
                     continue;
@@ -197,12 +295,14 @@ private slots:
             QCoreApplication::processEvents();
             checkInvariants(w);
             checkNothingNotANumber(w);
+            checkDetailsFollow(w);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("after action %1").arg(step)));
             if (step == 999)
                 residentAfterWarmUp = residentKilobytes();
         }
 
+        QVERIFY(w.form->detailsWindow());
         const qint64 residentAfterStorm = residentKilobytes();
         qInfo("resident memory: %lld kB after 1000 actions, %lld kB after %d", residentAfterWarmUp,
               residentAfterStorm, actions);

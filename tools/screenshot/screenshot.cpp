@@ -5,7 +5,9 @@
 //
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png
 // and details-window.png; with --details only the last. On a screen of device
-// pixel ratio 2 (QT_SCALE_FACTOR=2) each name ends in @2x.
+// pixel ratio 2 (QT_SCALE_FACTOR=2) each name ends in @2x. On the offscreen
+// platform the windows are shown on a screen of 3840 x 2400 pixels, room enough
+// for every window at either scale (its own screen is 800 x 800).
 #include "detailswindow.h"
 #include "galleries.h"
 #include "appsetup.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -25,6 +28,16 @@ using namespace Rimwise;
 
 int main(int argc, char *argv[])
 {
+    QTemporaryDir screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid()) {
+        QFile config(screens.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": 3840, "height": 2400,
+                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+        }
+    }
     QApplication app(argc, argv);
     setUpApplication(app);
     QStringList arguments = QCoreApplication::arguments().mid(1);
