@@ -196,6 +196,76 @@ private slots:
             QCOMPARE(result.data.FlotationSizes[size_t(names.size())].DiameterMm, qint16(0));
     }
 
+    // The diameter field is columns 19-21, or 19-22 when column 22 holds a digit.
+    void diameterField_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("diameter");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rim");
+        QTest::addColumn<QString>("name");
+
+        //                                   columns 1-13  14 15-17 18 19-22 23...
+        QTest::newRow("four digits: 42 in = 1066.8 mm")
+            << QByteArray("42x14.50R20LT 368 1067") << 1067 << 368 << 20 << QStringLiteral("42x14.50R20LT");
+        QTest::newRow("four digits and a remark")
+            << QByteArray("44x19.50R20LT 495 1118 remark") << 1118 << 495 << 20 << QStringLiteral("44x19.50R20LT");
+        QTest::newRow("four digits with a leading blank in the field")
+            << QByteArray("40x13.50R17LT 343  999") << 999 << 343 << 17 << QStringLiteral("40x13.50R17LT");
+        QTest::newRow("four digits after leading blanks of the line")
+            << QByteArray("   40x15.50R26LT 394 1016  ") << 1016 << 394 << 26 << QStringLiteral("40x15.50R26LT");
+        QTest::newRow("blank in column 22: three digits")
+            << QByteArray("35x12.50R17LT 318 889 5 remarks") << 889 << 318 << 17 << QStringLiteral("35x12.50R17LT");
+        QTest::newRow("letter in column 22: three digits")
+            << QByteArray("35x12.50R17LT 318 889x") << 889 << 318 << 17 << QStringLiteral("35x12.50R17LT");
+        QTest::newRow("line ends at column 21: three digits")
+            << QByteArray("31x10.50R15LT 267 787") << 787 << 267 << 15 << QStringLiteral("31x10.50R15LT");
+        QTest::newRow("line ends at column 20: what the field holds")
+            << QByteArray("31x10.50R15LT 267 78") << 78 << 267 << 15 << QStringLiteral("31x10.50R15LT");
+        QTest::newRow("over-long line: 13 name characters, four-digit diameter")
+            << QByteArray("42x14.50R20LTX368 1067") << 1067 << 368 << 20 << QStringLiteral("42x14.50R20LT");
+        QTest::newRow("over-long line: 13 name characters, letter in column 22")
+            << QByteArray("37x13.50R20LTL343 940LT") << 940 << 343 << 20 << QStringLiteral("37x13.50R20LT");
+    }
+
+    void diameterField()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, diameter);
+        QFETCH(int, width);
+        QFETCH(int, rim);
+        QFETCH(QString, name);
+        const SizeDataResult result = parseSizeData(fixture({line, "33x12.50R15LT 318 838"}));
+        QVERIFY2(result.ok(), qPrintable(result.description));
+        QCOMPARE(result.data.FlotationNames, (QStringList{name, QStringLiteral("33x12.50R15LT")}));
+        const FlotationSize &size = result.data.FlotationSizes[0];
+        QCOMPARE(int(size.DiameterMm), diameter);
+        QCOMPARE(int(size.WidthMm), width);
+        QCOMPARE(int(size.RimInches), rim);
+        // The line after it is read on its own, from its own columns.
+        QCOMPARE(int(result.data.FlotationSizes[1].DiameterMm), 838);
+    }
+
+    // A four-digit field that is no whole number fails as any bad field does.
+    void badFourDigitDiameter_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("letter inside") << QByteArray("42x14.50R20LT 368 10x7");
+        QTest::newRow("blank inside") << QByteArray("42x14.50R20LT 368 10 7");
+        QTest::newRow("decimal point") << QByteArray("42x14.50R20LT 368 1.67");
+        QTest::newRow("sign after a digit") << QByteArray("42x14.50R20LT 368 1-67");
+        QTest::newRow("letter first") << QByteArray("42x14.50R20LT 368 x067");
+    }
+
+    void badFourDigitDiameter()
+    {
+        QFETCH(QByteArray, line);
+        const SizeDataResult result = parseSizeData(fixture({"31x10.50R15LT 267 787", line}));
+        QCOMPARE(result.failure, SizeDataFailure::ReadError);
+        QVERIFY(result.tableComplete);
+        QCOMPARE(result.description, QStringLiteral("Type mismatch: a value is not a whole number"));
+    }
+
     void lineEndsAndSeparatorsDoNotChangeTheData()
     {
         const SizeDataResult crlf = parseSizeData(shippedFile());
