@@ -189,15 +189,16 @@ private slots:
         QVERIFY(w.list("OldFloatBox")->isVisible());
         QVERIFY(w.list("TireWidthOldbox")->isHidden());
         QVERIFY(w.get("OldSep1")->isHidden());
-        const QString first = w.list("OldFloatBox")->itemText(0);
-        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  ") + first);
+        // The first size of the list: 31x10.50R15LT, 31 in = 787.4 mm.
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  31x10.50R15LT"));
         QCOMPARE(w.form->oldTire().SectionHeight, 117.0f);  // kept from the metric size
-        const FlotationSize entry = w.form->sizeData().FlotationSizes[0];
-        QCOMPARE(w.form->oldTire().Diameter, float(entry.DiameterMm));
+        QCOMPARE(w.form->oldTire().Diameter, 787.0f);
         checkNewEqualsOriginal(w);
+        // Entry 6 is 38x15.50R15LT: 15.50 in = 393.7 mm.
         w.choose("OldFloatBox", 6);
         QCOMPARE(w.list("NewFloatBox")->currentIndex(), 6);
-        QCOMPARE(w.form->oldTire().SectionWidth, float(w.form->sizeData().FlotationSizes[6].WidthMm));
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  38x15.50R15LT"));
+        QCOMPARE(w.form->oldTire().SectionWidth, 394.0f);
         // The new side's metric labels kept what they showed.
         QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("195"));
         checkInvariants(w);
@@ -217,9 +218,10 @@ private slots:
         QVERIFY(w.list("NewFloatBox")->isVisible());
         QVERIFY(w.get("NewTWU")->isHidden());
         QCOMPARE(w.list("NewFloatBox")->currentIndex(), 0);
+        // Entry 3 is 33x12.50R15LT: 33 in = 838.2 mm.
         w.choose("NewFloatBox", 3);
-        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  ") + w.list("NewFloatBox")->itemText(3));
-        QCOMPARE(w.form->newTire().Diameter, float(w.form->sizeData().FlotationSizes[3].DiameterMm));
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  33x12.50R15LT"));
+        QCOMPARE(w.form->newTire().Diameter, 838.0f);
         w.click("NewP");
         QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("195"));
         checkInvariants(w);
