@@ -11,15 +11,16 @@ class QPainter;
 
 namespace Artgen {
 
-QImage drawTitle(int width, int height);
-QImage drawKindCaption(int width, int height);
-QImage drawTreadCaption(int width, int height);
-QImage drawHighwayTractionCaption(int width, int height);
-QImage drawArrow(int width, int height, bool up, bool pressed);
-QImage drawExitSign(int width, int height);
-QImage drawLogo(int width, int height);
+QImage drawTitle(int width, int height, int density);
+QImage drawKindCaption(int width, int height, int density);
+QImage drawTreadCaption(int width, int height, int density);
+QImage drawHighwayTractionCaption(int width, int height, int density);
+QImage drawArrow(int width, int height, bool up, bool pressed, int density);
+// The EXIT button: a red word on white inside a black frame.
+QImage drawExitSign(int width, int height, int density);
+QImage drawLogo(int width, int height, int density);
 QImage drawIcon(int size);
-QImage drawFace(int width, int height);
+QImage drawFace(int width, int height, int density);
 
 // The cartoon face, fitted into box; shared by the face picture and the
 // novelty wheel cover.
