@@ -46,6 +46,7 @@ QList<PictureEntry> pictureCatalogue()
     add(QStringLiteral("arrowdown.png"), 19, 13, [](int d) { return drawArrow(19, 13, false, false, d); });
     add(QStringLiteral("arrowdown_pressed.png"), 19, 13, [](int d) { return drawArrow(19, 13, false, true, d); });
     add(QStringLiteral("exit.png"), 48, 26, [](int d) { return drawExitSign(48, 26, d); });
+    add(QStringLiteral("more.png"), 59, 55, [](int d) { return drawMoreSign(59, 55, d); });
     add(QStringLiteral("logo.png"), 69, 54, [](int d) { return drawLogo(69, 54, d); });
     add(QStringLiteral("logo_dialog.png"), 72, 54, [](int d) { return drawLogo(72, 54, d); });
     add(QStringLiteral("diagram.png"), 202, 198, [](int d) { return drawDiagram(202, 198, d); });

@@ -298,6 +298,13 @@ QImage drawExitSign(int width, int height, int density)
     return drawSign(width, height, QStringLiteral("EXIT"), 17, density);
 }
 
+QImage drawMoreSign(int width, int height, int density)
+{
+    // a pixel smaller than EXIT, so that the wider word keeps a margin
+    // inside the frame
+    return drawSign(width, height, QStringLiteral("MORE"), 16, density);
+}
+
 QImage drawLogo(int width, int height, int density)
 {
     const int k = 4;

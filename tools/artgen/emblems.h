@@ -1,7 +1,7 @@
 #pragma once
 
 // Lettering and small pictures: the title, the white captions of the size
-// panel, the arrow and exit buttons, the logo and the window icons, and the
+// panel, the arrow, exit and more buttons, the logo and the window icons, and the
 // cartoon face of the wheel gallery.
 
 #include <QImage>
@@ -16,8 +16,9 @@ QImage drawKindCaption(int width, int height, int density);
 QImage drawTreadCaption(int width, int height, int density);
 QImage drawHighwayTractionCaption(int width, int height, int density);
 QImage drawArrow(int width, int height, bool up, bool pressed, int density);
-// The EXIT button: a red word on white inside a black frame.
+// The EXIT and MORE buttons: a red word on white inside a black frame.
 QImage drawExitSign(int width, int height, int density);
+QImage drawMoreSign(int width, int height, int density);
 QImage drawLogo(int width, int height, int density);
 QImage drawIcon(int size);
 QImage drawFace(int width, int height, int density);
