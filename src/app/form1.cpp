@@ -863,7 +863,12 @@ void Form1::paintEvent(QPaintEvent *event)
     const QRect covered(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
     if (!covered.contains(rect()))
         painter.fillRect(event->rect(), DesignBackground);
-    painter.drawPixmap(event->rect(), m_background, event->rect());
+    // The source rectangle is in the picture's own pixels: twice as many for a
+    // picture drawn for a high-density screen.
+    const qreal ratio = m_background.devicePixelRatio();
+    const QRectF exposed(event->rect());
+    painter.drawPixmap(exposed, m_background,
+                       QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #include "galleries.h"
 
 #include "picturebox.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -88,7 +89,7 @@ const QPixmap &noPicture()
 GalleryDialog::GalleryDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
-    , m_background(QStringLiteral(":/pictures/gallery_tires.jpg"))
+    , m_background(Rimwise::loadPicture(QStringLiteral("gallery_tires.jpg")))
 {
     setWindowTitle(QString());
 }
@@ -116,7 +117,7 @@ void GalleryDialog::setClientSizeTwips(double width, double height)
 
 QPixmap GalleryDialog::loadPicture(const QString &name, double widthTwips, double heightTwips)
 {
-    QPixmap picture(QStringLiteral(":/pictures/") + name);
+    QPixmap picture = Rimwise::loadPicture(name);
     if (picture.isNull()) {
         picture = QPixmap(qMax(1, twipsToPixels(widthTwips)), qMax(1, twipsToPixels(heightTwips)));
         picture.fill(Qt::transparent);
