@@ -42,6 +42,8 @@ std::function<void(const char *)> Form1::trace;
 namespace {
 
 const QColor DesignBackground(0xC0, 0xC0, 0xC0);
+// The tachometers' scale ends at 10,000 revolutions per minute.
+constexpr double HighestEngineThousands = 10;
 
 void traceStep(const char *procedure)
 {
@@ -185,7 +187,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         display->setSegmentOffColor(QColor(0x00, 0x40, 0x00));
         display->setDigitCount(3);
         display->setShowSign(false);
-        display->setValue(65);
+        display->setValue(StartingIndicatedSpeed);
         display->setFocusPolicy(Qt::TabFocus);
         widget = display;
         break;
@@ -194,13 +196,13 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         auto *dial = new DialGauge(parent);
         const QString name = latin1(design.name);
         const bool speedometer = name.startsWith(QLatin1String("Spedo"));
-        dial->setMinimum(0);
-        dial->setMaximum(speedometer ? 130 : 10);
+        dial->setMinimum(speedometer ? LowestIndicatedSpeed : 0);
+        dial->setMaximum(speedometer ? HighestIndicatedSpeed : HighestEngineThousands);
         dial->setCaption(speedometer ? (name == QLatin1String("SpedoOld") ? QStringLiteral("Indicated")
                                                                           : QStringLiteral("Actual"))
                                      : QStringLiteral("RPM"));
         dial->setUnit(speedometer ? QStringLiteral("MPH") : QStringLiteral("x 1000"));
-        dial->setValue(speedometer ? 65 : 0);
+        dial->setValue(speedometer ? StartingIndicatedSpeed : 0);
         dial->setFocusPolicy(Qt::TabFocus);
         widget = dial;
         break;
@@ -461,7 +463,7 @@ void Form1::Form_Load()
     setWindowTitle(QStringLiteral("Rimwise Version %1.%2").arg(Version::Major).arg(Version::Minor));
 
     LoadWarningBox();
-    m_gridScale = 28;
+    m_gridScale = SmallPaperInches;
     LoadCombos();
     QCoreApplication::processEvents();
     SetUpGrid();
@@ -471,6 +473,10 @@ void Form1::Form_Load()
     WheelDiaOldBox->setCurrentIndex(RimRange.indexOf(DefaultRim));
     TireWidthOldbox->setCurrentIndex(WidthRange.indexOf(DefaultWidth));
     SetOldTireDimensions();
+    // The new side starts equal to the original.
+    TireWidthNewBox->setCaption(TireWidthOldbox->currentText());
+    RatioNewBox->setCaption(RatioOldBox->currentText());
+    WheelDiaNewBox->setCaption(WheelDiaOldBox->currentText());
     m_inhibitEvents = false;
 
     RepaintScreen();
