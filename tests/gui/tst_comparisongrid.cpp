@@ -16,9 +16,9 @@ using namespace Rimwise::TestSupport;
 namespace {
 
 // A diameter 5.2 % above 195/60R15's: a light-red change.
-TireDimensions muchLarger() { return tire(647, 214, float(214 * 0.90), 133); }
+TireDimensions muchLarger() { return tire(647, 214, 192.6f, 133); }
 // A diameter 3.4 % above: a yellow change.
-TireDimensions larger() { return tire(636, 214, float(214 * 0.90), 127.5f); }
+TireDimensions larger() { return tire(636, 214, 192.6f, 127.5f); }
 
 QColor backgroundOf(const QTableWidgetItem *item)
 {
