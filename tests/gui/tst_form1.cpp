@@ -6,6 +6,7 @@
 #include "instruments/sevensegmentdisplay.h"
 #include "lightcontrols.h"
 #include "picturebox.h"
+#include "version.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -43,7 +44,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         Window w{std::move(form)};
-        QCOMPARE(w.form->windowTitle(), QStringLiteral("Rimwise Version 4.2"));
+        QCOMPARE(w.form->windowTitle(), QString::asprintf("Rimwise Version %d.%d", Version::Major, Version::Minor));
         QCOMPARE(w.list("TireWidthOldbox")->count(), 26);
         QCOMPARE(w.list("WheelDiaOldBox")->count(), 13);
         QCOMPARE(w.list("RatioOldBox")->count(), 12);
