@@ -87,7 +87,7 @@ private slots:
                                      QStringLiteral("UpdateWheelImages"), QStringLiteral("UpdateGrid"),
                                      QStringLiteral("UpdateGauges"), QStringLiteral("LoadWarningBox")}));
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P205/60R15"));
-        QCOMPARE(w.form->newTire().Diameter, float(2 * float(205 * 0.6) + 381.0f));
+        QCOMPARE(w.form->newTire().Diameter, 627.0f);  // 2 x (205 x 0.60 = 123) + 15 x 25.4 (381)
     }
 
     void arrowsStepWithinLimits_data()
@@ -252,7 +252,7 @@ private slots:
         w.click("NewTWU");
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New: Unknown Size Selected"));
         QCOMPARE(w.caption("TitleNewShadow"), QStringLiteral("New: Unknown Size Selected"));
-        QCOMPARE(w.form->newTire().Diameter, float(2 * float(205 * 0.6) + 381.0f));
+        QCOMPARE(w.form->newTire().Diameter, 627.0f);  // 2 x (205 x 0.60 = 123) + 15 x 25.4 (381)
         w.choose("TireWidthOldbox", 6);
         QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original: Unknown Size Selected"));
         checkInvariants(w);
