@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibleids.h"
 #include "galleries.h"
 #include "display/gaugemath.h"
 #include "display/picturegeometry.h"
@@ -241,11 +242,13 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     }
 
     widget->setObjectName(latin1(design.name));
-    widget->setAccessibleDescription(latin1(design.name));
     if (design.font.family)
         widget->setFont(fontFor(design.font));
     if (design.tooltip)
         widget->setToolTip(latin1(design.tooltip));
+    // A listener hears the tooltip after the control's name; tools that drive the
+    // program from outside may ask for the control name instead.
+    setAccessibleDescriptionFor(widget, latin1(design.tooltip));
     // Pictures, lamps, buttons and gauges are named for a listener; labels, lists and
     // text boxes are read by their own text.
     if (design.spokenName)
@@ -274,7 +277,7 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     PicturePreloader pictures(windowPictureFiles());
 
     setObjectName(QStringLiteral("Form1"));
-    setAccessibleDescription(QStringLiteral("Form1"));
+    setAccessibleDescriptionFor(this, QString());
     setAccessibleName(QStringLiteral("Rimwise"));
     setWindowTitle(QStringLiteral("Rimwise"));
     setFixedSize(twipsRect(0, 0, 15315, 10725).size());

@@ -1,4 +1,5 @@
 #include "../tirefixtures.h"
+#include "accessibleidsvariable.h"
 #include "appsetup.h"
 #include "fonts.h"
 #include "comparisongrid.h"
@@ -39,6 +40,7 @@ private slots:
 
     void identity()
     {
+        const AccessibleIdsOn controlNames;  // the description is the control name
         ComparisonGrid grid;
         QCOMPARE(grid.objectName(), QStringLiteral("Grid"));
         QCOMPARE(grid.accessibleDescription(), QStringLiteral("Grid"));
@@ -189,6 +191,7 @@ private slots:
 
     void accessibleAsATable()
     {
+        const AccessibleIdsOn controlNames;  // the description is the control name
         ComparisonGrid grid;
         grid.SetUpGrid();
         grid.UpdateGrid(p195_60R15(), p205_60R15(), false, false);

@@ -1,3 +1,4 @@
+#include "accessibleidsvariable.h"
 #include "appsetup.h"
 #include "fonts.h"
 #include "picturebox.h"
@@ -335,6 +336,7 @@ void TestInfoDialog::cancelEndsTheProgram()
 
 void TestInfoDialog::accessibility()
 {
+    const TestSupport::AccessibleIdsOn controlNames;  // each control's description is its name
     InfoDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
