@@ -25,6 +25,7 @@
 #include "instruments/graphicbutton.h"
 #include "lightcontrols.h"
 #include "picturebox.h"
+#include "sizes/tiresize.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ public:
         return m_up;
     }
 
-    static constexpr int Lowest = 145, Highest = 395;
+    static constexpr int Lowest = WidthRange.first, Highest = WidthRange.last;
 
 private:
     const ClickableLabel *m_caption;

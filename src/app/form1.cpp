@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibleids.h"
 #include "galleries.h"
 #include "display/gaugemath.h"
 #include "display/picturegeometry.h"
@@ -42,6 +43,8 @@ std::function<void(const char *)> Form1::trace;
 namespace {
 
 const QColor DesignBackground(0xC0, 0xC0, 0xC0);
+// The tachometers' scale ends at 10,000 revolutions per minute.
+constexpr double HighestEngineThousands = 10;
 
 void traceStep(const char *procedure)
 {
@@ -185,7 +188,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         display->setSegmentOffColor(QColor(0x00, 0x40, 0x00));
         display->setDigitCount(3);
         display->setShowSign(false);
-        display->setValue(65);
+        display->setValue(StartingIndicatedSpeed);
         display->setFocusPolicy(Qt::TabFocus);
         widget = display;
         break;
@@ -194,13 +197,13 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         auto *dial = new DialGauge(parent);
         const QString name = latin1(design.name);
         const bool speedometer = name.startsWith(QLatin1String("Spedo"));
-        dial->setMinimum(0);
-        dial->setMaximum(speedometer ? 130 : 10);
+        dial->setMinimum(speedometer ? LowestIndicatedSpeed : 0);
+        dial->setMaximum(speedometer ? HighestIndicatedSpeed : HighestEngineThousands);
         dial->setCaption(speedometer ? (name == QLatin1String("SpedoOld") ? QStringLiteral("Indicated")
                                                                           : QStringLiteral("Actual"))
                                      : QStringLiteral("RPM"));
         dial->setUnit(speedometer ? QStringLiteral("MPH") : QStringLiteral("x 1000"));
-        dial->setValue(speedometer ? 65 : 0);
+        dial->setValue(speedometer ? StartingIndicatedSpeed : 0);
         dial->setFocusPolicy(Qt::TabFocus);
         widget = dial;
         break;
@@ -239,11 +242,13 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     }
 
     widget->setObjectName(latin1(design.name));
-    widget->setAccessibleDescription(latin1(design.name));
     if (design.font.family)
         widget->setFont(fontFor(design.font));
     if (design.tooltip)
         widget->setToolTip(latin1(design.tooltip));
+    // A listener hears the tooltip after the control's name; tools that drive the
+    // program from outside may ask for the control name instead.
+    setAccessibleDescriptionFor(widget, latin1(design.tooltip));
     // Pictures, lamps, buttons and gauges are named for a listener; labels, lists and
     // text boxes are read by their own text.
     if (design.spokenName)
@@ -272,7 +277,7 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     PicturePreloader pictures(windowPictureFiles());
 
     setObjectName(QStringLiteral("Form1"));
-    setAccessibleDescription(QStringLiteral("Form1"));
+    setAccessibleDescriptionFor(this, QString());
     setAccessibleName(QStringLiteral("Rimwise"));
     setWindowTitle(QStringLiteral("Rimwise"));
     setFixedSize(twipsRect(0, 0, 15315, 10725).size());
@@ -461,7 +466,7 @@ void Form1::Form_Load()
     setWindowTitle(QStringLiteral("Rimwise Version %1.%2").arg(Version::Major).arg(Version::Minor));
 
     LoadWarningBox();
-    m_gridScale = 28;
+    m_gridScale = SmallPaperInches;
     LoadCombos();
     QCoreApplication::processEvents();
     SetUpGrid();
@@ -471,6 +476,10 @@ void Form1::Form_Load()
     WheelDiaOldBox->setCurrentIndex(RimRange.indexOf(DefaultRim));
     TireWidthOldbox->setCurrentIndex(WidthRange.indexOf(DefaultWidth));
     SetOldTireDimensions();
+    // The new side starts equal to the original.
+    TireWidthNewBox->setCaption(TireWidthOldbox->currentText());
+    RatioNewBox->setCaption(RatioOldBox->currentText());
+    WheelDiaNewBox->setCaption(WheelDiaOldBox->currentText());
     m_inhibitEvents = false;
 
     RepaintScreen();

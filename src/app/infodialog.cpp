@@ -1,5 +1,6 @@
 #include "infodialog.h"
 
+#include "accessibleids.h"
 #include "fonts.h"
 #include "picturebox.h"
 #include "pictures.h"
@@ -21,10 +22,12 @@ namespace {
 const QColor DialogBackground(0xC0, 0xC0, 0xC0);
 const QColor PanelBackground(0xE0, 0xE0, 0xE0);
 
+// The dialog and its controls have no tooltips, so nothing to describe them
+// beyond their names unless the control names are asked for.
 void name(QWidget *widget, const QString &objectName)
 {
     widget->setObjectName(objectName);
-    widget->setAccessibleDescription(objectName);
+    setAccessibleDescriptionFor(widget, QString());
 }
 
 void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)

@@ -128,13 +128,13 @@ private slots:
         // 195/60R15: height 195 x 0.60 = 117, rim 15 x 25.4 = 381, diameter 2 x 117 + 381 = 615.
         const TireDimensions p = tireDimensions(metric(TireKind::Passenger, 195, 60, 15), data);
         QCOMPARE(p.SectionWidth, 201.0f);
-        QCOMPARE(p.TreadWidth, float(201 * 0.90));
+        QCOMPARE(p.TreadWidth, 180.9f);  // 201 x 0.90
         QCOMPARE(p.SectionHeight, 117.0f);
         QCOMPARE(p.RimDiameter, 381.0f);
         QCOMPARE(p.Diameter, 615.0f);
         // Traction adds 6 mm to the diameter only: 285 x 0.75 = 213.75, 2 x 213.75 + 406.4 = 833.9, + 6.
         const TireDimensions lt = tireDimensions(metric(TireKind::LightTruck, 285, 75, 16, Tread::Traction), data);
-        QCOMPARE(lt.Diameter, float(double(float(833.9)) + 6.0));
+        QCOMPARE(lt.Diameter, 839.9f);
         QCOMPARE(lt.SectionWidth, 290.0f);
         // A flotation size reads its entry and keeps the previous section height.
         TireDimensions previous;
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.Diameter, 1067.0f);
         QCOMPARE(f.SectionWidth, 368.0f);
         QCOMPARE(f.TreadWidth, 368.0f);
-        QCOMPARE(f.RimDiameter, float(20 * 25.4));
+        QCOMPARE(f.RimDiameter, 508.0f);  // 20 x 25.4
         QCOMPARE(f.SectionHeight, 117.0f);
         // No section width known: unknown.
         QVERIFY(!tireDimensions(metric(TireKind::Passenger, 145, 30, 12), data).isKnown());

@@ -1,58 +1,17 @@
+#include "eventstorm.h"
 #include "form1invariants.h"
 
-#include "galleries.h"
-#include "instruments/dialgauge.h"
-#include "instruments/sevensegmentdisplay.h"
-#include "picturebox.h"
 #include "comparisongrid.h"
+#include "instruments/dialgauge.h"
 
-#include <QFile>
-#include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <cmath>
-#include <random>
 
 using namespace Rimwise;
 using namespace Rimwise::TestSupport;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool UnderAddressSanitizer = true;
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-
-qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-// A press and release queued for later: it runs when the program next lets
-// pending events through, which may be inside a refresh cycle.
-void queueClick(QWidget *widget)
-{
-    const QPointF at = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(at);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-}
 
 bool showsNotANumber(const QString &text)
 {
@@ -117,100 +76,23 @@ private slots:
         checkInvariants(w);
     }
 
+    // The window's invariants hold after every one of 20,000 random actions.
+    // (What the storm does to the program's memory is measured by bench_eventstorm.)
     void twentyThousandUserActions()
     {
         Window w(startedWindow());
         w.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
-        std::mt19937 random(777);
-        auto pick = [&random](int n) { return int(random() % quint32(n)); };
-
-        const QList<const char *> clickables = {
-            "OldP", "OldLTR", "OldFLT", "OldHWY", "OldTRAC", "Image1", "NewP", "NewLTR", "NewFLT", "NewHWY",
-            "NewTRAC", "NewTWU", "NewTWD", "NewRU", "NewRD", "NewWDU", "NewWDD", "TireWidthNewBox", "RatioNewBox",
-            "WheelDiaNewBox", "SpedoUp", "SpedoDown", "Grid", "WarningBox", "Label1", "TitleOld"};
-        const QList<const char *> lists = {"TireWidthOldbox", "RatioOldBox", "WheelDiaOldBox", "OldFloatBox",
-                                           "NewFloatBox"};
-        const QList<const char *> pictures = {"TireImageOld", "WidthImageOld", "TireImageNew", "WidthImageNew",
-                                              "WheelImageOld", "WheelImageNew"};
-        const QStringList ratios = {QStringLiteral("3.73"), QStringLiteral("4.1"), QString(), QStringLiteral("abc"),
-                                    QStringLiteral("1e308"), QStringLiteral("-5"), QStringLiteral("3.73 ")};
-
-        qint64 residentAfterWarmUp = 0;
+        EventStorm storm(*w.form, 777);
         const int actions = 20000;
         for (int step = 0; step < actions; ++step) {
-            const int kind = pick(100);
-            if (kind < 55) {
-                const char *name = clickables[pick(int(clickables.size()))];
-                if (!w.get(name)->isVisible())
-                    continue;
-                if (pick(8) == 0) {
-                    // Queue a second click that lands inside this click's refresh cycle.
-                    const char *other = clickables[pick(int(clickables.size()))];
-                    if (w.get(other)->isVisible())
-                        queueClick(w.get(other));
-                }
-                QWidget *target = w.get(name);
-                if (pick(10) == 0)
-                    QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
-                else
-                    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-            } else if (kind < 75) {
-                const char *name = lists[pick(int(lists.size()))];
-                QComboBox *combo = w.list(name);
-                if (!combo->isVisible())
-                    continue;
-                combo->setFocus();
-                QTest::keyClick(combo, pick(2) ? Qt::Key_Down : Qt::Key_Up);
-            } else if (kind < 85) {
-                auto *box = w.get<QLineEdit>(pick(2) ? "OldRatioBox" : "NewRatioBox");
-                box->setFocus();
-                if (pick(3) == 0)
-                    box->clear();
-                QTest::keyClicks(box, ratios[pick(int(ratios.size()))]);
-            } else if (kind < 95) {
-                const char *name = pictures[pick(int(pictures.size()))];
-                if (!w.get(name)->isVisible())
-                    continue;
-                const int choice = pick(25);
-                QTimer::singleShot(0, [choice] {
-                    QWidget *gallery = QApplication::activeModalWidget();
-                    if (!gallery)
-                        return;
-                    const auto boxes = gallery->findChildren<PictureBox *>();
-                    if (choice >= int(boxes.size()) || !boxes[choice]->isVisible()) {
-                        gallery->close();
-                        return;
-                    }
-                    QTest::mouseClick(boxes[choice], Qt::LeftButton, {}, boxes[choice]->rect().center());
-                    if (gallery->isVisible())
-                        gallery->close();  // a click on the face spot widens instead of choosing
-                });
-                QWidget *picture = w.get(name);
-                QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
-            } else {
-                QWidget *frame = w.get("Frame1");
-                QTest::mouseDClick(frame, Qt::LeftButton, {}, frame->rect().center());
-                if (PickWheel *wheels = w.form->pickWheel())
-                    wheels->flashStep();
-            }
-            QCoreApplication::processEvents();
+            if (!storm.act())
+                continue;
             checkInvariants(w);
             checkNothingNotANumber(w);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("after action %1").arg(step)));
-            if (step == 999)
-                residentAfterWarmUp = residentKilobytes();
         }
-
-        const qint64 residentAfterStorm = residentKilobytes();
-        qInfo("resident memory: %lld kB after 1000 actions, %lld kB after %d", residentAfterWarmUp,
-              residentAfterStorm, actions);
-        // The sanitizer's quarantine holds freed memory on purpose; its leak check
-        // covers that build instead.
-        if (!UnderAddressSanitizer)
-            QVERIFY2(residentAfterStorm - residentAfterWarmUp <= 2048,
-                     qPrintable(QStringLiteral("grew by %1 kB").arg(residentAfterStorm - residentAfterWarmUp)));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "instruments/sevensegmentdisplay.h"
 #include "lightcontrols.h"
 #include "picturebox.h"
+#include "version.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,7 +45,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         Window w{std::move(form)};
-        QCOMPARE(w.form->windowTitle(), QStringLiteral("Rimwise Version 4.2"));
+        QCOMPARE(w.form->windowTitle(), QString::asprintf("Rimwise Version %d.%d", Version::Major, Version::Minor));
         QCOMPARE(w.list("TireWidthOldbox")->count(), 26);
         QCOMPARE(w.list("WheelDiaOldBox")->count(), 13);
         QCOMPARE(w.list("RatioOldBox")->count(), 12);
@@ -87,7 +88,7 @@ private slots:
                                      QStringLiteral("UpdateWheelImages"), QStringLiteral("UpdateGrid"),
                                      QStringLiteral("UpdateGauges"), QStringLiteral("LoadWarningBox")}));
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P205/60R15"));
-        QCOMPARE(w.form->newTire().Diameter, float(2 * float(205 * 0.6) + 381.0f));
+        QCOMPARE(w.form->newTire().Diameter, 627.0f);  // 2 x (205 x 0.60 = 123) + 15 x 25.4 (381)
     }
 
     void arrowsStepWithinLimits_data()
@@ -299,7 +300,7 @@ private slots:
         w.click("NewTWU");
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New: Unknown Size Selected"));
         QCOMPARE(w.caption("TitleNewShadow"), QStringLiteral("New: Unknown Size Selected"));
-        QCOMPARE(w.form->newTire().Diameter, float(2 * float(205 * 0.6) + 381.0f));
+        QCOMPARE(w.form->newTire().Diameter, 627.0f);  // 2 x (205 x 0.60 = 123) + 15 x 25.4 (381)
         w.choose("TireWidthOldbox", 6);
         QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original: Unknown Size Selected"));
         checkInvariants(w);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sizes/sizedata.h"
+#include "units.h"
 
 #include <QString>
 
@@ -37,7 +38,6 @@ struct SizeEntry
 };
 
 constexpr float TractionAllowanceMm = 6.0f;
-constexpr double MmPerInch = 25.4;
 
 // The dimensions of a metric size (no traction allowance): the section and tread
 // widths from the table, the section height width x series / 100 and the

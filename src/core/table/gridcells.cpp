@@ -2,6 +2,7 @@
 
 #include "sizes/numeric.h"
 #include "numberformat.h"
+#include "units.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace Rimwise {
 namespace {
 
 // The grid shows the section height less half an inch.
-constexpr double ShownHeightAllowanceMm = 12.7;
+constexpr double ShownHeightAllowanceMm = MmPerInch / 2;
 
 GridCell valueCell(const QString &text, CellBackground background)
 {

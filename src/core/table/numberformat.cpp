@@ -1,6 +1,6 @@
 #include "numberformat.h"
 
-#include "sizes/tiredimensions.h"
+#include "units.h"
 
 #include <QStringList>
 

@@ -46,7 +46,7 @@ inline QString inchMark() { return QStringLiteral("\""); }
 // empty when the number cannot be shown.
 QString formatInches(double inches, const QString &pattern);
 
-// A length in millimetres shown in inches: mm / 25.4 in "#0.00" with the inch
+// A length in millimetres shown in inches: mm / MmPerInch in "#0.00" with the inch
 // mark (615 gives 24.21").
 QString inches(double mm);
 
