@@ -455,6 +455,9 @@ void Form1::Form_Load()
     TachOld->setBackColor(QColor(0, 0, 0));
     SpedoNew->setBackColor(QColor(16, 0, 0));
     TachNew->setBackColor(QColor(16, 0, 0));
+    // The four faces are drawn on other threads while the load step runs.
+    for (DialGauge *dial : {SpedoOld, TachOld, SpedoNew, TachNew})
+        dial->prepareFace(devicePixelRatioF());
 
     move(0, 0);
 
