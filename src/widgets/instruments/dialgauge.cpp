@@ -449,8 +449,9 @@ void DialGauge::paintEvent(QPaintEvent *)
 
 void DialGauge::resizeEvent(QResizeEvent *event)
 {
+    // A face prepared for this size stays: the resize a widget receives when it
+    // is first shown is no change.
     m_face = QPixmap();
-    m_preparedFace = {};
     QWidget::resizeEvent(event);
 }
 
