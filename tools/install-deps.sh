@@ -19,7 +19,7 @@ test_packages=(
     # tools/fuzz.sh: clang with libFuzzer and the sanitizer runtimes
     clang libclang-rt-14-dev
     # tools/check-package.sh: the Debian package and its desktop integration
-    dpkg-dev file desktop-file-utils appstream strace
+    dpkg-dev file desktop-file-utils appstream
 )
 
 case "${1:---test}" in
