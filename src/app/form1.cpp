@@ -464,7 +464,7 @@ void Form1::buildMoreMenu()
 {
     m_moreMenu = new QMenu(this);
     m_moreMenu->setObjectName(QStringLiteral("MoreMenu"));
-    m_moreMenu->setAccessibleDescription(QStringLiteral("MoreMenu"));
+    setAccessibleDescriptionFor(m_moreMenu, QString());
     m_moreMenu->setAccessibleName(QStringLiteral("More"));
     // A right-click anywhere opens this menu. The lists and the read-only warning
     // boxes would take it for themselves; only the ratio boxes, where the user

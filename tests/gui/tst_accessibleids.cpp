@@ -88,9 +88,10 @@ private slots:
     {
         Windows w;
         const QList<QWidget *> all = w.windowsAndControls();
-        // 87 controls of the main window, 7 of the information dialog, 9 tire
-        // styles of two views each, 21 wheels with the face and its spot.
-        QCOMPARE(all.size(), 4 + 87 + 7 + 18 + 23);
+        // 88 controls of the main window (the 87 of its design and the MORE
+        // button) and its MORE menu, 7 of the information dialog, 9 tire styles
+        // of two views each, 21 wheels with the face and its spot.
+        QCOMPARE(all.size(), 4 + 88 + 1 + 7 + 18 + 23);
         for (QWidget *widget : all)
             QVERIFY2(!widget->objectName().isEmpty(), widget->metaObject()->className());
     }
