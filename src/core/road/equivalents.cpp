@@ -32,14 +32,26 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
     if (!originalTire.isKnown() || !(originalTire.Diameter > 0))
         return found;
     const double originalDiameter = originalTire.Diameter;
+    const double originalWidth = originalTire.SectionWidth;
+    // Section widths are whole millimetres, so "same" is an exact comparison.
+    const auto widthWanted = [&](double width) {
+        switch (filter.width) {
+        case EquivalentsFilter::Width::All: return true;
+        case EquivalentsFilter::Width::Narrower: return width < originalWidth;
+        case EquivalentsFilter::Width::Same: return width == originalWidth;
+        case EquivalentsFilter::Width::Wider: return width > originalWidth;
+        }
+        return true;
+    };
     const auto rimWanted = [&](int rim) { return filter.rims.isEmpty() || filter.rims.contains(rim); };
     const auto consider = [&](const TireSize &size, const QString &name, const TireDimensions &tire) {
-        if (!tire.isKnown() || sameSize(size, original))
+        if (!tire.isKnown() || sameSize(size, original) || !widthWanted(tire.SectionWidth))
             return;
         const double change = (double(tire.Diameter) - originalDiameter) / originalDiameter * 100.0;
         if (std::abs(change) > filter.withinPercent + PercentTolerance)
             return;
-        found.append({size, name, tire, change, actualSpeed(tire.Diameter, originalTire.Diameter, 60)});
+        const double widthChange = (double(tire.SectionWidth) - originalWidth) / originalWidth * 100.0;
+        found.append({size, name, tire, change, actualSpeed(tire.Diameter, originalTire.Diameter, 60), widthChange});
     };
 
     if (filter.kind != EquivalentsFilter::Kind::Flotation) {
