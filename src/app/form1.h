@@ -17,6 +17,7 @@ namespace Rimwise {
 class ClickableLabel;
 class ComparisonGrid;
 class DialGauge;
+class EquivalentsWindow;
 class GraphicButton;
 class InfoDialog;
 class LedIndicator;
@@ -65,6 +66,19 @@ public:
     // Ends the program at once, without a question.
     void Die();
 
+    // Makes `size` the new size through what the user's own clicks do: a metric
+    // size sets the new width, series and rim, and lights the new side's P or LT
+    // lamp when neither is lit (the original's kind when that is metric, else P);
+    // a flotation size lights the new side's FLT lamp and selects that entry of
+    // its list. Then one refresh cycle runs. A size the lists cannot show is
+    // ignored.
+    void chooseNewSize(const TireSize &size);
+
+public slots:
+    // Opens the equivalent-size finder (created on first use) in front.
+    void showEquivalents();
+
+public:
     // The two sizes as the lamps and lists show them now.
     TireSize oldSize() const;
     TireSize newSize() const;
@@ -83,12 +97,17 @@ public:
     PickTire *pickTire() const { return m_pickTire; }
     PickWheel *pickWheel() const { return m_pickWheel; }
     InfoDialog *infoDialog() const { return m_info; }
+    EquivalentsWindow *equivalentsWindow() const { return m_equivalents; }
 
     // How Die ends the program; tests replace it.
     static std::function<void()> endProgram;
     // Called with the name of each procedure of the refresh cycle as it starts
     // (RepaintScreen, SetNewTireDimensions, UpdateWheelImages, ...); unset normally.
     static std::function<void(const char *)> trace;
+
+signals:
+    // After every refresh cycle, once the window shows the new pair.
+    void refreshed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -130,6 +149,7 @@ private:
     PickTire *m_pickTire = nullptr;
     PickWheel *m_pickWheel = nullptr;
     InfoDialog *m_info = nullptr;
+    EquivalentsWindow *m_equivalents = nullptr;
 
     // Controls the procedures use.
     LedIndicator *OldP = nullptr, *OldLTR = nullptr, *OldFLT = nullptr, *OldHWY = nullptr, *OldTRAC = nullptr;
