@@ -101,25 +101,26 @@ QString EquivalentsModel::spokenText(const EquivalentSize &size, int column) con
     }
 }
 
-QVariant EquivalentsModel::sortKey(const EquivalentSize &size, int column) const
+std::optional<double> EquivalentsModel::sortNumber(const EquivalentSize &size, int column)
 {
     switch (column) {
-    case SizeColumn:
-        return size.name;
     case DiameterColumn:
-        return double(size.tire.Diameter);
+        return size.tire.Diameter;
     case ChangeColumn:
         return std::abs(size.changePercent);
     case SectionWidthColumn:
-        return double(size.tire.SectionWidth);
+        return size.tire.SectionWidth;
     case WidthChangeColumn:
         return size.widthChangePercent;
     case SidewallColumn:
-        return size.size.isFlotation() ? QVariant() : QVariant(double(size.tire.SectionHeight));
+        if (size.size.isFlotation())
+            return std::nullopt;
+        return size.tire.SectionHeight;
     case SpeedColumn:
-        return double(size.speedAt60);
+        return size.speedAt60;
+    default:
+        return std::nullopt;
     }
-    return QVariant();
 }
 
 QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
@@ -146,8 +147,12 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
             return QColor(Qt::black);  // readable on the tint under any colour scheme
         return QColor::fromRgb(cellRgb(background));
     }
-    case SortRole:
-        return sortKey(size, index.column());
+    case SortRole: {
+        if (index.column() == SizeColumn)
+            return size.name;
+        const std::optional<double> number = sortNumber(size, index.column());
+        return number ? QVariant(*number) : QVariant();
+    }
     case RankRole:
         return index.row();
     default:
@@ -191,27 +196,37 @@ EquivalentsSortModel::EquivalentsSortModel(QObject *parent)
     setSortRole(EquivalentsModel::SortRole);
 }
 
+void EquivalentsSortModel::sort(int column, Qt::SortOrder order)
+{
+    if (column == EquivalentsModel::ChangeColumn && order == Qt::AscendingOrder)
+        column = -1;
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool EquivalentsSortModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
+    const auto *rows = qobject_cast<const EquivalentsModel *>(sourceModel());
+    if (!rows)
+        return QSortFilterProxyModel::lessThan(left, right);
     // A descending sort asks lessThan(right, left): the answers for an empty
     // figure and for a tie turn with the order, so both stay where they are.
     const bool ascending = sortOrder() == Qt::AscendingOrder;
-    const QVariant a = left.data(sortRole());
-    const QVariant b = right.data(sortRole());
-    if (a.isValid() != b.isValid())
-        return a.isValid() == ascending;
-    if (a.isValid()) {
-        if (a.typeId() == QMetaType::QString) {
-            const int order = QString::compare(a.toString(), b.toString());
-            if (order != 0)
-                return order < 0;
-        } else if (a.toDouble() != b.toDouble()) {
-            return a.toDouble() < b.toDouble();
-        }
+    const EquivalentSize &a = rows->row(left.row());
+    const EquivalentSize &b = rows->row(right.row());
+    if (left.column() == EquivalentsModel::SizeColumn) {
+        const int order = QString::compare(a.name, b.name);
+        if (order != 0)
+            return order < 0;
+    } else {
+        const std::optional<double> x = EquivalentsModel::sortNumber(a, left.column());
+        const std::optional<double> y = EquivalentsModel::sortNumber(b, left.column());
+        if (x.has_value() != y.has_value())
+            return x.has_value() == ascending;
+        if (x && *x != *y)
+            return *x < *y;
     }
-    const int rankA = left.data(EquivalentsModel::RankRole).toInt();
-    const int rankB = right.data(EquivalentsModel::RankRole).toInt();
-    return ascending ? rankA < rankB : rankA > rankB;
+    // The source's rows are in the search's order.
+    return ascending ? left.row() < right.row() : left.row() > right.row();
 }
 
 } // namespace Rimwise

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
+#include <optional>
+
 namespace Rimwise {
 
 // The rows of the equivalent-size finder: the sizes the core search found, in
@@ -44,16 +46,20 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // The number a row sorts by in a column other than the size's: nothing for
+    // an empty figure.
+    static std::optional<double> sortNumber(const EquivalentSize &size, int column);
+
 private:
     QString text(const EquivalentSize &size, int column) const;
     QString spokenText(const EquivalentSize &size, int column) const;
-    QVariant sortKey(const EquivalentSize &size, int column) const;
 
     QList<EquivalentSize> m_rows;
     TireDimensions m_original;
 };
 
-// Sorts the finder's rows by any column's SortRole. The change column sorts by
+// Sorts the finder's rows by any column, as SortRole gives it (read straight
+// from the rows: a sort compares thousands of pairs). The change column sorts by
 // the size of the change either way, closest first, which is the search's own
 // order; sizes that tie keep that order whichever way a column is sorted, and
 // an empty figure (a flotation size's sidewall) comes last.
@@ -62,6 +68,10 @@ class EquivalentsSortModel : public QSortFilterProxyModel
     Q_OBJECT
 public:
     explicit EquivalentsSortModel(QObject *parent = nullptr);
+
+    // The change column's ascending order is the source's own: its rows are
+    // then shown as they stand, without comparing any.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;

@@ -232,8 +232,9 @@ void EquivalentsWindow::search()
                          .arg(count)
                          .arg(count == 1 ? QStringLiteral("size") : QStringLiteral("sizes"))
                          .arg(QString::number(filter.withinPercent)));
-    if (count > 0)
-        m_table->setCurrentIndex(m_sorted->index(0, 0));
+    // No row is made current here: that would lay the table out within the main
+    // window's refresh cycle. The table makes its first row current when it
+    // takes the focus.
 }
 
 void EquivalentsWindow::chooseRow(const QModelIndex &index)

@@ -704,6 +704,18 @@ private slots:
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P") + second);
         QVERIFY(finder->isVisible());
 
+        // The original changes in the main window while the table has the finder's
+        // focus: back in the finder, Enter chooses the new list's first row.
+        QApplication::setActiveWindow(w.form.get());
+        QTRY_VERIFY(w.form->isActiveWindow());
+        w.choose("RatioOldBox", SeriesRange.indexOf(65));
+        QVERIFY(originalText(finder).startsWith(QLatin1String("Original size P195/65R15,")));
+        w.form->showEquivalents();
+        QTRY_VERIFY(finder->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P") + shownNames(finder).first());
+
         // Escape closes the finder from any of its controls, and nothing else.
         QTest::keyClick(rims, Qt::Key_Escape);
         QVERIFY(finder->isHidden());
