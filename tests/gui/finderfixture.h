@@ -15,6 +15,8 @@
 #include "richtextbox.h"
 
 #include <QAbstractItemModel>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QTableView>
 
 #include <algorithm>
@@ -88,6 +90,45 @@ inline void setOriginal(const Window &w, const OriginalSize &original)
     }
     if (original.traction)
         w.click("OldTRAC");
+}
+
+// The filter the finder's controls show, read from their texts.
+inline EquivalentsFilter shownFilter(const EquivalentsWindow *finder)
+{
+    EquivalentsFilter filter;
+    filter.withinPercent = finder->findChild<QDoubleSpinBox *>(QStringLiteral("WithinBox"))->value();
+    const QString rim = finder->findChild<QComboBox *>(QStringLiteral("RimFilter"))->currentText();
+    if (rim != QLatin1String("All rims"))
+        filter.rims = {rim.toInt()};
+    const QString kind = finder->findChild<QComboBox *>(QStringLiteral("KindFilter"))->currentText();
+    filter.kind = kind == QLatin1String("Metric")      ? EquivalentsFilter::Kind::Metric
+        : kind == QLatin1String("Flotation")           ? EquivalentsFilter::Kind::Flotation
+                                                       : EquivalentsFilter::Kind::All;
+    const QString width = finder->findChild<QComboBox *>(QStringLiteral("WidthFilter"))->currentText();
+    filter.width = width == QLatin1String("Narrower") ? EquivalentsFilter::Width::Narrower
+        : width == QLatin1String("Same")              ? EquivalentsFilter::Width::Same
+        : width == QLatin1String("Wider")             ? EquivalentsFilter::Width::Wider
+                                                      : EquivalentsFilter::Width::All;
+    return filter;
+}
+
+// While the finder is open it lists exactly what the search finds for the
+// window's original and the filter its controls show (in any column's order).
+inline void checkFinder(const Window &w)
+{
+    const EquivalentsWindow *finder = w.form->equivalentsWindow();
+    if (!finder || !finder->isVisible())
+        return;
+    QStringList expected = namesOf(findEquivalents(w.form->oldSize(), w.form->sizeData(), shownFilter(finder)));
+    QStringList shown = shownNames(finder);
+    if (finder->table()->horizontalHeader()->sortIndicatorSection() == EquivalentsModel::ChangeColumn
+        && finder->table()->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder) {
+        QCOMPARE(shown, expected);
+    } else {
+        expected.sort();
+        shown.sort();
+        QCOMPARE(shown, expected);
+    }
 }
 
 inline QString rectText(const QRect &r)

@@ -1,4 +1,4 @@
-#include "form1invariants.h"
+#include "finderfixture.h"
 
 #include "galleries.h"
 #include "instruments/dialgauge.h"
@@ -7,11 +7,14 @@
 #include "comparisongrid.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSortFilterProxyModel>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 using namespace Rimwise;
@@ -59,6 +62,69 @@ bool showsNotANumber(const QString &text)
     static const QRegularExpression word(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     return word.match(text).hasMatch();
+}
+
+// One action in the equivalent-size finder: opening it as the menu does,
+// choosing a row by Enter or a double-click, changing a filter, sorting, or
+// closing it with Escape. Returns the size chosen, if any.
+std::optional<TireSize> finderAction(const Window &w, const std::function<int(int)> &pick)
+{
+    EquivalentsWindow *finder = w.form->equivalentsWindow();
+    const int action = pick(10);
+    if (!finder || finder->isHidden() || action == 0) {
+        w.form->showEquivalents();
+        return std::nullopt;
+    }
+    QTableView *table = finder->table();
+    const int rows = table->model()->rowCount();
+    if (action <= 4 && rows > 0) {
+        const QModelIndex index = table->model()->index(pick(rows), pick(EquivalentsModel::ColumnCount));
+        const TireSize size = finder->model()->row(
+            qobject_cast<QSortFilterProxyModel *>(table->model())->mapToSource(index).row()).size;
+        table->setFocus();
+        table->setCurrentIndex(index);
+        if (pick(2)) {
+            QTest::keyClick(table, Qt::Key_Return);
+        } else {
+            table->scrollTo(index);
+            const QPoint at = table->visualRect(index).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        }
+        return size;
+    }
+    if (action <= 7) {
+        static const char *const filters[] = {"WithinBox", "RimFilter", "KindFilter", "WidthFilter"};
+        QWidget *control = finder->findChild<QWidget *>(QLatin1String(filters[pick(4)]));
+        control->setFocus();
+        QTest::keyClick(control, pick(2) ? Qt::Key_Down : Qt::Key_Up);
+        return std::nullopt;
+    }
+    if (action == 8) {
+        QHeaderView *header = table->horizontalHeader();
+        const int column = pick(EquivalentsModel::ColumnCount);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+        return std::nullopt;
+    }
+    QTest::keyClick(table, Qt::Key_Escape);
+    return std::nullopt;
+}
+
+// The new side shows the size just chosen from the finder.
+void checkChosen(const Window &w, const TireSize &chosen)
+{
+    const TireSize shown = w.form->newSize();
+    if (chosen.isFlotation()) {
+        QVERIFY(w.lamp("NewFLT")->isActive());
+        QCOMPARE(shown.flotationIndex, chosen.flotationIndex);
+    } else {
+        QVERIFY(!w.lamp("NewFLT")->isActive());
+        QCOMPARE(shown.width, chosen.width);
+        QCOMPARE(shown.series, chosen.series);
+        QCOMPARE(shown.rim, chosen.rim);
+    }
 }
 
 // Every text shown by the window's labels, lists, table and readouts.
@@ -136,10 +202,15 @@ private slots:
         const QStringList ratios = {QStringLiteral("3.73"), QStringLiteral("4.1"), QString(), QStringLiteral("abc"),
                                     QStringLiteral("1e308"), QStringLiteral("-5"), QStringLiteral("3.73 ")};
 
+        // The finder opens before the first action, so that its creation does not
+        // count as growth after the warm-up; the storm closes and reopens it.
+        w.form->showEquivalents();
+        int rowsChosen = 0;
         qint64 residentAfterWarmUp = 0;
         const int actions = 20000;
         for (int step = 0; step < actions; ++step) {
             const int kind = pick(100);
+            std::optional<TireSize> chosen;
             if (kind < 55) {
                 const char *name = clickables[pick(int(clickables.size()))];
                 if (!w.get(name)->isVisible())
@@ -149,6 +220,13 @@ private slots:
                     const char *other = clickables[pick(int(clickables.size()))];
                     if (w.get(other)->isVisible())
                         queueClick(w.get(other));
+                }
+                EquivalentsWindow *finder = w.form->equivalentsWindow();
+                if (pick(16) == 0 && finder && finder->isVisible() && finder->table()->model()->rowCount() > 0) {
+                    // A row chosen from the finder inside this click's refresh cycle.
+                    QTableView *table = finder->table();
+                    table->setCurrentIndex(table->model()->index(pick(table->model()->rowCount()), 0));
+                    QCoreApplication::postEvent(table, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
                 }
                 QWidget *target = w.get(name);
                 if (pick(10) == 0)
@@ -168,7 +246,7 @@ private slots:
                 if (pick(3) == 0)
                     box->clear();
                 QTest::keyClicks(box, ratios[pick(int(ratios.size()))]);
-            } else if (kind < 95) {
+            } else if (kind < 92) {
                 const char *name = pictures[pick(int(pictures.size()))];
                 if (!w.get(name)->isVisible())
                     continue;
@@ -188,14 +266,21 @@ private slots:
                 });
                 QWidget *picture = w.get(name);
                 QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
-            } else {
+            } else if (kind < 95) {
                 QWidget *frame = w.get("Frame1");
                 QTest::mouseDClick(frame, Qt::LeftButton, {}, frame->rect().center());
                 if (PickWheel *wheels = w.form->pickWheel())
                     wheels->flashStep();
+            } else {
+                chosen = finderAction(w, pick);
+            }
+            if (chosen) {
+                ++rowsChosen;
+                checkChosen(w, *chosen);
             }
             QCoreApplication::processEvents();
             checkInvariants(w);
+            checkFinder(w);
             checkNothingNotANumber(w);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("after action %1").arg(step)));
@@ -203,6 +288,8 @@ private slots:
                 residentAfterWarmUp = residentKilobytes();
         }
 
+        qInfo("rows chosen from the finder: %d", rowsChosen);
+        QVERIFY(rowsChosen > 100);
         const qint64 residentAfterStorm = residentKilobytes();
         qInfo("resident memory: %lld kB after 1000 actions, %lld kB after %d", residentAfterWarmUp,
               residentAfterStorm, actions);
