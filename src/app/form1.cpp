@@ -2,6 +2,7 @@
 
 #include "accessibleids.h"
 #include "detailswindow.h"
+#include "equivalentswindow.h"
 #include "galleries.h"
 #include "display/gaugemath.h"
 #include "display/picturegeometry.h"
@@ -928,6 +929,40 @@ void Form1::swapWheelOnDoubleClick()
     createPickWheel();
     if (WheelImageOld->pictureKey() != 0 && WheelImageOld->pictureKey() == m_pickWheel->wheelPicture(18).cacheKey())
         WheelImageOld->setPicture(m_pickWheel->wheelPicture(16));
+}
+
+void Form1::showEquivalents()
+{
+    if (!m_equivalents)
+        m_equivalents = new EquivalentsWindow(this);
+    m_equivalents->show();
+    m_equivalents->raise();
+    m_equivalents->activateWindow();
+}
+
+void Form1::chooseNewSize(const TireSize &size)
+{
+    if (!isSelectable(size, m_data))
+        return;
+    if (size.isFlotation()) {
+        setKind(NewFLT, NewLTR, NewP);
+        // The list's own handler would run a cycle of its own; the one below serves both.
+        const bool inhibited = m_inhibitEvents;
+        m_inhibitEvents = true;
+        NewFloatBox->setCurrentIndex(size.flotationIndex);
+        m_inhibitEvents = inhibited;
+    } else {
+        if (!NewP->isActive() && !NewLTR->isActive()) {
+            if (OldLTR->isActive())
+                setKind(NewLTR, NewP, NewFLT);
+            else
+                setKind(NewP, NewLTR, NewFLT);
+        }
+        TireWidthNewBox->setCaption(QString::number(size.width));
+        RatioNewBox->setCaption(QString::number(size.series));
+        WheelDiaNewBox->setCaption(QString::number(size.rim));
+    }
+    RepaintScreen();
 }
 
 void Form1::Die()

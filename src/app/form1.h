@@ -21,6 +21,7 @@ class ClickableLabel;
 class ComparisonGrid;
 class DetailsWindow;
 class DialGauge;
+class EquivalentsWindow;
 class GraphicButton;
 class InfoDialog;
 class LedIndicator;
@@ -69,6 +70,19 @@ public:
     // Ends the program at once, without a question.
     void Die();
 
+    // Makes `size` the new size through what the user's own clicks do: a metric
+    // size sets the new width, series and rim, and lights the new side's P or LT
+    // lamp when neither is lit (the original's kind when that is metric, else P);
+    // a flotation size lights the new side's FLT lamp and selects that entry of
+    // its list. Then one refresh cycle runs. A size the lists cannot show is
+    // ignored.
+    void chooseNewSize(const TireSize &size);
+
+public slots:
+    // Opens the equivalent-size finder (created on first use) in front.
+    void showEquivalents();
+
+public:
     // The two sizes as the lamps and lists show them now.
     TireSize oldSize() const;
     TireSize newSize() const;
@@ -87,6 +101,7 @@ public:
     PickTire *pickTire() const { return m_pickTire; }
     PickWheel *pickWheel() const { return m_pickWheel; }
     InfoDialog *infoDialog() const { return m_info; }
+    EquivalentsWindow *equivalentsWindow() const { return m_equivalents; }
 
     // What the gauges show: the indicated speed and the actual speed on the new
     // tires, whole mph; and the text of the original's final drive ratio box.
@@ -158,6 +173,7 @@ private:
     InfoDialog *m_info = nullptr;
     QMenu *m_moreMenu = nullptr;
     DetailsWindow *m_details = nullptr;
+    EquivalentsWindow *m_equivalents = nullptr;
 
     // Controls the procedures use.
     LedIndicator *OldP = nullptr, *OldLTR = nullptr, *OldFLT = nullptr, *OldHWY = nullptr, *OldTRAC = nullptr;

@@ -110,6 +110,10 @@ private slots:
         QTEST(tire.RimDiameter, "rimDiameter");
         QTEST(tire.SectionHeight, "sectionHeight");
         QTEST(tire.SectionWidth, "sectionWidth");
+        // The diameter alone, without the table and without the traction allowance.
+        QFETCH(float, diameter);
+        QCOMPARE(metricDiameter(width.toDouble(), series.toDouble(), rim.toDouble()),
+                 traction ? diameter - TractionAllowanceMm : diameter);
     }
 
     void flotationKeepsSectionHeight()

@@ -259,6 +259,29 @@ private slots:
         QCOMPARE(other.background, CellBackground::White);
     }
 
+    // The rule on its own, as the equivalent-size list tints its rows.
+    void diameterChangeBackground_data()
+    {
+        QTest::addColumn<float>("percent");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0") << 0.0f << int(CellBackground::White);
+        QTest::newRow("+3 exactly") << 3.0f << int(CellBackground::White);
+        QTest::newRow("-3 exactly") << -3.0f << int(CellBackground::White);
+        QTest::newRow("+3.01") << 3.01f << int(CellBackground::Yellow);
+        QTest::newRow("-3.01") << -3.01f << int(CellBackground::Yellow);
+        QTest::newRow("+5 exactly") << 5.0f << int(CellBackground::Yellow);
+        QTest::newRow("-5 exactly") << -5.0f << int(CellBackground::Yellow);
+        QTest::newRow("+5.01") << 5.01f << int(CellBackground::LightRed);
+        QTest::newRow("-9.5") << -9.5f << int(CellBackground::LightRed);
+    }
+
+    void diameterChangeBackground()
+    {
+        QFETCH(float, percent);
+        QFETCH(int, expected);
+        QCOMPARE(int(Rimwise::diameterChangeBackground(percent)), expected);
+    }
+
     void headersAndTitles()
     {
         QCOMPARE(gridColumnHeader(0), QString());

@@ -114,6 +114,15 @@ private slots:
         QCOMPARE(sideTitle(Side::New, size, true, data), newTitle);
     }
 
+    void metricNames()
+    {
+        QCOMPARE(metricName(195, 60, 15), QStringLiteral("195/60R15"));
+        QCOMPARE(metricName(145, 30, 12), QStringLiteral("145/30R12"));
+        QCOMPARE(metricName(395, 85, 24), QStringLiteral("395/85R24"));
+        // Whatever numbers it is given, it writes them whole.
+        QCOMPARE(metricName(-2147483647 - 1, 2147483647, 0), QStringLiteral("-2147483648/2147483647R0"));
+    }
+
     void unknownTitles()
     {
         const SizeData data = fixtureData();

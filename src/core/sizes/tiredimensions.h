@@ -44,6 +44,9 @@ constexpr float TractionAllowanceMm = 6.0f;
 // diameter twice the height plus the rim, each step stored in single precision.
 TireDimensions metricDimensions(double width, double series, double rim, const SizeData &data);
 
+// The overall diameter metricDimensions gives, without reading the table.
+float metricDiameter(double width, double series, double rim);
+
 // The dimensions of entry `index` of the flotation list (no traction allowance);
 // previous supplies the section height, which a flotation size keeps. An index
 // outside the list reads as an empty entry: an unknown size.

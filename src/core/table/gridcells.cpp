@@ -75,6 +75,13 @@ float percentChange(float oldValue, float newValue)
     return single(double(perMille) / 10.0);
 }
 
+CellBackground diameterChangeBackground(float percent)
+{
+    return std::fabs(percent) > 5 ? CellBackground::LightRed
+        : std::fabs(percent) > 3  ? CellBackground::Yellow
+                                  : CellBackground::White;
+}
+
 GridContents computeGridCells(const TireDimensions &oldTire, const TireDimensions &newTire,
                               bool oldFLT, bool newFLT)
 {
@@ -91,9 +98,7 @@ GridContents computeGridCells(const TireDimensions &oldTire, const TireDimension
     grid.at(1, 2) = plainValue(newKnown ? inches(newTire.Diameter) : QString());
     if (bothKnown) {
         const float p = percentChange(oldTire.Diameter, newTire.Diameter);
-        const CellBackground background = std::fabs(p) > 5 ? CellBackground::LightRed
-            : std::fabs(p) > 3 ? CellBackground::Yellow : CellBackground::White;
-        grid.at(1, 3) = valueCell(percentText(p), background);
+        grid.at(1, 3) = valueCell(percentText(p), diameterChangeBackground(p));
     } else {
         grid.at(1, 3) = emptyGrey();
     }

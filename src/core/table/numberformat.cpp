@@ -170,4 +170,12 @@ QString inches(double mm)
     return formatInches(mm / MmPerInch, lengthPattern());
 }
 
+QString inchesAndMillimetres(double mm)
+{
+    const QString millimetres = formatNumber(mm, QStringLiteral("0"));
+    if (millimetres.isEmpty())
+        return millimetres;
+    return inches(mm) + QStringLiteral(" / ") + millimetres + QStringLiteral(" mm");
+}
+
 } // namespace Rimwise
