@@ -192,9 +192,9 @@ private slots:
         QTest::newRow("first of the lists, unknown") << metric(TireKind::Passenger, 145, 30, 12);
         QTest::newRow("largest known LT375/80R24") << metric(TireKind::LightTruck, 375, 80, 24);
         QTest::newRow("last of the lists, unknown") << metric(TireKind::LightTruck, 395, 85, 24);
-        QTest::newRow("first flotation 27x 8.50R14LT") << flotation("27x 8.50R14LT");
+        QTest::newRow("first flotation 31x10.50R15LT") << flotation("31x10.50R15LT");
         QTest::newRow("flotation 33x12.50R15LT traction") << flotation("33x12.50R15LT", true);
-        QTest::newRow("last flotation 39x13.50R24LT") << flotation("39x13.50R24LT");
+        QTest::newRow("last flotation 40x15.50R26LT") << flotation("40x15.50R26LT");
     }
 
     void rowsEqualTheSearch()
@@ -588,8 +588,8 @@ private slots:
         QTest::newRow("LT original, flotation row") << lt265 << asOriginal << QStringLiteral("32x11.50R15LT")
                                                     << true << QStringLiteral("New:  32x11.50R15LT");
         QTest::newRow("P original, flotation new side, flotation row")
-            << metric(TireKind::Passenger, 235, 75, 15) << int(NewSideBefore::Flotation)
-            << QStringLiteral("29x 9.50R15LT") << false << QStringLiteral("New:  29x 9.50R15LT");
+            << metric(TireKind::Passenger, 265, 75, 16) << int(NewSideBefore::Flotation)
+            << QStringLiteral("31x10.50R15LT") << false << QStringLiteral("New:  31x10.50R15LT");
     }
 
     void choosingARowEqualsTheClicks()
