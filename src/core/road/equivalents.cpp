@@ -33,13 +33,14 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
         return found;
     const double originalDiameter = originalTire.Diameter;
     const auto rimWanted = [&](int rim) { return filter.rims.isEmpty() || filter.rims.contains(rim); };
-    const auto consider = [&](const TireSize &size, const QString &name, const TireDimensions &tire) {
+    // The name is built only for a size that is kept: most sizes fall far outside.
+    const auto consider = [&](const TireSize &size, const auto &name, const TireDimensions &tire) {
         if (!tire.isKnown() || sameSize(size, original))
             return;
         const double change = (double(tire.Diameter) - originalDiameter) / originalDiameter * 100.0;
         if (std::abs(change) > filter.withinPercent + PercentTolerance)
             return;
-        found.append({size, name, tire, change, actualSpeed(tire.Diameter, originalTire.Diameter, 60)});
+        found.append({size, name(), tire, change, actualSpeed(tire.Diameter, originalTire.Diameter, 60)});
     };
 
     if (filter.kind != EquivalentsFilter::Kind::Flotation) {
@@ -52,12 +53,8 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
                     size.width = width;
                     size.series = series;
                     size.rim = rim;
-                    const TireDimensions tire = metricDimensions(width, series, rim, data);
-                    // Most sizes fall far outside: skip them before building a name.
-                    if (std::abs(double(tire.Diameter) - originalDiameter) / originalDiameter * 100.0
-                        > filter.withinPercent + 1.0)
-                        continue;
-                    consider(size, metricName(width, series, rim), tire);
+                    consider(size, [&] { return metricName(width, series, rim); },
+                             metricDimensions(width, series, rim, data));
                 }
             }
         }
@@ -70,7 +67,8 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
             TireSize size;
             size.kind = TireKind::Flotation;
             size.flotationIndex = index;
-            consider(size, data.FlotationNames.at(index), flotationDimensions(index, TireDimensions(), data));
+            consider(size, [&] { return data.FlotationNames.at(index); },
+                     flotationDimensions(index, TireDimensions(), data));
         }
     }
 
