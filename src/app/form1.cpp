@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibleids.h"
+#include "detailswindow.h"
 #include "galleries.h"
 #include "display/gaugemath.h"
 #include "display/picturegeometry.h"
@@ -22,10 +23,13 @@
 #include "warnings/warningtexts.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -73,7 +77,7 @@ QFont fontFor(const FontDesign &design)
 }
 
 // The picture files a control shows: an image's picture, a button's picture and
-// its pressed picture.
+// its pressed picture (only the arrows have one).
 QStringList pictureFiles(const ControlDesign &design)
 {
     const QString text = latin1(design.text);
@@ -82,7 +86,7 @@ QStringList pictureFiles(const ControlDesign &design)
     case ControlKind::StretchedImage:
         return {text};
     case ControlKind::GraphicButton:
-        if (text == QLatin1String("exit"))
+        if (!text.startsWith(QLatin1String("arrow")))
             return {text + QStringLiteral(".png")};
         return {text + QStringLiteral(".png"), text + QStringLiteral("_pressed.png")};
     default:
@@ -289,6 +293,7 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     buildControls();
     applyStackingAndTabOrder();
     connectHandlers();
+    buildMoreMenu();
     // "Cancel" in the information dialog ends the program as the Exit button does.
     InfoDialog::endProgram = [] {
         if (Form1::endProgram)
@@ -347,6 +352,7 @@ void Form1::buildControls()
     NewTWU = button("NewTWU"); NewTWD = button("NewTWD"); NewRU = button("NewRU"); NewRD = button("NewRD");
     NewWDU = button("NewWDU"); NewWDD = button("NewWDD"); SpedoUp = button("SpedoUp"); SpedoDown = button("SpedoDown");
     ExitButton = button("ExitButton");
+    ToolsButton = button("ToolsButton");
     Image1 = image("Image1"); Image3 = image("Image3");
     OldTlab1 = image("OldTlab1"); OldTlab2 = image("OldTlab2"); NewTlab1 = image("NewTlab1"); NewTlab2 = image("NewTlab2");
     OldGrid1 = image("OldGrid1"); OldGrid2 = image("OldGrid2"); NewGrid1 = image("NewGrid1"); NewGrid2 = image("NewGrid2");
@@ -430,6 +436,8 @@ void Form1::connectHandlers()
     connect(OldRatioBox, &QLineEdit::textChanged, this, [this] {
         NewRatioBox->setText(OldRatioBox->text());
         UpdateGauges();
+        if (m_details)
+            m_details->followRatioText(OldRatioBox->text());
     });
     connect(NewRatioBox, &QLineEdit::textChanged, this, [this] {
         if (!m_inhibitEvents)
@@ -447,6 +455,66 @@ void Form1::connectHandlers()
     connect(CYAbox, &ClickableLabel::clicked, this, [this] { showInfo(); });
     connect(Image3, &PictureBox::clicked, this, [this] { showInfo(); });
     connect(ExitButton, &GraphicButton::clicked, this, [this] { Die(); });
+    connect(ToolsButton, &GraphicButton::clicked, this, [this] {
+        m_moreMenu->popup(ToolsButton->mapToGlobal(QPoint(0, ToolsButton->height())));
+    });
+}
+
+void Form1::buildMoreMenu()
+{
+    m_moreMenu = new QMenu(this);
+    m_moreMenu->setObjectName(QStringLiteral("MoreMenu"));
+    m_moreMenu->setAccessibleDescription(QStringLiteral("MoreMenu"));
+    m_moreMenu->setAccessibleName(QStringLiteral("More"));
+    // A right-click anywhere opens this menu. The lists and the read-only warning
+    // boxes would take it for themselves; only the ratio boxes, where the user
+    // types, keep their own menu.
+    for (QWidget *control : std::initializer_list<QWidget *>{WarningBox, WarningBox2, TireWidthOldbox, RatioOldBox,
+                                                             WheelDiaOldBox, OldFloatBox, NewFloatBox})
+        control->setContextMenuPolicy(Qt::NoContextMenu);
+
+    QAction *details = addMoreAction(QStringLiteral("Speed and gearing details"), QKeySequence(Qt::Key_F2),
+                                     "DetailsAction");
+    connect(details, &QAction::triggered, this, [this] { showDetails(); });
+}
+
+QAction *Form1::addMoreAction(const QString &text, const QKeySequence &shortcut, const char *name)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    m_moreMenu->addAction(action);
+    addAction(action);
+    return action;
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_moreMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void Form1::showDetails()
+{
+    if (!m_details)
+        m_details = new DetailsWindow(this);
+    m_details->showBeside();
+}
+
+int Form1::indicatedSpeed() const
+{
+    return OldSpeedBox->value();
+}
+
+int Form1::actualSpeedShown() const
+{
+    return NewSpeedBox->value();
+}
+
+QString Form1::originalRatioText() const
+{
+    return OldRatioBox->text();
 }
 
 void Form1::Form_Load()
@@ -709,6 +777,7 @@ void Form1::RepaintScreen()
     UpdateGrid();
     UpdateGauges();
     LoadWarningBox();
+    emit refreshed();
 }
 
 void Form1::UpdateWheelImages()

@@ -9,13 +9,17 @@
 
 #include <functional>
 
+class QAction;
 class QComboBox;
+class QKeySequence;
 class QLineEdit;
+class QMenu;
 
 namespace Rimwise {
 
 class ClickableLabel;
 class ComparisonGrid;
+class DetailsWindow;
 class DialGauge;
 class GraphicButton;
 class InfoDialog;
@@ -84,21 +88,43 @@ public:
     PickWheel *pickWheel() const { return m_pickWheel; }
     InfoDialog *infoDialog() const { return m_info; }
 
+    // What the gauges show: the indicated speed and the actual speed on the new
+    // tires, whole mph; and the text of the original's final drive ratio box.
+    int indicatedSpeed() const;
+    int actualSpeedShown() const;
+    QString originalRatioText() const;
+
+    // The menu of the MORE button and of a right-click on the window. Each entry
+    // is an action of the window too, so its shortcut works while the window has
+    // the focus, whether or not the menu is open.
+    QMenu *moreMenu() const { return m_moreMenu; }
+    // The details window, created the first time it is asked for; nullptr before.
+    DetailsWindow *detailsWindow() const { return m_details; }
+    // Opens the details window (creating it the first time) beside this one.
+    void showDetails();
+
     // How Die ends the program; tests replace it.
     static std::function<void()> endProgram;
     // Called with the name of each procedure of the refresh cycle as it starts
     // (RepaintScreen, SetNewTireDimensions, UpdateWheelImages, ...); unset normally.
     static std::function<void(const char *)> trace;
 
+signals:
+    // After every refresh cycle, once the window shows the new pair.
+    void refreshed();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void buildControls();
     void applyPictures(PicturePreloader &pictures);
     void applyStackingAndTabOrder();
     void connectHandlers();
+    void buildMoreMenu();
+    QAction *addMoreAction(const QString &text, const QKeySequence &shortcut, const char *name);
     void Form_Load();
     void showInfo();
     void pickTireFor(bool forNew);
@@ -130,6 +156,8 @@ private:
     PickTire *m_pickTire = nullptr;
     PickWheel *m_pickWheel = nullptr;
     InfoDialog *m_info = nullptr;
+    QMenu *m_moreMenu = nullptr;
+    DetailsWindow *m_details = nullptr;
 
     // Controls the procedures use.
     LedIndicator *OldP = nullptr, *OldLTR = nullptr, *OldFLT = nullptr, *OldHWY = nullptr, *OldTRAC = nullptr;
@@ -144,7 +172,7 @@ private:
     ClickableLabel *CYAbox = nullptr;
     GraphicButton *NewTWU = nullptr, *NewTWD = nullptr, *NewRU = nullptr, *NewRD = nullptr;
     GraphicButton *NewWDU = nullptr, *NewWDD = nullptr, *SpedoUp = nullptr, *SpedoDown = nullptr;
-    GraphicButton *ExitButton = nullptr;
+    GraphicButton *ExitButton = nullptr, *ToolsButton = nullptr;
     PictureBox *Image1 = nullptr, *Image3 = nullptr;
     PictureBox *OldTlab1 = nullptr, *OldTlab2 = nullptr, *NewTlab1 = nullptr, *NewTlab2 = nullptr;
     PictureBox *OldGrid1 = nullptr, *OldGrid2 = nullptr, *NewGrid1 = nullptr, *NewGrid2 = nullptr;

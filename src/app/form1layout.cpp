@@ -131,6 +131,7 @@ const QList<ControlDesign> Controls = {
     {K::TextBox, "NewRatioBox", 12840, 8700, 555, 285, nullptr, Arial975, NoColour, White, 0, nullptr, nullptr},
     {K::Label, "Label9", 12840, 9090, 915, 375, "Enter Final Ratio", Arial825Bold, Black, NoColour, AlignLeft | WordWrap, nullptr, nullptr},
     {K::GraphicButton, "ExitButton", 13740, 9660, 1365, 825, "exit", Ui12Bold, NoColour, PanelGrey, 0, "Click to exit", nullptr},
+    {K::GraphicButton, "ToolsButton", 12795, 9660, 885, 825, "more", Ui12Bold, NoColour, PanelGrey, 0, "More: details, equivalent sizes, copy, save, print", "More"},
     {K::Image, "Image3", 6720, 9690, 1035, 810, "logo.png", NoFont, NoColour, NoColour, 0, nullptr, "About Rimwise"},
     {K::Label, "CYAbox", 7800, 9660, 4935, 915, "The caption", Arial9, WindowText, NoColour, AlignLeft | WordWrap, nullptr, nullptr},
     {K::Label, "WidthMessage", 10380, 9780, 2145, 315, "", Arial975Bold, 0xFFC00000, NoColour, 0, "Ratio between the Original and New tire diameters", nullptr},
@@ -150,7 +151,7 @@ const QList<const char *> Windowed = {
     "Grid", "NewRatioBox", "OldRatioBox", "OldFloatBox", "OldP", "WheelDiaOldBox", "RatioOldBox",
     "TireWidthOldbox", "OldLTR", "OldFLT", "OldHWY", "OldTRAC", "NewFloatBox", "Frame1",
     "NewTWU", "NewTWD", "NewRU", "NewRD", "NewWDU", "NewWDD",
-    "WarningBox", "OldSpeedBox", "NewSpeedBox", "SpedoUp", "SpedoDown", "ExitButton", "SpedoNew", "NewP",
+    "WarningBox", "OldSpeedBox", "NewSpeedBox", "SpedoUp", "SpedoDown", "ExitButton", "ToolsButton", "SpedoNew", "NewP",
     "NewLTR", "NewFLT", "SpedoOld", "NewHWY", "NewTRAC", "TachNew", "TachOld", "WarningBox2",
 };
 
@@ -159,7 +160,7 @@ const QList<const char *> Tabs = {
     "NewTWU", "NewTWD", "NewRU", "NewRD", "NewWDU", "NewWDD", "TireWidthOldbox", "RatioOldBox",
     "WheelDiaOldBox", "OldP", "OldLTR", "OldFLT", "OldFloatBox", "NewP", "NewLTR", "NewFLT", "NewFloatBox",
     "OldHWY", "OldTRAC", "NewHWY", "NewTRAC", "OldRatioBox", "TachNew", "TachOld", "NewRatioBox", "Grid",
-    "WarningBox2",
+    "WarningBox2", "ToolsButton",
 };
 
 } // namespace

@@ -1,6 +1,12 @@
 // Saves pictures of Rimwise's windows as a person sees them, for the README and
-// for checking the layout by eye: screenshot OUTDIR [SIZING_TXT]
-// Writes main-window.png, tire-gallery.png, wheel-gallery.png and info-dialog.png.
+// for checking the layout by eye:
+//
+//   screenshot [--details] OUTDIR [SIZING_TXT]
+//
+// Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png
+// and details-window.png; with --details only the last. On a screen of device
+// pixel ratio 2 (QT_SCALE_FACTOR=2) each name ends in @2x.
+#include "detailswindow.h"
 #include "galleries.h"
 #include "appsetup.h"
 #include "form1.h"
@@ -8,7 +14,9 @@
 #include "infodialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include <cstdio>
@@ -19,13 +27,16 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication(app);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshot OUTDIR [SIZING_TXT]\n");
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool detailsOnly = arguments.removeAll(QStringLiteral("--details")) > 0;
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "usage: screenshot [--details] OUTDIR [SIZING_TXT]\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QString sizing = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                    : QCoreApplication::applicationDirPath() + QStringLiteral("/../program/sizing.txt");
+    const QDir out(arguments.at(0));
+    const QString sizing = arguments.size() > 1
+        ? arguments.at(1)
+        : QCoreApplication::applicationDirPath() + QStringLiteral("/../program/sizing.txt");
     const SizeDataResult data = loadSizeDataFile(sizing);
     if (!data.ok()) {
         std::fprintf(stderr, "cannot load %s\n", qPrintable(sizing));
@@ -38,23 +49,53 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QTest::qWait(50);
-    bool ok = form.grab().save(out.filePath(QStringLiteral("main-window.png")));
+    const QString suffix = form.devicePixelRatio() >= 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    const auto save = [&](QWidget &window, const char *name) {
+        return window.grab().save(out.filePath(QLatin1String(name) + suffix));
+    };
+    bool ok = true;
+    if (!detailsOnly) {
+        ok &= save(form, "main-window");
 
-    PickTire tires(&form);
-    tires.show();
-    QTest::qWait(20);
-    ok &= tires.grab().save(out.filePath(QStringLiteral("tire-gallery.png")));
-    tires.hide();
+        PickTire tires(&form);
+        tires.show();
+        QTest::qWait(20);
+        ok &= save(tires, "tire-gallery");
+        tires.hide();
 
-    PickWheel wheels(&form);
-    wheels.show();
-    QTest::qWait(20);
-    ok &= wheels.grab().save(out.filePath(QStringLiteral("wheel-gallery.png")));
-    wheels.hide();
+        PickWheel wheels(&form);
+        wheels.show();
+        QTest::qWait(20);
+        ok &= save(wheels, "wheel-gallery");
+        wheels.hide();
 
-    InfoDialog info(&form);
-    info.show();
-    QTest::qWait(20);
-    ok &= info.grab().save(out.filePath(QStringLiteral("info-dialog.png")));
+        InfoDialog info(&form);
+        info.show();
+        QTest::qWait(20);
+        ok &= save(info, "info-dialog");
+        info.hide();
+    }
+
+    // The details of a change to two sizes wider, with a final drive typed in the
+    // main window and the ratings of both tires chosen.
+    QWidget *widthUp = form.findChild<QWidget *>(QStringLiteral("NewTWU"));
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(widthUp, Qt::LeftButton, {}, widthUp->rect().center());
+    form.findChild<QLineEdit *>(QStringLiteral("OldRatioBox"))->setText(QStringLiteral("3.73"));
+    form.showDetails();
+    DetailsWindow *details = form.detailsWindow();
+    const auto choose = [details](const char *list, const QString &start) {
+        auto *combo = details->findChild<QComboBox *>(QLatin1String(list));
+        combo->setCurrentIndex(combo->findText(start, Qt::MatchStartsWith));
+    };
+    choose("OriginalLoadIndex", QStringLiteral("91:"));
+    choose("OriginalSpeedSymbol", QStringLiteral("H:"));
+    choose("NewLoadIndex", QStringLiteral("94:"));
+    choose("NewSpeedSymbol", QStringLiteral("V:"));
+    if (!QTest::qWaitForWindowExposed(details))
+        return 1;
+    QTest::qWait(50);
+    ok &= save(*details, "details-window");
+
     return ok ? 0 : 1;
 }

@@ -1,0 +1,526 @@
+#include "detailswindow.h"
+
+#include "display/windowplacement.h"
+#include "form1.h"
+#include "road/details.h"
+#include "road/roadfigures.h"
+#include "sizes/loadspeed.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Rimwise {
+
+namespace {
+
+// The control name, and the description a listener hears; with
+// RIMWISE_ACCESSIBLE_IDS=1 the description is the control name instead, so that
+// outside tools find the control by it.
+void identify(QWidget *widget, const char *name, const QString &description = QString())
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleDescription(qEnvironmentVariableIntValue("RIMWISE_ACCESSIBLE_IDS") == 1
+                                         ? widget->objectName()
+                                         : description);
+}
+
+QLabel *textLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    identify(label, name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// A read-only table of texts that lists every cell at its full width, with no
+// scroll bars, and that Tab leaves (the arrow keys move between its cells).
+QTableWidget *textTable(QWidget *parent, const char *name, const QString &spokenName, const QString &description,
+                        const QStringList &columns, int rows)
+{
+    auto *table = new QTableWidget(rows, int(columns.size()), parent);
+    identify(table, name, description);
+    table->setAccessibleName(spokenName);
+    table->setHorizontalHeaderLabels(columns);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns.size(); ++c) {
+            auto *item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    }
+    return table;
+}
+
+void setCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    table->item(row, column)->setText(text);
+}
+
+void setText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setHidden(text.isEmpty());
+}
+
+// Which measured diameters the figures use; empty for none.
+QString measuredBasis(bool oldMeasured, bool newMeasured)
+{
+    if (oldMeasured && newMeasured)
+        return QStringLiteral("measured diameters");
+    if (oldMeasured)
+        return QStringLiteral("measured diameter of the original tire");
+    if (newMeasured)
+        return QStringLiteral("measured diameter of the new tire");
+    return QString();
+}
+
+// A caption that says which measured diameters its figures use.
+QString withBasis(const QString &caption, const QString &basis)
+{
+    if (basis.isEmpty())
+        return caption;
+    return caption + QStringLiteral(" (") + basis + QLatin1Char(')');
+}
+
+QString measuredReading(const MeasuredDiameter &measured)
+{
+    switch (measured.state) {
+    case MeasuredDiameter::State::Empty:
+        return QStringLiteral("nominal size used");
+    case MeasuredDiameter::State::Valid:
+        return QStringLiteral("= ") + lengthText(measured.mm);
+    case MeasuredDiameter::State::Invalid:
+        break;
+    }
+    return QStringLiteral("not a tire diameter: type inches (24.1) or millimetres (612 mm); nominal size used");
+}
+
+ServiceDescription serviceDescription(const QComboBox *load, const QComboBox *speed)
+{
+    ServiceDescription description;
+    description.loadIndex = load->currentData().toInt();
+    description.speedSymbol = speed->currentData().toString();
+    return description;
+}
+
+} // namespace
+
+DetailsWindow::DetailsWindow(Form1 *form)
+    : QDialog(form),
+      m_form(form)
+{
+    identify(this, "Details", QStringLiteral("Speed and gearing details of the two sizes"));
+    setWindowTitle(QStringLiteral("Rimwise - Details"));
+    setModal(false);
+    // The platform's own font and sizes, not the main window's fixed design.
+    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+
+    auto *layout = new QVBoxLayout(this);
+    // The window takes the size its contents need, wrapped lines included, and
+    // follows them as the figures change.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pair = textLabel(this, "Pair");
+    layout->addWidget(m_pair);
+
+    auto *columns = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    layout->addLayout(columns);
+
+    buildDimensions();
+    left->addWidget(m_dimensions, 0, Qt::AlignLeft);
+    auto *geometric = textLabel(this, "GeometricNote");
+    geometric->setText(QStringLiteral(
+        "Circumference and revolutions are geometric figures (pi \u00d7 the overall diameter). Published figures, "
+        "measured under load, run a few percent higher; see the loaded estimate below."));
+    left->addWidget(geometric);
+    buildMeasured();
+    left->addWidget(m_measured);
+    buildOdometer();
+    left->addWidget(m_odometer);
+    buildDrivetrain();
+    left->addWidget(m_drivetrain);
+    buildLoadSpeed();
+    left->addWidget(m_loadSpeed);
+    left->addStretch();
+
+    buildSpeeds();
+    right->addWidget(m_speedGroup);
+    buildGearing();
+    right->addWidget(m_gearing);
+    right->addStretch();
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    identify(buttons, "DetailsButtons");
+    identify(buttons->button(QDialogButtonBox::Close), "CloseButton", QStringLiteral("Closes the details window"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    // The main window's ratio box sets the final drive from the start; 3.73 when
+    // it holds no number.
+    m_finalDrive->setValue(finalDriveFromRatioText(m_form->originalRatioText()).value_or(DefaultFinalDrive));
+    connect(m_form, &Form1::refreshed, this, &DetailsWindow::follow);
+}
+
+DetailsWindow::~DetailsWindow() = default;
+
+void DetailsWindow::buildDimensions()
+{
+    m_dimensions = textTable(this, "DetailsTable", QStringLiteral("Dimensions and revolutions"),
+                             QStringLiteral("Overall diameter, circumference, revolutions, section width and sidewall "
+                                            "height of the original and the new tire, and the change"),
+                             {QStringLiteral("Original"), QStringLiteral("New"), QStringLiteral("Change")}, 6);
+    const QList<DetailsRow> rows = detailsTable({}, false, {}, false);
+    QStringList titles;
+    for (const DetailsRow &row : rows)
+        titles << row.title;
+    m_dimensions->setVerticalHeaderLabels(titles);
+}
+
+void DetailsWindow::buildSpeeds()
+{
+    m_speedGroup = new QGroupBox(this);
+    identify(m_speedGroup, "SpeedGroup");
+    auto *layout = new QVBoxLayout(m_speedGroup);
+    const QList<SpeedRow> rows = speedTable(0, 0, 0, 0);
+    m_speeds = textTable(m_speedGroup, "SpeedTable", QStringLiteral("Speedometer and actual speed"),
+                         QStringLiteral("What the speedometer shows against the actual speed on the new tires"),
+                         {QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
+                          QStringLiteral("Difference")},
+                         int(rows.size()));
+    m_speeds->verticalHeader()->hide();
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows[r].mainSpeedometer) {
+            for (int c = 0; c < m_speeds->columnCount(); ++c) {
+                QFont bold = m_speeds->font();
+                bold.setBold(true);
+                m_speeds->item(r, c)->setFont(bold);
+            }
+        }
+    }
+    layout->addWidget(m_speeds);
+}
+
+void DetailsWindow::buildMeasured()
+{
+    m_measured = new QGroupBox(QStringLiteral("Measured diameters"), this);
+    identify(m_measured, "Measured",
+             QStringLiteral("A measured overall diameter for each tire, used instead of the nominal one"));
+    auto *form = new QFormLayout(m_measured);
+    const auto entry = [this, form](const char *name, const char *readingName, const QString &label,
+                                    QLabel **reading) {
+        auto *edit = new QLineEdit(m_measured);
+        identify(edit, name, QStringLiteral("Inches or millimetres, as typed; empty for the nominal size"));
+        edit->setAccessibleName(QStringLiteral("Measured diameter of the ") + label);
+        edit->setPlaceholderText(QStringLiteral("e.g. 24.1 or 612 mm"));
+        edit->setClearButtonEnabled(true);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->placeholderText() + QStringLiteral("MMMM")));
+        *reading = textLabel(m_measured, readingName);
+        auto *row = new QHBoxLayout;
+        row->addWidget(edit);
+        row->addWidget(*reading, 1);
+        form->addRow(label.left(1).toUpper() + label.mid(1) + QLatin1Char(':'), row);
+        connect(edit, &QLineEdit::textChanged, this, [this] { refresh(); });
+        return edit;
+    };
+    m_oldMeasured = entry("OriginalMeasured", "OriginalMeasuredReading", QStringLiteral("original tire"),
+                          &m_oldMeasuredReading);
+    m_newMeasured = entry("NewMeasured", "NewMeasuredReading", QStringLiteral("new tire"), &m_newMeasuredReading);
+    m_measuredNote = textLabel(m_measured, "MeasuredNote");
+    form->addRow(m_measuredNote);
+    m_loadedEstimate = textLabel(m_measured, "LoadedEstimate");
+    form->addRow(m_loadedEstimate);
+}
+
+void DetailsWindow::buildOdometer()
+{
+    m_odometer = new QGroupBox(QStringLiteral("Odometer and calibration"), this);
+    identify(m_odometer, "Odometer", QStringLiteral("How far the odometer is off, and the speedometer "
+                                                    "calibrator's figures"));
+    auto *layout = new QVBoxLayout(m_odometer);
+    m_odometerMiles = textLabel(m_odometer, "OdometerMiles");
+    m_odometerKilometres = textLabel(m_odometer, "OdometerKilometres");
+    m_correctionFactor = textLabel(m_odometer, "CorrectionFactor");
+    m_calibrator = textLabel(m_odometer, "Calibrator");
+    for (QLabel *label : {m_odometerMiles, m_odometerKilometres, m_correctionFactor, m_calibrator})
+        layout->addWidget(label);
+}
+
+void DetailsWindow::buildGearing()
+{
+    m_gearing = new QGroupBox(QStringLiteral("Gearing"), this);
+    identify(m_gearing, "Gearing", QStringLiteral("Engine speed on both tires and the final drive ratios that "
+                                                  "restore it"));
+    auto *layout = new QVBoxLayout(m_gearing);
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    layout->addLayout(form);
+
+    m_finalDrive = new QDoubleSpinBox(m_gearing);
+    identify(m_finalDrive, "FinalDrive", QStringLiteral("Taken from the main window's original ratio box when it "
+                                                        "holds a number; changing it here leaves the main window "
+                                                        "alone"));
+    m_finalDrive->setAccessibleName(QStringLiteral("Final drive ratio"));
+    m_finalDrive->setRange(LowestFinalDrive, HighestFinalDrive);
+    m_finalDrive->setSingleStep(0.01);
+    m_finalDrive->setDecimals(2);
+    form->addRow(QStringLiteral("Final drive ratio:"), m_finalDrive);
+
+    m_topGear = new QDoubleSpinBox(m_gearing);
+    identify(m_topGear, "TopGear", QStringLiteral("1.00 for a direct top gear, below 1 for an overdrive"));
+    m_topGear->setAccessibleName(QStringLiteral("Top gear ratio"));
+    m_topGear->setRange(LowestTopGear, HighestTopGear);
+    m_topGear->setSingleStep(0.01);
+    m_topGear->setDecimals(2);
+    m_topGear->setValue(1.0);
+    form->addRow(QStringLiteral("Top gear (1.00 direct):"), m_topGear);
+
+    QStringList speeds;
+    for (int mph : engineSpeedsMph())
+        speeds << QString::number(mph) + QStringLiteral(" mph");
+    m_engine = textTable(m_gearing, "EngineTable", QStringLiteral("Engine speed"),
+                         QStringLiteral("Engine speed at 55, 65 and 75 mph on the original and the new tires"),
+                         {QStringLiteral("Original tires"), QStringLiteral("New tires")}, int(speeds.size()));
+    m_engine->setVerticalHeaderLabels(speeds);
+    layout->addWidget(m_engine);
+
+    m_restoringRatio = textLabel(m_gearing, "RestoringRatio");
+    layout->addWidget(m_restoringRatio);
+    auto *nearest = textLabel(m_gearing, "NearestRatiosCaption");
+    nearest->setText(QStringLiteral("Nearest common ring-and-pinion ratios (engine speed at %1 mph; the error of a "
+                                    "speedometer driven from the transmission):")
+                         .arg(RatioChoiceSpeedMph));
+    layout->addWidget(nearest);
+    m_nearestRatios[0] = textLabel(m_gearing, "NearestRatio1");
+    m_nearestRatios[1] = textLabel(m_gearing, "NearestRatio2");
+    layout->addWidget(m_nearestRatios[0]);
+    layout->addWidget(m_nearestRatios[1]);
+
+    for (QDoubleSpinBox *spin : {m_finalDrive, m_topGear})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
+}
+
+void DetailsWindow::buildDrivetrain()
+{
+    m_drivetrain = new QGroupBox(QStringLiteral("Four-wheel and all-wheel drive"), this);
+    identify(m_drivetrain, "Drivetrain",
+             QStringLiteral("Whether the two tires' circumferences agree within 1/4 inch"));
+    auto *layout = new QVBoxLayout(m_drivetrain);
+    m_drivetrainText = textLabel(m_drivetrain, "DrivetrainCaution");
+    layout->addWidget(m_drivetrainText);
+}
+
+void DetailsWindow::buildLoadSpeed()
+{
+    m_loadSpeed = new QGroupBox(QStringLiteral("Load and speed ratings"), this);
+    identify(m_loadSpeed, "LoadSpeed", QStringLiteral("The load index and speed symbol of each tire and whether "
+                                                      "the new tire's are enough"));
+    auto *layout = new QVBoxLayout(m_loadSpeed);
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    grid->addWidget(new QLabel(QStringLiteral("Load index"), m_loadSpeed), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Speed symbol"), m_loadSpeed), 0, 2);
+
+    const auto list = [this](const char *name, const QString &spokenName, bool load) {
+        auto *combo = new QComboBox(m_loadSpeed);
+        identify(combo, name);
+        combo->setAccessibleName(spokenName);
+        combo->addItem(QString(), load ? QVariant(0) : QVariant(QString()));
+        if (load) {
+            for (int index = LowestLoadIndex; index <= HighestLoadIndex; ++index)
+                combo->addItem(loadIndexText(*loadRating(index)), index);
+        } else {
+            for (const SpeedRating &rating : listedSpeedRatings())
+                combo->addItem(speedSymbolText(rating), rating.symbol);
+        }
+        combo->setMaxVisibleItems(15);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { refreshLoadSpeed(); });
+        return combo;
+    };
+    m_oldLoad = list("OriginalLoadIndex", QStringLiteral("Original tire load index"), true);
+    m_oldSpeed = list("OriginalSpeedSymbol", QStringLiteral("Original tire speed symbol"), false);
+    m_newLoad = list("NewLoadIndex", QStringLiteral("New tire load index"), true);
+    m_newSpeed = list("NewSpeedSymbol", QStringLiteral("New tire speed symbol"), false);
+    grid->addWidget(new QLabel(QStringLiteral("Original tire:"), m_loadSpeed), 1, 0);
+    grid->addWidget(m_oldLoad, 1, 1);
+    grid->addWidget(m_oldSpeed, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("New tire:"), m_loadSpeed), 2, 0);
+    grid->addWidget(m_newLoad, 2, 1);
+    grid->addWidget(m_newSpeed, 2, 2);
+
+    m_loadVerdict = textLabel(m_loadSpeed, "LoadVerdict");
+    m_speedVerdict = textLabel(m_loadSpeed, "SpeedVerdict");
+    m_conclusion = textLabel(m_loadSpeed, "LoadSpeedConclusion");
+    for (QLabel *label : {m_loadVerdict, m_speedVerdict, m_conclusion})
+        layout->addWidget(label);
+}
+
+void DetailsWindow::showBeside()
+{
+    if (!isVisible()) {
+        refresh();
+        adjustSize();
+        // Not shown yet, the window has no frame: take the main window's.
+        const QSize decoration = m_form->frameGeometry().size() - m_form->size();
+        const QScreen *screen = m_form->screen();
+        const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
+        move(besideWindow(m_form->frameGeometry(), size() + decoration, available));
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void DetailsWindow::showEvent(QShowEvent *event)
+{
+    if (m_stale)
+        refresh();
+    QDialog::showEvent(event);
+}
+
+void DetailsWindow::follow()
+{
+    m_stale = true;
+    if (isVisible())
+        refresh();
+}
+
+void DetailsWindow::followRatioText(const QString &text)
+{
+    if (const std::optional<double> ratio = finalDriveFromRatioText(text))
+        m_finalDrive->setValue(*ratio);
+}
+
+void DetailsWindow::refresh()
+{
+    m_stale = false;
+    const TireSize oldSize = m_form->oldSize();
+    const TireSize newSize = m_form->newSize();
+    const TireDimensions &oldTire = m_form->oldTire();
+    const TireDimensions &newTire = m_form->newTire();
+    m_pair->setText(sideTitle(Side::Original, oldSize, oldTire.isKnown(), m_form->sizeData())
+                    + QStringLiteral("     ") + sideTitle(Side::New, newSize, newTire.isKnown(), m_form->sizeData()));
+
+    // The sizes as they are made.
+    const QList<DetailsRow> rows = detailsTable(oldTire, oldSize.isFlotation(), newTire, newSize.isFlotation());
+    for (int r = 0; r < rows.size(); ++r) {
+        setCell(m_dimensions, r, 0, rows[r].original);
+        setCell(m_dimensions, r, 1, rows[r].replacement);
+        setCell(m_dimensions, r, 2, rows[r].change);
+    }
+
+    // The tires as they are, where measured.
+    const MeasuredDiameter oldMeasured = parseMeasuredDiameter(m_oldMeasured->text());
+    const MeasuredDiameter newMeasured = parseMeasuredDiameter(m_newMeasured->text());
+    const double oldDiameter = effectiveDiameter(oldTire, oldMeasured);
+    const double newDiameter = effectiveDiameter(newTire, newMeasured);
+    m_oldMeasuredReading->setText(measuredReading(oldMeasured));
+    m_newMeasuredReading->setText(measuredReading(newMeasured));
+    const QString basis = measuredBasis(oldMeasured.isValid(), newMeasured.isValid());
+    m_measuredNote->setText(QStringLiteral("The speed, odometer, calibrator and gearing figures use the ")
+                            + (basis.isEmpty() ? QStringLiteral("nominal diameters") : basis) + QLatin1Char('.'));
+    setText(m_loadedEstimate,
+            oldDiameter > 0 && newDiameter > 0
+                ? QStringLiteral("Loaded estimate (circumference about 3% smaller, as makers measure): original ")
+                    + groupedNumber(loadedRevolutionsPerMile(oldDiameter)) + QStringLiteral(" rev/mi, new ")
+                    + groupedNumber(loadedRevolutionsPerMile(newDiameter)) + QStringLiteral(" rev/mi. An estimate.")
+                : QString());
+
+    m_speedGroup->setTitle(withBasis(QStringLiteral("Speedometer against the actual speed on the new tires"), basis));
+    const QList<SpeedRow> speeds
+        = speedTable(oldDiameter, newDiameter, m_form->indicatedSpeed(), m_form->actualSpeedShown());
+    for (int r = 0; r < speeds.size(); ++r) {
+        setCell(m_speeds, r, 0, speeds[r].indicatedText);
+        setCell(m_speeds, r, 1, speeds[r].actualText);
+        setCell(m_speeds, r, 2, speeds[r].differenceText);
+    }
+
+    m_odometer->setTitle(withBasis(QStringLiteral("Odometer and calibration"), basis));
+    setText(m_odometerMiles, odometerSentence(oldDiameter, newDiameter, SpeedUnit::Mph));
+    setText(m_odometerKilometres, odometerSentence(oldDiameter, newDiameter, SpeedUnit::Kmh));
+    const QString factor = correctionFactorText(oldDiameter, newDiameter);
+    setText(m_correctionFactor,
+            factor.isEmpty() ? factor
+                             : QStringLiteral("Correction factor (new \u00f7 original diameter): ") + factor);
+    const QString perMile = revolutionsPerMileText(newDiameter);
+    setText(m_calibrator, perMile.isEmpty() ? perMile
+                                            : QStringLiteral("For a speedometer calibrator, the new tire turns ")
+                                                + perMile + QStringLiteral(" times a mile (")
+                                                + revolutionsPerKilometreText(newDiameter)
+                                                + QStringLiteral(" times a kilometre)."));
+
+    m_gearing->setTitle(withBasis(QStringLiteral("Gearing"), basis));
+    refreshGearing(oldDiameter, newDiameter);
+
+    // The four-wheel-drive rule concerns the sizes.
+    setText(m_drivetrainText, drivetrainText(oldTire.isKnown() ? oldTire.Diameter : 0.0,
+                                             newTire.isKnown() ? newTire.Diameter : 0.0));
+    refreshLoadSpeed();
+}
+
+void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
+{
+    const double ratio = m_finalDrive->value();
+    const double gear = m_topGear->value();
+    const QList<int> speeds = engineSpeedsMph();
+    for (int r = 0; r < speeds.size(); ++r) {
+        setCell(m_engine, r, 0, engineSpeedText(engineRpm(oldDiameter, speeds[r], ratio, gear)));
+        setCell(m_engine, r, 1, engineSpeedText(engineRpm(newDiameter, speeds[r], ratio, gear)));
+    }
+    const double restoring = restoringRatio(ratio, oldDiameter, newDiameter);
+    setText(m_restoringRatio, restoring > 0 ? QStringLiteral("Final drive that restores the original engine speed "
+                                                             "on the new tires: ")
+                                                  + ratioText(restoring)
+                                            : QString());
+    const QList<double> nearest = restoring > 0 ? nearestCommonRatios(restoring) : QList<double>();
+    for (int i = 0; i < 2; ++i) {
+        if (i >= nearest.size()) {
+            setText(m_nearestRatios[i], QString());
+            continue;
+        }
+        const double common = nearest[i];
+        setText(m_nearestRatios[i],
+                ratioText(common) + QStringLiteral(": ")
+                    + engineSpeedText(engineRpm(newDiameter, RatioChoiceSpeedMph, common, gear))
+                    + QStringLiteral(", speedometer ")
+                    + speedometerErrorText(speedometerErrorPercent(ratio, common, oldDiameter, newDiameter)));
+    }
+}
+
+void DetailsWindow::refreshLoadSpeed()
+{
+    const LoadSpeedVerdict verdict
+        = loadSpeedVerdict(serviceDescription(m_oldLoad, m_oldSpeed), m_form->oldSize().kind,
+                           serviceDescription(m_newLoad, m_newSpeed), m_form->newSize().kind);
+    setText(m_loadVerdict, verdict.load);
+    setText(m_speedVerdict, verdict.speed);
+    setText(m_conclusion, verdict.conclusion);
+}
+
+} // namespace Rimwise

@@ -1,0 +1,385 @@
+#include "details.h"
+
+#include "display/gaugemath.h"
+#include "road/roadfigures.h"
+#include "table/gridcells.h"
+#include "table/numberformat.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Rimwise {
+
+namespace {
+
+constexpr int OdometerReading = 10000;
+// A number typed without a unit is taken for inches up to this value.
+constexpr double LargestUnitlessInches = 100;
+
+bool positive(double value)
+{
+    return value > 0 && std::isfinite(value);
+}
+
+QString unitName(SpeedUnit unit)
+{
+    return unit == SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
+}
+
+// The percentage the comparison table would show for the change, in brackets.
+QString percentInBrackets(double from, double to)
+{
+    return QStringLiteral(" (") + formatNumber(percentChange(float(from), float(to)), percentChangePattern())
+        + QStringLiteral("%)");
+}
+
+QString oneDecimal(double value)
+{
+    return formatNumber(value, QStringLiteral("0.0"));
+}
+
+QString signedOneDecimal(double value)
+{
+    return formatNumber(value, QStringLiteral("+0.0;-0.0;0.0"));
+}
+
+} // namespace
+
+QString groupedNumber(double value, int decimals)
+{
+    const QString pattern = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
+                                         : QStringLiteral("0");
+    QString digits = formatNumber(value, pattern);
+    if (digits.isEmpty())
+        return digits;
+    const int start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int point = digits.indexOf(QLatin1Char('.'));
+    for (int at = (point < 0 ? int(digits.size()) : point) - 3; at > start; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+QString signedGroupedNumber(double value)
+{
+    const QString text = groupedNumber(value);
+    if (text.isEmpty() || text == QLatin1String("0") || text.startsWith(QLatin1Char('-')))
+        return text;
+    return QLatin1Char('+') + text;
+}
+
+QString lengthText(double mm)
+{
+    if (!std::isfinite(mm) || mm < 0)
+        return QString();
+    return inches(mm) + QStringLiteral(" / ") + groupedNumber(mm) + QStringLiteral(" mm");
+}
+
+QString lengthChangeText(double fromMm, double toMm)
+{
+    const double change = toMm - fromMm;
+    if (!std::isfinite(change))
+        return QString();
+    return formatInches(change / MmPerInch, lengthChangePattern()) + QStringLiteral(" / ")
+        + signedGroupedNumber(change) + QStringLiteral(" mm");
+}
+
+QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlotation,
+                               const TireDimensions &replacement, bool replacementFlotation)
+{
+    const bool oldKnown = original.isKnown();
+    const bool newKnown = replacement.isKnown();
+    const bool both = oldKnown && newKnown;
+    const double oldDiameter = original.Diameter;
+    const double newDiameter = replacement.Diameter;
+
+    QList<DetailsRow> rows;
+    const auto lengthRow = [&](const QString &title, double oldMm, double newMm, bool oldShown, bool newShown) {
+        DetailsRow row{title, oldShown ? lengthText(oldMm) : QString(), newShown ? lengthText(newMm) : QString(),
+                       QString()};
+        if (oldShown && newShown)
+            row.change = lengthChangeText(oldMm, newMm) + percentInBrackets(oldMm, newMm);
+        rows.append(row);
+    };
+    const auto countRow = [&](const QString &title, double (*revolutions)(double)) {
+        const double oldCount = revolutions(oldDiameter);
+        const double newCount = revolutions(newDiameter);
+        DetailsRow row{title, oldKnown ? groupedNumber(oldCount) : QString(),
+                       newKnown ? groupedNumber(newCount) : QString(), QString()};
+        if (both)
+            row.change = signedGroupedNumber(newCount - oldCount) + percentInBrackets(oldCount, newCount);
+        rows.append(row);
+    };
+
+    lengthRow(QStringLiteral("Overall diameter"), oldDiameter, newDiameter, oldKnown, newKnown);
+    lengthRow(QStringLiteral("Circumference"), circumferenceMm(oldDiameter), circumferenceMm(newDiameter), oldKnown,
+              newKnown);
+    countRow(QStringLiteral("Revolutions per mile"), &revolutionsPerMile);
+    countRow(QStringLiteral("Revolutions per kilometre"), &revolutionsPerKilometre);
+    lengthRow(QStringLiteral("Section width"), original.SectionWidth, replacement.SectionWidth, oldKnown, newKnown);
+    lengthRow(QStringLiteral("Sidewall height"), original.SectionHeight, replacement.SectionHeight,
+              oldKnown && !originalFlotation, newKnown && !replacementFlotation);
+    return rows;
+}
+
+MeasuredDiameter parseMeasuredDiameter(const QString &text)
+{
+    MeasuredDiameter result;
+    if (text.trimmed().isEmpty())
+        return result;
+    static const QRegularExpression typed(
+        QStringLiteral("\\A\\s*([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)\\s*(mm|in|inch|inches|\"|\u2033|'')?\\s*\\z"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = typed.match(text);
+    result.state = MeasuredDiameter::State::Invalid;
+    if (!match.hasMatch())
+        return result;
+    QString number = match.captured(1);
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double value = number.toDouble();
+    const QString unit = match.captured(2).toLower();
+    result.inInches = unit.isEmpty() ? value <= LargestUnitlessInches : unit != QLatin1String("mm");
+    const double mm = result.inInches ? value * MmPerInch : value;
+    if (mm < LowestMeasuredDiameterMm || mm > HighestMeasuredDiameterMm)
+        return result;
+    result.state = MeasuredDiameter::State::Valid;
+    result.mm = mm;
+    return result;
+}
+
+double effectiveDiameter(const TireDimensions &tire, const MeasuredDiameter &measured)
+{
+    if (measured.isValid())
+        return measured.mm;
+    return tire.isKnown() ? double(tire.Diameter) : 0.0;
+}
+
+QList<int> speedTableMph()
+{
+    return {20, 30, 40, 50, 60, 70, 80};
+}
+
+QList<int> speedTableKmh()
+{
+    return {30, 50, 70, 90, 110, 130};
+}
+
+QList<SpeedRow> speedTable(double originalDiameterMm, double newDiameterMm, int mainIndicatedMph,
+                           int gaugeActualMph)
+{
+    const bool known = positive(originalDiameterMm) && positive(newDiameterMm);
+    const auto row = [&](SpeedUnit unit, int indicated, bool main) {
+        SpeedRow r;
+        r.unit = unit;
+        r.indicated = indicated;
+        r.mainSpeedometer = main;
+        r.indicatedText = QString::number(indicated) + QLatin1Char(' ') + unitName(unit);
+        if (main)
+            r.indicatedText += QStringLiteral(" (main speedometer)");
+        if (known) {
+            const QString actual = oneDecimal(trueSpeed(originalDiameterMm, newDiameterMm, indicated));
+            r.actualText = actual + QLatin1Char(' ') + unitName(unit);
+            if (main)
+                r.actualText += QStringLiteral(" (gauge: ") + QString::number(gaugeActualMph) + QLatin1Char(')');
+            // The difference of the figures as shown, so that the row adds up.
+            r.differenceText = signedOneDecimal(actual.toDouble() - indicated) + QLatin1Char(' ') + unitName(unit);
+        }
+        return r;
+    };
+    QList<SpeedRow> rows;
+    for (int mph : speedTableMph())
+        rows.append(row(SpeedUnit::Mph, mph, false));
+    rows.append(row(SpeedUnit::Mph, mainIndicatedMph, true));
+    for (int kmh : speedTableKmh())
+        rows.append(row(SpeedUnit::Kmh, kmh, false));
+    return rows;
+}
+
+QString odometerSentence(double originalDiameterMm, double newDiameterMm, SpeedUnit unit)
+{
+    if (!positive(originalDiameterMm) || !positive(newDiameterMm))
+        return QString();
+    const QString distance = unit == SpeedUnit::Mph ? QStringLiteral(" miles") : QStringLiteral(" km");
+    const double gone = std::round(OdometerReading * correctionFactor(originalDiameterMm, newDiameterMm));
+    return QStringLiteral("When the odometer reads ") + groupedNumber(OdometerReading) + distance
+        + QStringLiteral(", the vehicle has gone ") + groupedNumber(gone) + distance + QStringLiteral(" (")
+        + signedGroupedNumber(gone - OdometerReading) + QLatin1Char(')');
+}
+
+QString correctionFactorText(double originalDiameterMm, double newDiameterMm)
+{
+    if (!positive(originalDiameterMm) || !positive(newDiameterMm))
+        return QString();
+    return formatNumber(correctionFactor(originalDiameterMm, newDiameterMm), QStringLiteral("0.0000"));
+}
+
+QString revolutionsPerMileText(double diameterMm)
+{
+    return positive(diameterMm) ? groupedNumber(revolutionsPerMile(diameterMm)) : QString();
+}
+
+QString revolutionsPerKilometreText(double diameterMm)
+{
+    return positive(diameterMm) ? groupedNumber(revolutionsPerKilometre(diameterMm)) : QString();
+}
+
+QList<int> engineSpeedsMph()
+{
+    return {55, 65, 75};
+}
+
+std::optional<double> finalDriveFromRatioText(const QString &text)
+{
+    if (!isNumericRatio(text))
+        return std::nullopt;
+    const double ratio = std::clamp(leadingNumber(text), LowestFinalDrive, HighestFinalDrive);
+    return std::round(ratio * 100) / 100;
+}
+
+const QList<double> &commonRingAndPinionRatios()
+{
+    static const QList<double> ratios = {3.08, 3.23, 3.31, 3.42, 3.55, 3.73, 3.91,
+                                         4.10, 4.30, 4.56, 4.88, 5.13, 5.29, 5.38};
+    return ratios;
+}
+
+QList<double> nearestCommonRatios(double ratio, int count)
+{
+    QList<double> byDistance = commonRingAndPinionRatios();
+    // The list is in increasing order and the sort is stable, so of two at the
+    // same distance the lower comes first. Distances are compared in hundredths
+    // of a hundredth, so that 3.155 lies as far from 3.08 as from 3.23.
+    const auto distance = [ratio](double common) { return std::llround(std::fabs(common - ratio) * 10000); };
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [&](double a, double b) { return distance(a) < distance(b); });
+    QList<double> nearest = byDistance.mid(0, std::max(0, count));
+    std::sort(nearest.begin(), nearest.end());
+    return nearest;
+}
+
+double speedometerErrorPercent(double ratio, double chosenRatio, double originalDiameterMm, double newDiameterMm)
+{
+    if (!positive(ratio) || !positive(chosenRatio) || !positive(originalDiameterMm) || !positive(newDiameterMm))
+        return 0;
+    return (chosenRatio * originalDiameterMm / (ratio * newDiameterMm) - 1) * 100;
+}
+
+QString speedometerErrorText(double percent)
+{
+    const QString shown = formatNumber(std::fabs(percent), QStringLiteral("0.0"));
+    if (shown.isEmpty())
+        return shown;
+    if (shown == QLatin1String("0.0"))
+        return QStringLiteral("reads true");
+    return QStringLiteral("reads ") + shown + (percent > 0 ? QStringLiteral("% high") : QStringLiteral("% low"));
+}
+
+QString engineSpeedText(double rpm)
+{
+    return positive(rpm) ? groupedNumber(rpm) + QStringLiteral(" rpm") : QString();
+}
+
+QString ratioText(double ratio)
+{
+    return positive(ratio) ? formatNumber(ratio, QStringLiteral("0.00")) : QString();
+}
+
+std::optional<double> drivetrainCircumferenceDifference(double originalDiameterMm, double newDiameterMm)
+{
+    if (!positive(originalDiameterMm) || !positive(newDiameterMm))
+        return std::nullopt;
+    const double difference = std::fabs(circumferenceMm(newDiameterMm) - circumferenceMm(originalDiameterMm));
+    if (difference <= AllWheelDriveCircumferenceToleranceMm)
+        return std::nullopt;
+    return difference;
+}
+
+QString drivetrainText(double originalDiameterMm, double newDiameterMm)
+{
+    if (!positive(originalDiameterMm) || !positive(newDiameterMm))
+        return QString();
+    const double difference = std::fabs(circumferenceMm(newDiameterMm) - circumferenceMm(originalDiameterMm));
+    if (drivetrainCircumferenceDifference(originalDiameterMm, newDiameterMm))
+        return QStringLiteral("Caution: the circumferences differ by ") + lengthText(difference)
+            + QStringLiteral(", more than 1/4 inch (6.35 mm). Four-wheel and all-wheel drive vehicles need all "
+                             "four tires replaced together.");
+    return QStringLiteral("The circumferences differ by ") + lengthText(difference)
+        + QStringLiteral(", within 1/4 inch (6.35 mm).");
+}
+
+QString loadIndexText(const LoadRating &rating)
+{
+    return QString::number(rating.index) + QStringLiteral(": ") + groupedNumber(rating.kg) + QStringLiteral(" kg / ")
+        + groupedNumber(rating.lb) + QStringLiteral(" lb");
+}
+
+QString speedSymbolText(const SpeedRating &rating)
+{
+    return rating.symbol + QStringLiteral(": ") + QString::number(rating.kmh) + QStringLiteral(" km/h / ")
+        + QString::number(rating.mph) + QStringLiteral(" mph");
+}
+
+QList<SpeedRating> listedSpeedRatings()
+{
+    QList<SpeedRating> listed;
+    for (const SpeedRating &rating : speedRatings()) {
+        listed.append(rating);
+        if (rating.symbol == QLatin1String("Y"))
+            break;
+    }
+    return listed;
+}
+
+bool isLightTruckConstruction(TireKind kind)
+{
+    return kind != TireKind::Passenger;
+}
+
+LoadSpeedVerdict loadSpeedVerdict(const ServiceDescription &original, TireKind originalKind,
+                                  const ServiceDescription &replacement, TireKind newKind)
+{
+    LoadSpeedVerdict verdict;
+    const auto check = checkLoadSpeed(original, isLightTruckConstruction(originalKind), replacement,
+                                      newKind == TireKind::Passenger);
+    if (!check) {
+        verdict.conclusion = QStringLiteral("Choose the load index and speed symbol of both tires for the check.");
+        return verdict;
+    }
+    verdict.complete = true;
+    verdict.ok = check->ok();
+
+    const LoadRating oldLoad = *loadRating(original.loadIndex);
+    const LoadRating newLoad = *loadRating(replacement.loadIndex);
+    const QString enough = QStringLiteral(": enough.");
+    const QString notEnough = QStringLiteral(": not enough.");
+    QString carries;
+    if (check->newDerated) {
+        carries = QStringLiteral("as a passenger tire replacing a light-truck tire, the new tire carries ")
+            + groupedNumber(newLoad.kg) + QStringLiteral(" kg / 1.10 = ")
+            + groupedNumber(check->newLoadKg, 1) + QStringLiteral(" kg (")
+            + groupedNumber(newLoad.lb / PassengerOnLightTruckDerating) + QStringLiteral(" lb)");
+    } else {
+        carries = QStringLiteral("the new tire carries ") + groupedNumber(newLoad.kg) + QStringLiteral(" kg (")
+            + groupedNumber(newLoad.lb) + QStringLiteral(" lb)");
+    }
+    verdict.load = QStringLiteral("Load: ") + carries + QStringLiteral(", the original ") + groupedNumber(oldLoad.kg)
+        + QStringLiteral(" kg (") + groupedNumber(oldLoad.lb) + QStringLiteral(" lb)")
+        + (check->loadOk ? enough : notEnough);
+
+    const SpeedRating oldSpeed = *speedRating(original.speedSymbol);
+    const SpeedRating newSpeed = *speedRating(replacement.speedSymbol);
+    const auto speedName = [](const SpeedRating &rating) -> QString {
+        return rating.symbol + QStringLiteral(" (") + QString::number(rating.kmh) + QStringLiteral(" km/h, ")
+            + QString::number(rating.mph) + QStringLiteral(" mph)");
+    };
+    verdict.speed = QStringLiteral("Speed: the new tire ") + speedName(newSpeed) + QStringLiteral(", the original ")
+        + speedName(oldSpeed) + (check->speedOk ? enough : notEnough);
+
+    verdict.conclusion = verdict.ok
+        ? QStringLiteral("The new tire's load and speed ratings are equal to or greater than the original's.")
+        : QStringLiteral("The new tire's ratings are below the original's: it is not a suitable replacement.");
+    return verdict;
+}
+
+} // namespace Rimwise

@@ -1,0 +1,554 @@
+#include "display/windowplacement.h"
+#include "road/details.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Rimwise;
+
+Q_DECLARE_METATYPE(Rimwise::TireDimensions)
+
+namespace {
+
+TireDimensions tire(float diameter, float sectionWidth, float sectionHeight)
+{
+    TireDimensions t;
+    t.Diameter = diameter;
+    t.SectionWidth = sectionWidth;
+    t.TreadWidth = sectionWidth;
+    t.SectionHeight = sectionHeight;
+    return t;
+}
+
+// Hand-worked pairs. 195/60R15: 2 x 117 + 381 = 615 mm, section width 201 mm.
+// 205/60R15: 2 x 123 + 381 = 627 mm, 214 mm. 245/75R16: 2 x 183.75 + 406.4 =
+// 773.9 mm, 248 mm. 265/75R16: 803.9 mm, 271 mm. Flotation 31x10.50R15LT: 787 mm,
+// 267 mm wide; 33x12.50R15LT: 838 mm, 318 mm (they keep the last metric height).
+const TireDimensions P195_60R15 = tire(615, 201, 117);
+const TireDimensions P205_60R15 = tire(627, 214, 123);
+const TireDimensions LT245_75R16 = tire(773.9f, 248, 183.75f);
+const TireDimensions LT265_75R16 = tire(803.9f, 271, 198.75f);
+const TireDimensions F31x10_50R15 = tire(787, 267, 117);
+const TireDimensions F33x12_50R15 = tire(838, 318, 117);
+const TireDimensions Unknown = tire(615, 0, 117);
+
+QStringList texts(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *text : list)
+        result << QString::fromUtf8(text);
+    return result;
+}
+
+} // namespace
+
+class TestDetailFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("grouped");
+        QTest::addColumn<QString>("signedGrouped");
+        QTest::newRow("small") << 274.0 << "274" << "+274";
+        QTest::newRow("thousands") << 10274.4 << "10,274" << "+10,274";
+        QTest::newRow("half goes up") << 10194.5 << "10,195" << "+10,195";
+        QTest::newRow("millions") << 1234567.0 << "1,234,567" << "+1,234,567";
+        QTest::newRow("negative") << -1234.0 << "-1,234" << "-1,234";
+        QTest::newRow("negative three digits") << -120.0 << "-120" << "-120";
+        QTest::newRow("zero") << 0.0 << "0" << "0";
+        QTest::newRow("rounds to zero") << -0.4 << "0" << "0";
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "" << "";
+    }
+    void numberTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, grouped);
+        QFETCH(QString, signedGrouped);
+        QCOMPARE(groupedNumber(value), grouped);
+        QCOMPARE(signedGroupedNumber(value), signedGrouped);
+    }
+
+    void groupedWithDecimals()
+    {
+        QCOMPARE(groupedNumber(1104.545, 1), QStringLiteral("1,104.5"));
+        QCOMPARE(groupedNumber(909.09, 1), QStringLiteral("909.1"));
+        QCOMPARE(groupedNumber(-1234567.891, 2), QStringLiteral("-1,234,567.89"));
+        QCOMPARE(groupedNumber(999.96, 1), QStringLiteral("1,000.0"));
+    }
+
+
+    void lengths()
+    {
+        // 615 / 25.4 = 24.2126; 1932.08 mm = 76.0661 in.
+        QCOMPARE(lengthText(615), QStringLiteral("24.21\" / 615 mm"));
+        QCOMPARE(lengthText(1932.079), QStringLiteral("76.07\" / 1,932 mm"));
+        QCOMPARE(lengthText(0), QStringLiteral("0.00\" / 0 mm"));
+        QCOMPARE(lengthText(-1), QString());
+        QCOMPARE(lengthText(std::numeric_limits<double>::infinity()), QString());
+        // +12 mm = +0.4724 in; -37.7 mm = -1.4842 in.
+        QCOMPARE(lengthChangeText(615, 627), QStringLiteral("+0.47\" / +12 mm"));
+        QCOMPARE(lengthChangeText(1969.779, 1932.079), QStringLiteral("-1.48\" / -38 mm"));
+        QCOMPARE(lengthChangeText(615, 615), QStringLiteral("0.00\" / 0 mm"));
+    }
+
+    void dimensionsTable_data()
+    {
+        QTest::addColumn<TireDimensions>("original");
+        QTest::addColumn<bool>("originalFlotation");
+        QTest::addColumn<TireDimensions>("replacement");
+        QTest::addColumn<bool>("replacementFlotation");
+        QTest::addColumn<QStringList>("originals");
+        QTest::addColumn<QStringList>("news");
+        QTest::addColumn<QStringList>("changes");
+
+        // Circumferences 1932.08 and 1969.78 mm; revolutions per mile 832.96 and
+        // 817.02 (-1.9 %), per km 517.58 and 507.67.
+        QTest::newRow("P195/60R15 to P205/60R15")
+            << P195_60R15 << false << P205_60R15 << false
+            << texts({"24.21\" / 615 mm", "76.07\" / 1,932 mm", "833", "518", "7.91\" / 201 mm",
+                           "4.61\" / 117 mm"})
+            << texts({"24.69\" / 627 mm", "77.55\" / 1,970 mm", "817", "508", "8.43\" / 214 mm",
+                           "4.84\" / 123 mm"})
+            << texts({"+0.47\" / +12 mm (+2.0%)", "+1.48\" / +38 mm (+2.0%)", "-16 (-1.9%)", "-10 (-1.9%)",
+                           "+0.51\" / +13 mm (+6.5%)", "+0.24\" / +6 mm (+5.1%)"});
+        // 773.9 mm = 30.4685 in, 2431.28 mm around, 661.93 per mile, 411.31 per km;
+        // 803.9 mm = 31.6496 in, 2525.53 mm, 637.23, 395.96. Change +30 mm (+3.9 %).
+        QTest::newRow("LT245/75R16 to LT265/75R16")
+            << LT245_75R16 << false << LT265_75R16 << false
+            << texts({"30.47\" / 774 mm", "95.72\" / 2,431 mm", "662", "411", "9.76\" / 248 mm",
+                           "7.23\" / 184 mm"})
+            << texts({"31.65\" / 804 mm", "99.43\" / 2,526 mm", "637", "396", "10.67\" / 271 mm",
+                           "7.82\" / 199 mm"})
+            << texts({"+1.18\" / +30 mm (+3.9%)", "+3.71\" / +94 mm (+3.9%)", "-25 (-3.7%)", "-15 (-3.7%)",
+                           "+0.91\" / +23 mm (+9.3%)", "+0.59\" / +15 mm (+8.2%)"});
+        // 787 mm = 30.9843 in, 2472.43 mm, 650.92 per mile, 404.46 per km; 838 mm =
+        // 32.9921 in, 2632.65 mm, 611.30, 379.85. No sidewall for flotation sizes.
+        QTest::newRow("31x10.50R15LT to 33x12.50R15LT")
+            << F31x10_50R15 << true << F33x12_50R15 << true
+            << texts({"30.98\" / 787 mm", "97.34\" / 2,472 mm", "651", "404", "10.51\" / 267 mm", ""})
+            << texts({"32.99\" / 838 mm", "103.65\" / 2,633 mm", "611", "380", "12.52\" / 318 mm", ""})
+            << texts({"+2.01\" / +51 mm (+6.5%)", "+6.31\" / +160 mm (+6.5%)", "-40 (-6.1%)", "-25 (-6.1%)",
+                           "+2.01\" / +51 mm (+19.1%)", ""});
+        QTest::newRow("metric to flotation: no sidewall change")
+            << P195_60R15 << false << F31x10_50R15 << true
+            << texts({"24.21\" / 615 mm", "76.07\" / 1,932 mm", "833", "518", "7.91\" / 201 mm",
+                           "4.61\" / 117 mm"})
+            << texts({"30.98\" / 787 mm", "97.34\" / 2,472 mm", "651", "404", "10.51\" / 267 mm", ""})
+            << texts({"+6.77\" / +172 mm (+28.0%)", "+21.27\" / +540 mm (+28.0%)", "-182 (-21.9%)",
+                           "-113 (-21.9%)", "+2.60\" / +66 mm (+32.8%)", ""});
+        QTest::newRow("unknown new size: blanks")
+            << P195_60R15 << false << Unknown << false
+            << texts({"24.21\" / 615 mm", "76.07\" / 1,932 mm", "833", "518", "7.91\" / 201 mm",
+                           "4.61\" / 117 mm"})
+            << texts({"", "", "", "", "", ""}) << texts({"", "", "", "", "", ""});
+        QTest::newRow("unknown original size: blanks")
+            << Unknown << false << P205_60R15 << false << texts({"", "", "", "", "", ""})
+            << texts({"24.69\" / 627 mm", "77.55\" / 1,970 mm", "817", "508", "8.43\" / 214 mm",
+                           "4.84\" / 123 mm"})
+            << texts({"", "", "", "", "", ""});
+    }
+    void dimensionsTable()
+    {
+        QFETCH(TireDimensions, original);
+        QFETCH(bool, originalFlotation);
+        QFETCH(TireDimensions, replacement);
+        QFETCH(bool, replacementFlotation);
+        QFETCH(QStringList, originals);
+        QFETCH(QStringList, news);
+        QFETCH(QStringList, changes);
+        const QList<DetailsRow> rows = detailsTable(original, originalFlotation, replacement, replacementFlotation);
+        const QStringList titles = texts({"Overall diameter", "Circumference", "Revolutions per mile",
+                                          "Revolutions per kilometre", "Section width", "Sidewall height"});
+        QCOMPARE(rows.size(), titles.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].title, titles[i]);
+            QCOMPARE(rows[i].original, originals[i]);
+            QCOMPARE(rows[i].replacement, news[i]);
+            QCOMPARE(rows[i].change, changes[i]);
+        }
+    }
+
+    void measuredDiameters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<bool>("inInches");
+        const int empty = int(MeasuredDiameter::State::Empty);
+        const int valid = int(MeasuredDiameter::State::Valid);
+        const int invalid = int(MeasuredDiameter::State::Invalid);
+        QTest::newRow("empty") << "" << empty << 0.0 << false;
+        QTest::newRow("blanks") << "   " << empty << 0.0 << false;
+        // 24.1 in x 25.4 = 612.14 mm.
+        QTest::newRow("inches, no unit") << "24.1" << valid << 612.14 << true;
+        QTest::newRow("inch mark") << "24.1\"" << valid << 612.14 << true;
+        QTest::newRow("in with a blank") << " 24.1 in " << valid << 612.14 << true;
+        QTest::newRow("inches spelt out") << "33 Inches" << valid << 838.2 << true;
+        QTest::newRow("decimal comma") << "24,1" << valid << 612.14 << true;
+        QTest::newRow("millimetres, no unit") << "612" << valid << 612.0 << false;
+        QTest::newRow("mm") << "612mm" << valid << 612.0 << false;
+        QTest::newRow("MM with a blank") << "612.5 MM" << valid << 612.5 << false;
+        QTest::newRow("100 is still inches: too large") << "100" << invalid << 0.0 << true;
+        QTest::newRow("9 in is too small") << "9" << invalid << 0.0 << true;
+        QTest::newRow("lowest") << "250 mm" << valid << 250.0 << false;
+        QTest::newRow("highest") << "1600" << valid << 1600.0 << false;
+        QTest::newRow("above the highest") << "1601" << invalid << 0.0 << false;
+        QTest::newRow("inches in mm range with mm") << "24 mm" << invalid << 0.0 << false;
+        QTest::newRow("letters") << "abc" << invalid << 0.0 << false;
+        QTest::newRow("negative") << "-24" << invalid << 0.0 << false;
+        QTest::newRow("two numbers") << "24 25" << invalid << 0.0 << false;
+        QTest::newRow("nan") << "nan" << invalid << 0.0 << false;
+    }
+    void measuredDiameters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, state);
+        QFETCH(double, mm);
+        QFETCH(bool, inInches);
+        const MeasuredDiameter measured = parseMeasuredDiameter(typed);
+        QCOMPARE(int(measured.state), state);
+        if (measured.isValid()) {
+            QVERIFY2(std::fabs(measured.mm - mm) < 1e-9, qPrintable(QString::number(measured.mm)));
+            QCOMPARE(measured.inInches, inInches);
+        }
+    }
+
+    void effectiveDiameterPrefersAValidMeasurement()
+    {
+        QCOMPARE(effectiveDiameter(P195_60R15, MeasuredDiameter()), 615.0);
+        QCOMPARE(effectiveDiameter(P195_60R15, parseMeasuredDiameter(QStringLiteral("600"))), 600.0);
+        QCOMPARE(effectiveDiameter(P195_60R15, parseMeasuredDiameter(QStringLiteral("6000"))), 615.0);
+        QCOMPARE(effectiveDiameter(Unknown, MeasuredDiameter()), 0.0);
+        // A measured tire is known even when its size is not.
+        QCOMPARE(effectiveDiameter(Unknown, parseMeasuredDiameter(QStringLiteral("600"))), 600.0);
+    }
+
+    void speedTableRows()
+    {
+        // 627 / 615 = 1.019512: 20 -> 20.39, 80 -> 81.56, 65 -> 66.27 (the gauge
+        // shows 66), 90 km/h -> 91.76, 130 km/h -> 132.54.
+        const QList<SpeedRow> rows = speedTable(615, 627, 65, 66);
+        QCOMPARE(rows.size(), 7 + 1 + 6);
+        const auto expect = [&rows](int i, const char *indicated, const char *actual, const char *difference) {
+            QCOMPARE(rows[i].indicatedText, QString::fromUtf8(indicated));
+            QCOMPARE(rows[i].actualText, QString::fromUtf8(actual));
+            QCOMPARE(rows[i].differenceText, QString::fromUtf8(difference));
+        };
+        expect(0, "20 mph", "20.4 mph", "+0.4 mph");
+        expect(3, "50 mph", "51.0 mph", "+1.0 mph");
+        expect(6, "80 mph", "81.6 mph", "+1.6 mph");
+        expect(7, "65 mph (main speedometer)", "66.3 mph (gauge: 66)", "+1.3 mph");
+        QVERIFY(rows[7].mainSpeedometer);
+        QVERIFY(!rows[6].mainSpeedometer);
+        expect(8, "30 km/h", "30.6 km/h", "+0.6 km/h");
+        expect(11, "90 km/h", "91.8 km/h", "+1.8 km/h");
+        expect(13, "130 km/h", "132.5 km/h", "+2.5 km/h");
+
+        // Smaller tires: 615 -> 606.5 mm (205/55R15), factor 0.986179: 60 -> 59.17.
+        const QList<SpeedRow> smaller = speedTable(615, 606.5, 0, 0);
+        QCOMPARE(smaller[4].actualText, QStringLiteral("59.2 mph"));
+        QCOMPARE(smaller[4].differenceText, QStringLiteral("-0.8 mph"));
+        QCOMPARE(smaller[7].indicatedText, QStringLiteral("0 mph (main speedometer)"));
+        QCOMPARE(smaller[7].actualText, QStringLiteral("0.0 mph (gauge: 0)"));
+        QCOMPARE(smaller[7].differenceText, QStringLiteral("0.0 mph"));
+
+        // The difference is that of the figures shown: 64.95 shows as 65.0, so 0.0.
+        const QList<SpeedRow> tie = speedTable(1000, 999.23076923076923, 65, 65);
+        QCOMPARE(tie[7].actualText, QStringLiteral("65.0 mph (gauge: 65)"));
+        QCOMPARE(tie[7].differenceText, QStringLiteral("0.0 mph"));
+
+        for (const SpeedRow &row : speedTable(615, 0, 65, 0)) {
+            QVERIFY(!row.indicatedText.isEmpty());
+            QVERIFY(row.actualText.isEmpty());
+            QVERIFY(row.differenceText.isEmpty());
+        }
+    }
+
+    void odometerAndCalibration()
+    {
+        // 10,000 x 1.019512 = 10,195.1.
+        QCOMPARE(odometerSentence(615, 627, SpeedUnit::Mph),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,195 miles (+195)"));
+        QCOMPARE(odometerSentence(615, 627, SpeedUnit::Kmh),
+                 QStringLiteral("When the odometer reads 10,000 km, the vehicle has gone 10,195 km (+195)"));
+        // 773.9 -> 803.9: 10,387.6.
+        QCOMPARE(odometerSentence(773.9f, 803.9f, SpeedUnit::Mph),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,388 miles (+388)"));
+        // 627 -> 615: 10,000 x 0.980861 = 9,808.6.
+        QCOMPARE(odometerSentence(627, 615, SpeedUnit::Mph),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 9,809 miles (-191)"));
+        QCOMPARE(odometerSentence(615, 615, SpeedUnit::Kmh),
+                 QStringLiteral("When the odometer reads 10,000 km, the vehicle has gone 10,000 km (0)"));
+        QCOMPARE(odometerSentence(0, 615, SpeedUnit::Mph), QString());
+
+        QCOMPARE(correctionFactorText(615, 627), QStringLiteral("1.0195"));
+        QCOMPARE(correctionFactorText(787, 838), QStringLiteral("1.0648"));
+        QCOMPARE(correctionFactorText(627, 615), QStringLiteral("0.9809"));
+        QCOMPARE(correctionFactorText(615, 0), QString());
+
+        // 1,609,344 / (627 pi) = 817.02; 1,000,000 / (627 pi) = 507.67; a 507.8 mm
+        // tire (145/70R12) turns 1,008.8 times a mile.
+        QCOMPARE(revolutionsPerMileText(627), QStringLiteral("817"));
+        QCOMPARE(revolutionsPerKilometreText(627), QStringLiteral("508"));
+        QCOMPARE(revolutionsPerMileText(507.8), QStringLiteral("1,009"));
+        QCOMPARE(revolutionsPerMileText(0), QString());
+    }
+
+    void finalDriveFromTheRatioBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("ratio");  // 0: nothing
+        QTest::newRow("number") << "3.73" << 3.73;
+        QTest::newRow("blanks around") << " 4.1 " << 4.10;
+        QTest::newRow("three decimals round") << "3.736" << 3.74;
+        QTest::newRow("above the range") << "10" << 7.0;
+        QTest::newRow("huge") << "1e308" << 7.0;
+        QTest::newRow("negative") << "-5" << 2.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("decimal comma") << "3,73" << 0.0;
+    }
+    void finalDriveFromTheRatioBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, ratio);
+        const std::optional<double> result = finalDriveFromRatioText(text);
+        QCOMPARE(result.has_value(), ratio != 0);
+        if (result)
+            QVERIFY2(std::fabs(*result - ratio) < 1e-12, qPrintable(QString::number(*result)));
+    }
+
+    void nearestRatios_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QList<double>>("nearest");
+        // 3.73 x 627 / 615 = 3.8028: 3.73 is 0.073 away, 3.91 0.107.
+        QTest::newRow("between 3.73 and 3.91") << 3.80278 << QList<double>{3.73, 3.91};
+        // 3.73 x 838 / 787 = 3.9717: 3.91 is 0.062 away, 4.10 0.128.
+        QTest::newRow("between 3.91 and 4.10") << 3.97172 << QList<double>{3.91, 4.10};
+        // 3.42 is 0.13 away, 3.73 0.18.
+        QTest::newRow("on a common ratio") << 3.55 << QList<double>{3.42, 3.55};
+        QTest::newRow("below the list") << 2.5 << QList<double>{3.08, 3.23};
+        QTest::newRow("above the list") << 6.5 << QList<double>{5.29, 5.38};
+        // 3.155 lies 0.075 from 3.08 and from 3.23: both are taken.
+        QTest::newRow("halfway") << 3.155 << QList<double>{3.08, 3.23};
+        // 3.27 lies 0.04 from 3.23 and from 3.31: both before 3.42.
+        QTest::newRow("halfway between the nearest") << 3.27 << QList<double>{3.23, 3.31};
+    }
+    void nearestRatios()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QList<double>, nearest);
+        QCOMPARE(nearestCommonRatios(ratio), nearest);
+    }
+
+    void commonRatioTieGoesToTheLowerOne()
+    {
+        // 3.23 is at 0 and 3.155 is 0.075 from both 3.08 and 3.23; with one place
+        // left the lower one wins.
+        QCOMPARE(nearestCommonRatios(3.155, 1), QList<double>{3.08});
+        QCOMPARE(commonRingAndPinionRatios().size(), 14);
+        QCOMPARE(nearestCommonRatios(4.0, 0), QList<double>());
+    }
+
+    void speedometerAfterARatioChange()
+    {
+        // 3.73 kept on 615 -> 627 mm: 615 / 627 - 1 = -1.91 %.
+        QVERIFY(std::fabs(speedometerErrorPercent(3.73, 3.73, 615, 627) - -1.9139) < 1e-4);
+        // 3.91: 3.91 x 615 / (3.73 x 627) - 1 = +2.82 %.
+        QVERIFY(std::fabs(speedometerErrorPercent(3.73, 3.91, 615, 627) - 2.8195) < 1e-4);
+        // The restoring ratio reads true.
+        QVERIFY(std::fabs(speedometerErrorPercent(3.73, 3.73 * 627 / 615, 615, 627)) < 1e-12);
+        QCOMPARE(speedometerErrorPercent(0, 3.73, 615, 627), 0.0);
+        QCOMPARE(speedometerErrorPercent(3.73, 3.73, 615, 0), 0.0);
+
+        QCOMPARE(speedometerErrorText(-1.9139), QStringLiteral("reads 1.9% low"));
+        QCOMPARE(speedometerErrorText(2.8195), QStringLiteral("reads 2.8% high"));
+        QCOMPARE(speedometerErrorText(0.04), QStringLiteral("reads true"));
+        QCOMPARE(speedometerErrorText(-0.04), QStringLiteral("reads true"));
+
+        // 65 mph on 615 mm at 3.73: 3,365.85 rpm; 55 mph on 627 mm: 2,793.52.
+        QCOMPARE(engineSpeedText(3365.85), QStringLiteral("3,366 rpm"));
+        QCOMPARE(engineSpeedText(2793.52), QStringLiteral("2,794 rpm"));
+        QCOMPARE(engineSpeedText(0), QString());
+        QCOMPARE(ratioText(3.80278), QStringLiteral("3.80"));
+        QCOMPARE(ratioText(4.1), QStringLiteral("4.10"));
+        QCOMPARE(engineSpeedsMph(), (QList<int>{55, 65, 75}));
+    }
+
+    void drivetrain_data()
+    {
+        QTest::addColumn<double>("original");
+        QTest::addColumn<double>("replacement");
+        QTest::addColumn<double>("difference");  // 0: no caution
+        QTest::addColumn<QString>("text");
+        // 2 mm of diameter: 6.283 mm around, within 1/4 in.
+        QTest::newRow("2 mm: within") << 615.0 << 617.0 << 0.0
+                                      << "The circumferences differ by 0.25\" / 6 mm, within 1/4 inch (6.35 mm).";
+        // 2.1 mm: 6.597 mm around, above it.
+        QTest::newRow("2.1 mm: caution")
+            << 615.0 << 617.1 << 6.597
+            << "Caution: the circumferences differ by 0.26\" / 7 mm, more than 1/4 inch (6.35 mm). Four-wheel and "
+               "all-wheel drive vehicles need all four tires replaced together.";
+        // 12 mm: 37.70 mm = 1.48 in, either way round.
+        QTest::newRow("12 mm smaller")
+            << 627.0 << 615.0 << 37.699
+            << "Caution: the circumferences differ by 1.48\" / 38 mm, more than 1/4 inch (6.35 mm). Four-wheel and "
+               "all-wheel drive vehicles need all four tires replaced together.";
+        QTest::newRow("equal") << 615.0 << 615.0 << 0.0
+                               << "The circumferences differ by 0.00\" / 0 mm, within 1/4 inch (6.35 mm).";
+        QTest::newRow("unknown") << 615.0 << 0.0 << 0.0 << "";
+    }
+    void drivetrain()
+    {
+        QFETCH(double, original);
+        QFETCH(double, replacement);
+        QFETCH(double, difference);
+        QFETCH(QString, text);
+        const std::optional<double> caution = drivetrainCircumferenceDifference(original, replacement);
+        QCOMPARE(caution.has_value(), difference != 0);
+        if (caution)
+            QVERIFY(std::fabs(*caution - difference) < 0.001);
+        QCOMPARE(drivetrainText(original, replacement), text);
+    }
+
+    void drivetrainToleranceIsAQuarterInch()
+    {
+        QCOMPARE(AllWheelDriveCircumferenceToleranceMm, 25.4 / 4);
+        // Exactly 6.35 mm around is still within.
+        const double diameter = 615 + 6.35 / 3.14159265358979323846;
+        QVERIFY(!drivetrainCircumferenceDifference(615, diameter - 1e-9));
+        QVERIFY(drivetrainCircumferenceDifference(615, diameter + 1e-6));
+    }
+
+    void ratingLists()
+    {
+        QCOMPARE(loadIndexText(*loadRating(91)), QStringLiteral("91: 615 kg / 1,356 lb"));
+        QCOMPARE(loadIndexText(*loadRating(60)), QStringLiteral("60: 250 kg / 551 lb"));
+        const QList<SpeedRating> speeds = listedSpeedRatings();
+        QCOMPARE(speeds.size(), 13);
+        QCOMPARE(speeds.first().symbol, QStringLiteral("L"));
+        QCOMPARE(speeds.last().symbol, QStringLiteral("Y"));
+        QCOMPARE(speedSymbolText(*speedRating(u"H")), QStringLiteral("H: 210 km/h / 130 mph"));
+        QVERIFY(isLightTruckConstruction(TireKind::LightTruck));
+        QVERIFY(isLightTruckConstruction(TireKind::Flotation));
+        QVERIFY(!isLightTruckConstruction(TireKind::Passenger));
+    }
+
+    void loadAndSpeedVerdict_data()
+    {
+        QTest::addColumn<int>("originalKind");
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<int>("newKind");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("speed");
+        const int p = int(TireKind::Passenger);
+        const int lt = int(TireKind::LightTruck);
+        const int flt = int(TireKind::Flotation);
+        QTest::newRow("P 91H by P 94V") << p << "91H" << p << "94V" << true << true
+            << "Load: the new tire carries 670 kg (1,477 lb), the original 615 kg (1,356 lb): enough."
+            << "Speed: the new tire V (240 km/h, 149 mph), the original H (210 km/h, 130 mph): enough.";
+        QTest::newRow("P 91H by P 91T") << p << "91H" << p << "91T" << true << false
+            << "Load: the new tire carries 615 kg (1,356 lb), the original 615 kg (1,356 lb): enough."
+            << "Speed: the new tire T (190 km/h, 118 mph), the original H (210 km/h, 130 mph): not enough.";
+        // LT 112S by P 115S: 1215 kg / 1.10 = 1104.5 kg, below 1120 kg; 2679 lb / 1.10 = 2435.5.
+        QTest::newRow("LT 112S by P 115S: derated") << lt << "112S" << p << "115S" << true << false
+            << "Load: as a passenger tire replacing a light-truck tire, the new tire carries 1,215 kg / 1.10 = "
+               "1,104.5 kg (2,435 lb), the original 1,120 kg (2,469 lb): not enough."
+            << "Speed: the new tire S (180 km/h, 112 mph), the original S (180 km/h, 112 mph): enough.";
+        // P 120: 1400 kg / 1.10 = 1272.7 kg; 3086 lb / 1.10 = 2805.5.
+        QTest::newRow("LT 112S by P 120S: derated, enough") << lt << "112S" << p << "120S" << true << true
+            << "Load: as a passenger tire replacing a light-truck tire, the new tire carries 1,400 kg / 1.10 = "
+               "1,272.7 kg (2,805 lb), the original 1,120 kg (2,469 lb): enough."
+            << "Speed: the new tire S (180 km/h, 112 mph), the original S (180 km/h, 112 mph): enough.";
+        QTest::newRow("LT 112S by LT 115Q: no derating") << lt << "112S" << lt << "115Q" << true << false
+            << "Load: the new tire carries 1,215 kg (2,679 lb), the original 1,120 kg (2,469 lb): enough."
+            << "Speed: the new tire Q (160 km/h, 99 mph), the original S (180 km/h, 112 mph): not enough.";
+        // A flotation size is a light-truck tire: 104 = 900 kg; 108 / 1.10 = 909.1 kg.
+        QTest::newRow("flotation 104R by P 108R: derated") << flt << "104R" << p << "108R" << true << true
+            << "Load: as a passenger tire replacing a light-truck tire, the new tire carries 1,000 kg / 1.10 = "
+               "909.1 kg (2,005 lb), the original 900 kg (1,984 lb): enough."
+            << "Speed: the new tire R (170 km/h, 106 mph), the original R (170 km/h, 106 mph): enough.";
+        QTest::newRow("P by LT: no derating") << p << "100H" << lt << "100H" << true << true
+            << "Load: the new tire carries 800 kg (1,764 lb), the original 800 kg (1,764 lb): enough."
+            << "Speed: the new tire H (210 km/h, 130 mph), the original H (210 km/h, 130 mph): enough.";
+        QTest::newRow("new speed missing") << p << "91H" << p << "91" << false << false << "" << "";
+        QTest::newRow("original missing") << p << "" << p << "91H" << false << false << "" << "";
+    }
+    void loadAndSpeedVerdict()
+    {
+        QFETCH(int, originalKind);
+        QFETCH(QString, original);
+        QFETCH(int, newKind);
+        QFETCH(QString, replacement);
+        QFETCH(bool, complete);
+        QFETCH(bool, ok);
+        QFETCH(QString, load);
+        QFETCH(QString, speed);
+        const auto description = [](const QString &text) {
+            ServiceDescription d;
+            int digits = 0;
+            while (digits < text.size() && text.at(digits).isDigit())
+                ++digits;
+            d.loadIndex = text.left(digits).toInt();
+            d.speedSymbol = text.mid(digits);
+            return d;
+        };
+        const LoadSpeedVerdict verdict = loadSpeedVerdict(description(original), TireKind(originalKind),
+                                                          description(replacement), TireKind(newKind));
+        QCOMPARE(verdict.complete, complete);
+        QCOMPARE(verdict.ok, ok);
+        QCOMPARE(verdict.load, load);
+        QCOMPARE(verdict.speed, speed);
+        if (!complete)
+            QCOMPARE(verdict.conclusion,
+                     QStringLiteral("Choose the load index and speed symbol of both tires for the check."));
+        else if (ok)
+            QVERIFY(verdict.conclusion.contains(QLatin1String("equal to or greater")));
+        else
+            QVERIFY(verdict.conclusion.contains(QLatin1String("not a suitable replacement")));
+    }
+
+    void placementBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("expected");
+        const QRect main(0, 0, 1021, 740);
+        QTest::newRow("room on the right") << main << QSize(700, 600) << QRect(0, 0, 1920, 1040)
+                                           << QPoint(1021 + 8, 0);
+        QTest::newRow("room only on the left") << QRect(1200, 100, 1021, 740) << QSize(700, 600)
+                                               << QRect(0, 0, 2560, 1400) << QPoint(1200 - 8 - 700, 100);
+        QTest::newRow("no room: at the screen's right edge") << main << QSize(700, 600) << QRect(0, 0, 1366, 728)
+                                                             << QPoint(1366 - 700, 0);
+        QTest::newRow("taller than the room below") << QRect(0, 300, 1021, 740) << QSize(700, 900)
+                                                    << QRect(0, 0, 1920, 1040) << QPoint(1029, 140);
+        QTest::newRow("taller than the screen") << main << QSize(700, 1200) << QRect(0, 30, 1920, 1010)
+                                                << QPoint(1029, 30);
+        QTest::newRow("wider than the screen") << main << QSize(2000, 600) << QRect(0, 0, 1920, 1040)
+                                               << QPoint(0, 0);
+        QTest::newRow("second screen") << QRect(1920, 0, 1021, 740) << QSize(700, 600)
+                                       << QRect(1920, 0, 1920, 1080) << QPoint(1920 + 1021 + 8, 0);
+    }
+    void placementBesideTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QSize, size);
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, expected);
+        const QPoint at = besideWindow(main, size, screen);
+        QCOMPARE(at, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDetailFigures)
+#include "tst_detailfigures.moc"

@@ -1,0 +1,670 @@
+#include "form1invariants.h"
+
+#include "detailswindow.h"
+#include "display/windowplacement.h"
+#include "infodialog.h"
+#include "instruments/dialgauge.h"
+#include "instruments/sevensegmentdisplay.h"
+#include "picturebox.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Rimwise;
+using namespace Rimwise::TestSupport;
+
+namespace {
+
+// The pairs the figures are checked for, set up in the main window as a user
+// would set them up.
+enum class Pair { P195to205, LT245to265, Flotation31to33, TractionLT265, UnknownNew };
+
+// The window's original ending, kept before the tests replace it with a counter.
+std::function<void()> &realEnding()
+{
+    static std::function<void()> ending;
+    return ending;
+}
+
+SizeData dataFor(Pair pair)
+{
+    SizeData data = shippedSizeData();
+    // No section width is known for 205/60: the new size becomes unknown.
+    if (pair == Pair::UnknownNew)
+        data.SectionWidthTable.set(205 / 5, 60 / 5, 0);
+    return data;
+}
+
+void chooseMetricOriginal(const Window &w, int width, int series, int rim)
+{
+    w.choose("TireWidthOldbox", WidthRange.indexOf(width));
+    w.choose("RatioOldBox", SeriesRange.indexOf(series));
+    w.choose("WheelDiaOldBox", RimRange.indexOf(rim));
+}
+
+void setUp(const Window &w, Pair pair)
+{
+    switch (pair) {
+    case Pair::P195to205:
+    case Pair::UnknownNew:
+        w.click("NewTWU");
+        break;
+    case Pair::LT245to265:
+        chooseMetricOriginal(w, 245, 75, 16);
+        w.click("OldLTR");
+        w.click("NewTWU");
+        w.click("NewTWU");
+        break;
+    case Pair::Flotation31to33: {
+        const QStringList &names = w.form->sizeData().FlotationNames;
+        w.click("OldFLT");
+        w.choose("OldFloatBox", int(names.indexOf(QStringLiteral("31x10.50R15LT"))));
+        w.choose("NewFloatBox", int(names.indexOf(QStringLiteral("33x12.50R15LT"))));
+        break;
+    }
+    case Pair::TractionLT265:
+        chooseMetricOriginal(w, 265, 75, 16);
+        w.click("OldLTR");
+        w.click("NewTRAC");
+        break;
+    }
+}
+
+DetailsWindow *openDetails(const Window &w)
+{
+    w.form->showDetails();
+    DetailsWindow *details = w.form->detailsWindow();
+    if (details && !QTest::qWaitForWindowExposed(details))
+        return nullptr;
+    return details;
+}
+
+template<class T = QWidget>
+T *part(const DetailsWindow *details, const char *name)
+{
+    return control<T>(details, name);
+}
+
+QString cell(const DetailsWindow *details, const char *table, int row, int column)
+{
+    return part<QTableWidget>(details, table)->item(row, column)->text();
+}
+
+QString text(const DetailsWindow *details, const char *label)
+{
+    const QLabel *l = part<QLabel>(details, label);
+    return l->isHidden() ? QString() : l->text();
+}
+
+// The speed table's row of the main speedometer.
+int gaugeRow(const DetailsWindow *details)
+{
+    const QTableWidget *table = part<QTableWidget>(details, "SpeedTable");
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text().endsWith(QLatin1String("(main speedometer)")))
+            return r;
+    return -1;
+}
+
+// The main speedometer's row agrees with the main window's actual-speed readout:
+// its figure rounds to the readout's and it names the readout's figure.
+void checkGaugeRowAgrees(const Window &w, const DetailsWindow *details)
+{
+    const int row = gaugeRow(details);
+    QVERIFY(row >= 0);
+    const int indicated = w.get<SevenSegmentDisplay>("OldSpeedBox")->value();
+    const int readout = w.get<SevenSegmentDisplay>("NewSpeedBox")->value();
+    QCOMPARE(cell(details, "SpeedTable", row, 0), QStringLiteral("%1 mph (main speedometer)").arg(indicated));
+    const QString actual = cell(details, "SpeedTable", row, 1);
+    if (!w.form->newTire().isKnown() || !w.form->oldTire().isKnown()) {
+        QCOMPARE(actual, QString());
+        return;
+    }
+    QVERIFY2(actual.endsWith(QStringLiteral(" mph (gauge: %1)").arg(readout)), qPrintable(actual));
+    const double shown = actual.section(QLatin1Char(' '), 0, 0).toDouble();
+    // One decimal, rounded half to even to a whole number, is the readout unless
+    // the exact figure lay just below a half (65.48 shows 65.5 and reads 65).
+    QVERIFY2(std::fabs(shown - readout) <= 0.5 + 1e-9, qPrintable(actual));
+}
+
+} // namespace
+
+class TestDetails : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication(*qApp);
+        realEnding() = Form1::endProgram;
+        installTestEnding();
+    }
+
+    void createdOnFirstUseAndOpenedByButtonMenuAndF2()
+    {
+        Window w;
+        QVERIFY(!w.form->detailsWindow());
+        QMenu *menu = w.form->moreMenu();
+        QVERIFY(menu);
+        QAction *details = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == QLatin1String("Speed and gearing details"))
+                details = action;
+        QVERIFY(details);
+        QCOMPARE(details->shortcut(), QKeySequence(Qt::Key_F2));
+        // The shortcut belongs to the window too, so it works with the menu closed.
+        QVERIFY(w.form->actions().contains(details));
+
+        // The MORE button opens the menu; its entry opens the window.
+        w.click("ToolsButton");
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(details).center());
+        QTRY_VERIFY(!menu->isVisible());
+        DetailsWindow *window = w.form->detailsWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->objectName(), QStringLiteral("Details"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Rimwise - Details"));
+        QVERIFY(!window->isModal());
+        QVERIFY(window->isWindow());
+
+        // The menu again, from the keyboard: Space on the button, Enter on the entry.
+        window->hide();
+        QWidget *tools = w.get("ToolsButton");
+        tools->setFocus();
+        QTest::keyClick(tools, Qt::Key_Space);
+        QTRY_VERIFY(menu->isVisible());
+        menu->setActiveAction(details);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(window->isVisible());
+
+        // F2 in the main window, the same window again (one is created, ever).
+        window->hide();
+        w.form->activateWindow();
+        // (A window counts as active while a window of its own is; wait for this one.)
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.form.get()));
+        QTest::keyClick(w.get("NewTWU"), Qt::Key_F2);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(w.form->detailsWindow(), window);
+        QCOMPARE(w.form->findChildren<DetailsWindow *>().size(), 1);
+    }
+
+    void rightClickOpensTheMenuOutsideTheTextBoxes_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<bool>("moreMenu");
+        QTest::newRow("the window's ground") << QByteArray() << true;
+        QTest::newRow("the comparison table") << QByteArray("Grid") << true;
+        QTest::newRow("a lamp") << QByteArray("OldLTR") << true;
+        QTest::newRow("a gauge") << QByteArray("SpedoOld") << true;
+        QTest::newRow("a picture") << QByteArray("TireImageNew") << true;
+        QTest::newRow("a title") << QByteArray("TitleNew") << true;
+        QTest::newRow("the caution box") << QByteArray("WarningBox") << true;
+        QTest::newRow("the advice box") << QByteArray("WarningBox2") << true;
+        QTest::newRow("a list") << QByteArray("TireWidthOldbox") << true;
+        QTest::newRow("the MORE button") << QByteArray("ToolsButton") << true;
+        QTest::newRow("the original ratio box") << QByteArray("OldRatioBox") << false;
+        QTest::newRow("the new ratio box") << QByteArray("NewRatioBox") << false;
+    }
+    void rightClickOpensTheMenuOutsideTheTextBoxes()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(bool, moreMenu);
+        Window w;
+        // A spot of the ground no control covers: between the size panel and the table.
+        const QPoint at = target.isEmpty() ? QPoint(5, 232)
+                                           : w.get(target)->mapTo(w.form.get(), w.get(target)->rect().center());
+        QVERIFY(!target.isEmpty() || w.form->childAt(at) == nullptr);
+        // Through the window system, which turns a right-click into a context menu request.
+        QTest::mouseClick(w.form->windowHandle(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QMenu *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup == w.form->moreMenu(), moreMenu);
+        if (!moreMenu)  // the text box's own menu: undo, copy, paste, ...
+            QVERIFY(popup->actions().size() > 3);
+        popup->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!w.form->detailsWindow());
+    }
+
+    void figuresForPairs_data()
+    {
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<QStringList>("diameters");  // original, new, change
+        QTest::addColumn<QStringList>("sidewalls");
+        QTest::addColumn<QString>("odometer");
+        QTest::addColumn<QString>("gaugeActual");
+
+        // 2 x 117 + 381 = 615 mm; 2 x 123 + 381 = 627 mm; 10,000 x 627 / 615 = 10,195.1;
+        // 65 x 1.019512 = 66.27.
+        QTest::newRow("P195/60R15 to P205/60R15")
+            << int(Pair::P195to205)
+            << QStringList{QStringLiteral("24.21\" / 615 mm"), QStringLiteral("24.69\" / 627 mm"),
+                           QStringLiteral("+0.47\" / +12 mm (+2.0%)")}
+            << QStringList{QStringLiteral("4.61\" / 117 mm"), QStringLiteral("4.84\" / 123 mm"),
+                           QStringLiteral("+0.24\" / +6 mm (+5.1%)")}
+            << QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,195 miles (+195)")
+            << QStringLiteral("66.3 mph (gauge: 66)");
+        // 2 x 183.75 + 406.4 = 773.9 mm; 2 x 198.75 + 406.4 = 803.9 mm; +3.88 %.
+        QTest::newRow("LT245/75R16 to LT265/75R16")
+            << int(Pair::LT245to265)
+            << QStringList{QStringLiteral("30.47\" / 774 mm"), QStringLiteral("31.65\" / 804 mm"),
+                           QStringLiteral("+1.18\" / +30 mm (+3.9%)")}
+            << QStringList{QStringLiteral("7.23\" / 184 mm"), QStringLiteral("7.82\" / 199 mm"),
+                           QStringLiteral("+0.59\" / +15 mm (+8.2%)")}
+            << QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,388 miles (+388)")
+            << QStringLiteral("67.5 mph (gauge: 68)");
+        // 787 and 838 mm from the size data; no sidewall for flotation sizes.
+        QTest::newRow("31x10.50R15LT to 33x12.50R15LT")
+            << int(Pair::Flotation31to33)
+            << QStringList{QStringLiteral("30.98\" / 787 mm"), QStringLiteral("32.99\" / 838 mm"),
+                           QStringLiteral("+2.01\" / +51 mm (+6.5%)")}
+            << QStringList{QString(), QString(), QString()}
+            << QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,648 miles (+648)")
+            << QStringLiteral("69.2 mph (gauge: 69)");
+        // Traction tread adds 6 mm: 809.9 mm. 65 x 809.9 / 803.9 = 65.485: 65.5, and
+        // the gauge's whole figure 65.
+        QTest::newRow("LT265/75R16, highway to traction")
+            << int(Pair::TractionLT265)
+            << QStringList{QStringLiteral("31.65\" / 804 mm"), QStringLiteral("31.89\" / 810 mm"),
+                           QStringLiteral("+0.24\" / +6 mm (+0.7%)")}
+            << QStringList{QStringLiteral("7.82\" / 199 mm"), QStringLiteral("7.82\" / 199 mm"),
+                           QStringLiteral("0.00\" / 0 mm (0.0%)")}
+            << QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,075 miles (+75)")
+            << QStringLiteral("65.5 mph (gauge: 65)");
+        QTest::newRow("unknown new size")
+            << int(Pair::UnknownNew)
+            << QStringList{QStringLiteral("24.21\" / 615 mm"), QString(), QString()}
+            << QStringList{QStringLiteral("4.61\" / 117 mm"), QString(), QString()} << QString() << QString();
+    }
+    void figuresForPairs()
+    {
+        QFETCH(int, pair);
+        QFETCH(QStringList, diameters);
+        QFETCH(QStringList, sidewalls);
+        QFETCH(QString, odometer);
+        QFETCH(QString, gaugeActual);
+        Window w(dataFor(Pair(pair)));
+        setUp(w, Pair(pair));
+        checkInvariants(w);
+        const DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(cell(details, "DetailsTable", 0, c), diameters[c]);
+            QCOMPARE(cell(details, "DetailsTable", 5, c), sidewalls[c]);
+        }
+        QCOMPARE(text(details, "OdometerMiles"), odometer);
+        QCOMPARE(cell(details, "SpeedTable", gaugeRow(details), 1), gaugeActual);
+        checkGaugeRowAgrees(w, details);
+        // Nothing reads 0 or nan where a figure is unknown.
+        const auto *table = part<QTableWidget>(details, "DetailsTable");
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QString value = table->item(r, c)->text();
+                QVERIFY2(!value.contains(QLatin1String("nan")) && !value.contains(QLatin1String("inf")),
+                         qPrintable(value));
+                if (!w.form->newTire().isKnown() && c > 0)
+                    QCOMPARE(value, QString());
+            }
+        }
+    }
+
+    void followsTheMainWindow()
+    {
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        QCOMPARE(cell(details, "DetailsTable", 0, 1), QStringLiteral("24.21\" / 615 mm"));
+        QCOMPARE(text(details, "Pair"), QStringLiteral("Original:  P195/60R15     New:  P195/60R15"));
+
+        // The new width's up arrow: 205/60R15, 627 mm.
+        w.click("NewTWU");
+        QCOMPARE(cell(details, "DetailsTable", 0, 1), QStringLiteral("24.69\" / 627 mm"));
+        QCOMPARE(text(details, "Pair"), QStringLiteral("Original:  P195/60R15     New:  P205/60R15"));
+        checkGaugeRowAgrees(w, details);
+
+        // The speed arrows move the main speedometer's row: 70 x 1.019512 = 71.37.
+        w.click("SpedoUp");
+        const int row = gaugeRow(details);
+        QCOMPARE(cell(details, "SpeedTable", row, 0), QStringLiteral("70 mph (main speedometer)"));
+        QCOMPARE(cell(details, "SpeedTable", row, 1), QStringLiteral("71.4 mph (gauge: 71)"));
+        checkGaugeRowAgrees(w, details);
+        for (int step = 0; step < 20; ++step) {
+            w.click("SpedoDown");
+            checkGaugeRowAgrees(w, details);
+        }
+
+        // A light-truck original: both sides change, and the new one equals it.
+        w.click("OldLTR");
+        QCOMPARE(text(details, "Pair"), QStringLiteral("Original:  LT195/60R15     New:  LT195/60R15"));
+        QCOMPARE(cell(details, "DetailsTable", 0, 2), QStringLiteral("0.00\" / 0 mm (0.0%)"));
+
+        // While hidden it does not follow; it catches up when shown again.
+        details->hide();
+        w.click("NewWDU");
+        QCOMPARE(cell(details, "DetailsTable", 0, 1), QStringLiteral("24.21\" / 615 mm"));
+        w.form->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(details));
+        // 2 x 117 + 406.4 = 640.4 mm = 25.21 in.
+        QCOMPARE(cell(details, "DetailsTable", 0, 1), QStringLiteral("25.21\" / 640 mm"));
+    }
+
+    void opensBesideTheMainWindow()
+    {
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        const QRect available = w.form->screen()->availableGeometry();
+        const QSize decoration = w.form->frameGeometry().size() - w.form->size();
+        QCOMPARE(details->pos(), besideWindow(w.form->frameGeometry(), details->size() + decoration, available));
+        QVERIFY(details->isActiveWindow() || QGuiApplication::platformName() == QLatin1String("offscreen"));
+    }
+
+    void gearingFollowsTheOriginalRatioBoxOnly()
+    {
+        Window w;
+        w.click("NewTWU");  // 615 -> 627 mm
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        auto *ratio = part<QDoubleSpinBox>(details, "FinalDrive");
+        auto *gear = part<QDoubleSpinBox>(details, "TopGear");
+        // An empty ratio box: 3.73, direct top gear.
+        QCOMPARE(ratio->value(), 3.73);
+        QCOMPARE(gear->value(), 1.0);
+        QCOMPARE(ratio->minimum(), 2.0);
+        QCOMPARE(ratio->maximum(), 7.0);
+        QCOMPARE(ratio->singleStep(), 0.01);
+        QCOMPARE(gear->minimum(), 0.5);
+        QCOMPARE(gear->maximum(), 1.0);
+        // 55 mph on 615 mm at 3.73: 55 x 832.96 / 60 x 3.73 = 2,848.0 rpm; 65 on 627 mm: 3,301.4.
+        QCOMPARE(cell(details, "EngineTable", 0, 0), QStringLiteral("2,848 rpm"));
+        QCOMPARE(cell(details, "EngineTable", 1, 1), QStringLiteral("3,301 rpm"));
+        // 3.73 x 627 / 615 = 3.8028; nearest 3.73 and 3.91 (3.91 x 615 / (3.73 x 627) = +2.8 %).
+        QVERIFY(text(details, "RestoringRatio").endsWith(QLatin1String(": 3.80")));
+        QCOMPARE(text(details, "NearestRatio1"), QStringLiteral("3.73: 3,301 rpm, speedometer reads 1.9% low"));
+        QCOMPARE(text(details, "NearestRatio2"), QStringLiteral("3.91: 3,461 rpm, speedometer reads 2.8% high"));
+
+        // A number typed in the main window's original ratio box becomes the final drive.
+        auto *oldRatio = w.get<QLineEdit>("OldRatioBox");
+        oldRatio->setFocus();
+        QTest::keyClicks(oldRatio, QStringLiteral("4.10"));
+        QCOMPARE(ratio->value(), 4.10);
+        // 65 mph on 615 mm at 4.10: 3,699.8 rpm.
+        QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("3,700 rpm"));
+        // Text that is no number leaves it.
+        QTest::keyClicks(oldRatio, QStringLiteral("x"));
+        QCOMPARE(ratio->value(), 4.10);
+
+        // Changing it here leaves the main window's boxes and tachometers alone.
+        const double tachOld = w.get<DialGauge>("TachOld")->value();
+        const double tachNew = w.get<DialGauge>("TachNew")->value();
+        ratio->setFocus();
+        ratio->selectAll();
+        QTest::keyClicks(ratio, QStringLiteral("3.55"));
+        QCOMPARE(ratio->value(), 3.55);
+        gear->setValue(0.70);
+        QCOMPARE(oldRatio->text(), QStringLiteral("4.10x"));
+        QCOMPARE(w.get<QLineEdit>("NewRatioBox")->text(), QStringLiteral("4.10x"));
+        QCOMPARE(w.get<DialGauge>("TachOld")->value(), tachOld);
+        QCOMPARE(w.get<DialGauge>("TachNew")->value(), tachNew);
+        // 65 mph on 615 mm at 3.55 through 0.70: 65 x 832.96 / 60 x 3.55 x 0.70 = 2,242.4.
+        QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("2,242 rpm"));
+        checkInvariants(w);
+
+        // A window created while the box holds a number starts from it.
+        Window other;
+        other.get<QLineEdit>("OldRatioBox")->setText(QStringLiteral("4.56"));
+        QCOMPARE(part<QDoubleSpinBox>(openDetails(other), "FinalDrive")->value(), 4.56);
+    }
+
+    void measuredDiametersChangeTheFiguresAndSaySo()
+    {
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        QCOMPARE(text(details, "OdometerMiles"),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,000 miles (0)"));
+        QVERIFY(text(details, "MeasuredNote").contains(QLatin1String("nominal diameters")));
+
+        // 24.5 in = 622.3 mm against 615 mm: 10,000 x 1.01187 = 10,118.7; 65 mph -> 65.77.
+        auto *measuredNew = part<QLineEdit>(details, "NewMeasured");
+        measuredNew->setFocus();
+        QTest::keyClicks(measuredNew, QStringLiteral("24.5"));
+        QCOMPARE(text(details, "NewMeasuredReading"), QStringLiteral("= 24.50\" / 622 mm"));
+        QCOMPARE(text(details, "OdometerMiles"),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,119 miles (+119)"));
+        QCOMPARE(text(details, "CorrectionFactor"),
+                 QStringLiteral("Correction factor (new \u00f7 original diameter): 1.0119"));
+        QVERIFY(text(details, "MeasuredNote").contains(QLatin1String("measured diameter of the new tire")));
+        QVERIFY(part<QGroupBox>(details, "Odometer")->title().contains(QLatin1String("measured")));
+        QVERIFY(part<QGroupBox>(details, "Gearing")->title().contains(QLatin1String("measured")));
+        // The calibrator's figure: 1,609,344 / (622.3 pi) = 823.2 a mile, 511.5 a km.
+        QVERIFY(text(details, "Calibrator").contains(QLatin1String("823 times a mile (512 times a kilometre)")));
+        // The speed table uses it; the main gauge keeps the nominal sizes.
+        QCOMPARE(cell(details, "SpeedTable", gaugeRow(details), 1), QStringLiteral("65.8 mph (gauge: 65)"));
+        QCOMPARE(w.get<SevenSegmentDisplay>("NewSpeedBox")->value(), 65);
+        // The sizes' own figures stay nominal.
+        QCOMPARE(cell(details, "DetailsTable", 0, 1), QStringLiteral("24.21\" / 615 mm"));
+        // The loaded estimate: 823.2 / 0.97 = 848.7, and 832.96 / 0.97 = 858.7 for the original.
+        QVERIFY(text(details, "LoadedEstimate").contains(QLatin1String("original 859 rev/mi, new 849 rev/mi")));
+        QVERIFY(text(details, "LoadedEstimate").contains(QLatin1String("estimate")));
+
+        // Both measured, in millimetres: 600 -> 622.3: 10,371.7.
+        part<QLineEdit>(details, "OriginalMeasured")->setText(QStringLiteral("600 mm"));
+        QCOMPARE(text(details, "OdometerMiles"),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,372 miles (+372)"));
+        QVERIFY(text(details, "MeasuredNote").contains(QLatin1String("measured diameters")));
+
+        // Something that is no tire diameter is said to be so and not used.
+        measuredNew->setText(QStringLiteral("245"));
+        QVERIFY(text(details, "NewMeasuredReading").startsWith(QLatin1String("not a tire diameter")));
+        // 600 -> 615: 10,250.
+        QCOMPARE(text(details, "OdometerMiles"),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,250 miles (+250)"));
+        QVERIFY(text(details, "MeasuredNote").contains(QLatin1String("original tire")));
+    }
+
+    void drivetrainCaution()
+    {
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        QVERIFY(text(details, "DrivetrainCaution").startsWith(QLatin1String("The circumferences differ by 0.00\"")));
+        // 615 -> 627 mm: 37.7 mm around, above 1/4 in.
+        w.click("NewTWU");
+        QCOMPARE(text(details, "DrivetrainCaution"),
+                 QStringLiteral("Caution: the circumferences differ by 1.48\" / 38 mm, more than 1/4 inch (6.35 mm). "
+                                "Four-wheel and all-wheel drive vehicles need all four tires replaced together."));
+    }
+
+    void loadAndSpeedCheck()
+    {
+        Window w;
+        w.click("OldLTR");
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        const auto list = [details](const char *name) { return part<QComboBox>(details, name); };
+        for (const char *name : {"OriginalLoadIndex", "OriginalSpeedSymbol", "NewLoadIndex", "NewSpeedSymbol"})
+            QCOMPARE(list(name)->currentText(), QString());  // empty at start
+        QCOMPARE(list("OriginalLoadIndex")->count(), 1 + 71);  // 60 .. 130
+        QCOMPARE(list("OriginalSpeedSymbol")->count(), 1 + 13);  // L .. Y
+        QCOMPARE(text(details, "LoadSpeedConclusion"),
+                 QStringLiteral("Choose the load index and speed symbol of both tires for the check."));
+
+        const auto choose = [&](const char *name, const QString &start) {
+            QComboBox *combo = list(name);
+            combo->setCurrentIndex(combo->findText(start, Qt::MatchStartsWith));
+            QVERIFY(combo->currentIndex() > 0);
+        };
+        choose("OriginalLoadIndex", QStringLiteral("112:"));
+        choose("OriginalSpeedSymbol", QStringLiteral("S:"));
+        choose("NewLoadIndex", QStringLiteral("115:"));
+        choose("NewSpeedSymbol", QStringLiteral("S:"));
+        // Light truck to light truck: 1215 kg against 1120 kg.
+        QVERIFY(text(details, "LoadVerdict").endsWith(QLatin1String(": enough.")));
+        QVERIFY(text(details, "LoadSpeedConclusion").contains(QLatin1String("equal to or greater")));
+
+        // A passenger tire on the light truck: 1215 / 1.10 = 1104.5 kg, below 1120 kg.
+        w.click("NewP");
+        QCOMPARE(text(details, "LoadVerdict"),
+                 QStringLiteral("Load: as a passenger tire replacing a light-truck tire, the new tire carries "
+                                "1,215 kg / 1.10 = 1,104.5 kg (2,435 lb), the original 1,120 kg (2,469 lb): not "
+                                "enough."));
+        QVERIFY(text(details, "LoadSpeedConclusion").contains(QLatin1String("not a suitable replacement")));
+        // 120: 1400 / 1.10 = 1272.7 kg.
+        choose("NewLoadIndex", QStringLiteral("120:"));
+        QVERIFY(text(details, "LoadVerdict").contains(QLatin1String("1,272.7 kg")));
+        QVERIFY(text(details, "LoadSpeedConclusion").contains(QLatin1String("equal to or greater")));
+        // A slower speed symbol fails.
+        choose("NewSpeedSymbol", QStringLiteral("R:"));
+        QVERIFY(text(details, "SpeedVerdict").endsWith(QLatin1String("not enough.")));
+    }
+
+    void readableByAssistiveTechnology()
+    {
+        Window w;
+        w.click("NewTWU");
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        for (const char *name : {"DetailsTable", "SpeedTable", "EngineTable", "Odometer", "Gearing", "Measured",
+                                 "Drivetrain", "LoadSpeed", "FinalDrive", "TopGear", "OriginalMeasured",
+                                 "NewMeasured", "OriginalLoadIndex", "OriginalSpeedSymbol", "NewLoadIndex",
+                                 "NewSpeedSymbol"}) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(part(details, name));
+            QVERIFY2(iface, name);
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(part(details, "FinalDrive"))->text(QAccessible::Name),
+                 QStringLiteral("Final drive ratio"));
+
+        // The tables read cell by cell, with their headers.
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(part(details, "DetailsTable"));
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), 6);
+        QCOMPARE(cells->columnCount(), 3);
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("24.69\" / 627 mm"));
+        QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("833"));
+        QCOMPARE(cells->columnDescription(2), QStringLiteral("Change"));
+        QCOMPARE(cells->rowDescription(3), QStringLiteral("Revolutions per kilometre"));
+        QAccessibleInterface *speeds = QAccessible::queryAccessibleInterface(part(details, "SpeedTable"));
+        QCOMPARE(speeds->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("20.4 mph"));
+        QCOMPARE(speeds->tableInterface()->columnDescription(1), QStringLiteral("Actual speed"));
+    }
+
+    void controlNamesAsDescriptionsOnRequest()
+    {
+        qputenv("RIMWISE_ACCESSIBLE_IDS", "1");
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        qunsetenv("RIMWISE_ACCESSIBLE_IDS");
+        QVERIFY(details);
+        QCOMPARE(QAccessible::queryAccessibleInterface(details)->text(QAccessible::Description),
+                 QStringLiteral("Details"));
+        for (const char *name : {"DetailsTable", "SpeedTable", "Odometer", "Gearing", "Measured", "Drivetrain",
+                                 "LoadSpeed", "FinalDrive", "OdometerMiles"}) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(part(details, name));
+            QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(name));
+        }
+        // Without the switch the description is for a person.
+        Window plain;
+        const QString description = QAccessible::queryAccessibleInterface(openDetails(plain))
+                                        ->text(QAccessible::Description);
+        QVERIFY(!description.isEmpty());
+        QVERIFY(description != QLatin1String("Details"));
+    }
+
+    void keyboardAlone()
+    {
+        Window w;
+        w.form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.form.get()));
+        QTest::keyClick(w.form.get(), Qt::Key_F2);
+        DetailsWindow *details = w.form->detailsWindow();
+        QVERIFY(details);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(details));
+
+        // Tab reaches every control that takes input, and stays in the window.
+        QSet<QString> reached;
+        for (int i = 0; i < 40; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QCOMPARE(focus->window(), static_cast<QWidget *>(details));
+            reached << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (const char *name : {"DetailsTable", "SpeedTable", "FinalDrive", "TopGear", "OriginalMeasured",
+                                 "NewMeasured", "OriginalLoadIndex", "NewSpeedSymbol", "CloseButton"})
+            QVERIFY2(reached.contains(QLatin1String(name)), name);
+
+        // Escape closes it; the program goes on.
+        const int ends = endRequests();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!details->isVisible());
+        QVERIFY(w.form->isVisible());
+        QCOMPARE(endRequests(), ends);
+
+        // So do Close and the title bar's close.
+        w.form->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(details));
+        QTest::mouseClick(part(details, "CloseButton"), Qt::LeftButton);
+        QTRY_VERIFY(!details->isVisible());
+        w.form->showDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(details));
+        QVERIFY(details->close());
+        QVERIFY(!details->isVisible());
+        QVERIFY(w.form->isVisible());
+        QCOMPARE(endRequests(), ends);
+        QCOMPARE(w.form->detailsWindow(), details);
+    }
+
+    void informationCancelStillEndsTheProgram()
+    {
+        Window w;
+        QVERIFY(openDetails(w));
+        const int ends = endRequests();
+        QTimer::singleShot(0, [] {
+            QWidget *info = QApplication::activeModalWidget();
+            QVERIFY(info);
+            QTest::mouseClick(control<QToolButton>(info, "CancelButton"), Qt::LeftButton);
+            if (info->isVisible())
+                info->hide();
+        });
+        QWidget *logo = w.get("Image3");
+        QTest::mouseClick(logo, Qt::LeftButton, {}, logo->rect().center());
+        QCOMPARE(endRequests(), ends + 1);
+    }
+
+    // Last: the program's real ending leaves every event loop for good.
+    void exitWithTheDetailsOpenEndsTheProgram()
+    {
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        Form1::endProgram = realEnding();
+        QTimer::singleShot(0, [&w] { w.click("ExitButton"); });
+        QEventLoop loop;
+        const int status = loop.exec();
+        installTestEnding();
+        QCOMPARE(status, 0);
+        QVERIFY(!w.form->isVisible());
+        QVERIFY(!details->isVisible());
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+};
+
+QTEST_MAIN(TestDetails)
+#include "tst_details.moc"
