@@ -20,6 +20,8 @@ test_packages=(
     clang libclang-rt-14-dev
     # tools/check-package.sh: the Debian package and its desktop integration
     dpkg-dev file desktop-file-utils appstream
+    # tst_sharing: the text, pages and pictures of an exported PDF
+    poppler-utils
 )
 
 case "${1:---test}" in

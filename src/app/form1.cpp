@@ -21,6 +21,8 @@
 #include "version.h"
 #include "infodialog.h"
 #include "richtextbox.h"
+#include "report/windowcomparison.h"
+#include "sharing.h"
 #include "warnings/warningtexts.h"
 
 #include <QAbstractItemView>
@@ -477,6 +479,32 @@ void Form1::buildMoreMenu()
     QAction *details = addMoreAction(QStringLiteral("Speed and gearing details"), QKeySequence(Qt::Key_F2),
                                      "DetailsAction");
     connect(details, &QAction::triggered, this, [this] { showDetails(); });
+
+    // Taking the comparison out of the program.
+    m_sharing = new ComparisonSharing(this);
+    m_moreMenu->addSeparator();
+    const struct
+    {
+        const char *text;
+        QKeySequence shortcut;
+        const char *name;
+        void (ComparisonSharing::*handler)();
+    } sharingEntries[] = {
+        {"Copy comparison", QKeySequence(Qt::CTRL | Qt::Key_C), "CopyComparisonAction",
+         &ComparisonSharing::copyComparison},
+        {"Save comparison...", QKeySequence(Qt::CTRL | Qt::Key_S), "SaveComparisonAction",
+         &ComparisonSharing::saveComparison},
+        {"Save picture...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SavePictureAction",
+         &ComparisonSharing::savePicture},
+        {"Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "PrintAction", &ComparisonSharing::print},
+        {"Export PDF...", QKeySequence(Qt::CTRL | Qt::Key_E), "ExportPdfAction", &ComparisonSharing::exportPdf},
+    };
+    for (const auto &entry : sharingEntries) {
+        QAction *action = addMoreAction(QLatin1String(entry.text), entry.shortcut, entry.name);
+        // The menu is a popup, where a platform may leave shortcuts out; these are shown.
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, m_sharing, entry.handler);
+    }
 }
 
 QAction *Form1::addMoreAction(const QString &text, const QKeySequence &shortcut, const char *name)
@@ -501,6 +529,11 @@ void Form1::showDetails()
     if (!m_details)
         m_details = new DetailsWindow(this);
     m_details->showBeside();
+}
+
+ComparisonInput Form1::comparisonInput() const
+{
+    return windowComparisonInput(oldSize(), newSize(), indicatedSpeed(), OldRatioBox->text(), NewRatioBox->text());
 }
 
 int Form1::indicatedSpeed() const

@@ -19,6 +19,8 @@ namespace Rimwise {
 
 class ClickableLabel;
 class ComparisonGrid;
+class ComparisonSharing;
+struct ComparisonInput;
 class DetailsWindow;
 class DialGauge;
 class EquivalentsWindow;
@@ -118,6 +120,12 @@ public:
     // Opens the details window (creating it the first time) beside this one.
     void showDetails();
 
+    // The pair, the indicated speed and the ratio boxes as the command line's
+    // comparison input: what Copy, Save and Print of the menu write.
+    ComparisonInput comparisonInput() const;
+    // Copy, Save, Save picture, Print and Export PDF of the menu.
+    ComparisonSharing *sharing() const { return m_sharing; }
+
     // How Die ends the program; tests replace it.
     static std::function<void()> endProgram;
     // Called with the name of each procedure of the refresh cycle as it starts
@@ -174,6 +182,7 @@ private:
     QMenu *m_moreMenu = nullptr;
     DetailsWindow *m_details = nullptr;
     EquivalentsWindow *m_equivalents = nullptr;
+    ComparisonSharing *m_sharing = nullptr;
 
     // Controls the procedures use.
     LedIndicator *OldP = nullptr, *OldLTR = nullptr, *OldFLT = nullptr, *OldHWY = nullptr, *OldTRAC = nullptr;

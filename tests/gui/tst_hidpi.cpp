@@ -5,8 +5,12 @@
 #include "galleries.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "sharing.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Rimwise;
@@ -92,6 +96,28 @@ private slots:
             }
         }
         QVERIFY2(same == total, qPrintable(QStringLiteral("%1 of %2 pixels").arg(same).arg(total)));
+    }
+
+    void savedPictureHasTheScreensPixels()
+    {
+        auto form = startedWindow();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("window.png"));
+        const auto dialog = ComparisonSharing::execFileDialog;
+        ComparisonSharing::execFileDialog = [&path](QFileDialog *fileDialog) {
+            fileDialog->selectFile(path);
+            return int(QDialog::Accepted);
+        };
+        form->findChild<QAction *>(QStringLiteral("SavePictureAction"))->trigger();
+        ComparisonSharing::execFileDialog = dialog;
+        // Two picture pixels to a window pixel, as the screen shows it.
+        const QImage picture(path);
+        QCOMPARE(picture.size(), QSize(2042, 1430));
+        QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);  // a file keeps the pixels, not the ratio
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), shown);
     }
 
     void galleriesUseTheSharpPictures()

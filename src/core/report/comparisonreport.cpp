@@ -377,4 +377,62 @@ QString formatComparison(const Comparison &comparison, ReportFormat format)
     return QString();
 }
 
+QString comparisonTableHtml(const Comparison &c)
+{
+    QList<QList<HtmlCell>> rows;
+    QList<HtmlCell> header;
+    for (const QString &text : comparisonTableHeader())
+        header.append(HtmlCell{text, true, FixedCellRgb});
+    rows.append(header);
+    for (int row = 1; row < GridRowCount; ++row) {
+        const auto &texts = c.table[size_t(row - 1)];
+        QList<HtmlCell> line{HtmlCell{texts[0], true, FixedCellRgb}};
+        for (int column = 1; column < GridColumnCount; ++column) {
+            const CellBackground background = isPermanentlyGreyCell(row, column) ? CellBackground::Grey
+                                                                                  : c.grid.at(row, column).background;
+            line.append(HtmlCell{texts[size_t(column)], false, cellRgb(background)});
+        }
+        rows.append(line);
+    }
+    return htmlTable(rows);
+}
+
+QString comparisonHtml(const Comparison &c)
+{
+    const auto paragraph = [](const QString &text) -> QString {
+        return QLatin1String("<p>") + text.toHtmlEscaped() + QLatin1String("</p>\n");
+    };
+    QString out = QStringLiteral("<html>\n<head><meta charset=\"utf-8\"/><title>%1</title></head>\n<body>\n")
+                      .arg(QStringLiteral("%1, %2").arg(c.originalTitle.simplified(), c.newTitle.simplified())
+                               .toHtmlEscaped());
+    out += QStringLiteral("<p><b>Original:</b> %1<br/><b>New:</b> %2</p>\n")
+               .arg(sideName(c.original).toHtmlEscaped(), sideName(c.newer).toHtmlEscaped());
+    out += comparisonTableHtml(c);
+    out += QLatin1String("<p></p>\n") + htmlTable(roadRows(c, true));
+    out += QLatin1String("<p><i>") + revolutionsNote().toHtmlEscaped() + QLatin1String("</i></p>\n");
+    out += paragraph(speedSentence(c));
+    if (c.engine)
+        out += paragraph(engineSentence(c));
+    if (c.loadSpeed)
+        out += paragraph(loadSpeedVerdict(c));
+    // The cautions: a heading, then points (the bulleted lines) and sentences.
+    bool inList = false;
+    for (qsizetype i = 0; i < c.cautions.size(); ++i) {
+        const QString &line = c.cautions.at(i);
+        const bool point = i > 0 && line.startsWith(QChar(0x2022));
+        if (point != inList)
+            out += point ? QLatin1String("<ul>\n") : QLatin1String("</ul>\n");
+        inList = point;
+        if (i == 0)
+            out += QLatin1String("<p><b>") + line.toHtmlEscaped() + QLatin1String("</b></p>\n");
+        else if (point)
+            out += QLatin1String("<li>") + line.mid(1).trimmed().toHtmlEscaped() + QLatin1String("</li>\n");
+        else
+            out += paragraph(line);
+    }
+    if (inList)
+        out += QLatin1String("</ul>\n");
+    return out + QLatin1String("</body>\n</html>\n");
+}
+
 } // namespace Rimwise

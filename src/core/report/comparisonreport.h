@@ -78,4 +78,13 @@ QString loadSpeedVerdict(const Comparison &comparison);
 QJsonObject comparisonJson(const Comparison &comparison);
 QString formatComparison(const Comparison &comparison, ReportFormat format);
 
+// The main table as HTML: the header row and rows 1 to 4, each cell in the
+// colour the window gives it.
+QString comparisonTableHtml(const Comparison &comparison);
+// The comparison as an HTML document holding what the text report holds: the two
+// sizes, the main table, the road figures, the sentences and the cautions. For
+// the clipboard, beside the text report, so that a word processor or a
+// spreadsheet receives tables.
+QString comparisonHtml(const Comparison &comparison);
+
 } // namespace Rimwise

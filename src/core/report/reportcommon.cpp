@@ -177,4 +177,37 @@ QString textTable(const QList<QStringList> &rows)
     return table;
 }
 
+QString htmlTable(const QList<QList<HtmlCell>> &rows)
+{
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                                   "style=\"border-collapse: collapse\">\n");
+    for (const QList<HtmlCell> &row : rows) {
+        table += QLatin1String("<tr>");
+        for (const HtmlCell &cell : row) {
+            const QLatin1String tag = cell.header ? QLatin1String("th") : QLatin1String("td");
+            table += QLatin1Char('<') + tag;
+            if (cell.background != 0)
+                table += QStringLiteral(" style=\"background-color: #%1\"")
+                             .arg(cell.background & 0xffffffu, 6, 16, QLatin1Char('0'));
+            QString text = cell.text.toHtmlEscaped();
+            text.replace(QLatin1Char('\n'), QLatin1String("<br/>"));
+            table += QLatin1Char('>') + text + QLatin1String("</") + tag + QLatin1Char('>');
+        }
+        table += QLatin1String("</tr>\n");
+    }
+    return table + QLatin1String("</table>\n");
+}
+
+QString htmlTable(const QList<QStringList> &rows)
+{
+    QList<QList<HtmlCell>> cells;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QList<HtmlCell> line;
+        for (const QString &text : rows.at(r))
+            line.append(HtmlCell{text, r == 0, 0});
+        cells.append(line);
+    }
+    return htmlTable(cells);
+}
+
 } // namespace Rimwise

@@ -71,4 +71,20 @@ QString markdownTable(const QList<QStringList> &rows);
 // blanks apart, no trailing blanks.
 QString textTable(const QList<QStringList> &rows);
 
+// One cell of an HTML table: its text, whether it heads its row or column, and
+// its background colour as a QRgb (none when 0).
+struct HtmlCell
+{
+    QString text;
+    bool header = false;
+    quint32 background = 0;
+};
+
+// An HTML table with a thin border round every cell; texts are escaped and line
+// breaks become <br/>. The result is well-formed XML as well, so a word
+// processor, a spreadsheet and an XML reader all take it.
+QString htmlTable(const QList<QList<HtmlCell>> &rows);
+// The same for plain texts: the first row is the header.
+QString htmlTable(const QList<QStringList> &rows);
+
 } // namespace Rimwise
