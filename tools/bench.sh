@@ -81,9 +81,17 @@ if [ "$instructions" = 1 ]; then
             | sed -n 's/.*Collected : \([0-9]*\).*/\1/p' | tail -1
     }
     # The cost of one cycle: the difference between 60 and 30 cycles, over 30.
-    for figure in click-frame repaint-unchanged original-change original-change-finder; do
+    for figure in click-frame repaint-unchanged; do
         few=$(instructions_of "$bench/bench_refresh" --rounds 1 --warmup 5 --cycles 30 --only "$figure")
         many=$(instructions_of "$bench/bench_refresh" --rounds 1 --warmup 5 --cycles 60 --only "$figure")
+        echo "$figure: $(( (many - few) / 30 )) instructions per cycle"
+    done
+    # An original change counts from its handler on; the finder's frame afterwards does not.
+    for figure in original-change original-change-finder; do
+        few=$(instructions_of --toggle-collect='Rimwise::Form1::ProcessOldSizeChange()' \
+            "$bench/bench_refresh" --rounds 1 --warmup 5 --cycles 30 --only "$figure")
+        many=$(instructions_of --toggle-collect='Rimwise::Form1::ProcessOldSizeChange()' \
+            "$bench/bench_refresh" --rounds 1 --warmup 5 --cycles 60 --only "$figure")
         echo "$figure: $(( (many - few) / 30 )) instructions per cycle"
     done
     bare=$(instructions_of "$bench/bench_startup_child" bare)

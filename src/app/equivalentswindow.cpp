@@ -153,7 +153,7 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     connect(m_table, &QAbstractItemView::activated, this, &EquivalentsWindow::chooseRow);
     connect(form, &Form1::refreshed, this, &EquivalentsWindow::followOriginal);
 
-    // Wide enough for every column, tall enough for about fifteen rows.
+    // Wide enough for every column, tall enough for about twenty rows.
     int width = m_table->frameWidth() * 2 + m_table->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
         width += m_table->columnWidth(column);

@@ -479,6 +479,10 @@ void Form1::buildMoreMenu()
     QAction *details = addMoreAction(QStringLiteral("Speed and gearing details"), QKeySequence(Qt::Key_F2),
                                      "DetailsAction");
     connect(details, &QAction::triggered, this, [this] { showDetails(); });
+    QAction *equivalents = addMoreAction(QStringLiteral("Find equivalent sizes"),
+                                         QKeySequence(Qt::CTRL | Qt::Key_F), "EquivalentsAction");
+    equivalents->setShortcutVisibleInContextMenu(true);
+    connect(equivalents, &QAction::triggered, this, [this] { showEquivalents(); });
 
     // Taking the comparison out of the program.
     m_sharing = new ComparisonSharing(this);

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -660,6 +661,30 @@ private slots:
         w.form->chooseNewSize(noSuchEntry);
         QCOMPARE(cycles.count(), 0);
         QCOMPARE(windowState(*w.form), before);
+    }
+
+    void ctrlFAndTheMenuOpenTheFinder()
+    {
+        Window w;
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        QVERIFY(!w.form->equivalentsWindow());
+        // Ctrl+F on the main window opens the finder.
+        w.form->activateWindow();
+        QTest::keyClick(w.form.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(w.form->equivalentsWindow());
+        QVERIFY(w.form->equivalentsWindow()->isVisible());
+        QCOMPARE(w.form->equivalentsWindow()->windowTitle(), QStringLiteral("Rimwise - Equivalent sizes"));
+        w.form->equivalentsWindow()->close();
+        // The MORE menu holds the entry with its shortcut.
+        QAction *entry = nullptr;
+        for (QAction *action : w.form->moreMenu()->actions())
+            if (action->text() == QLatin1String("Find equivalent sizes"))
+                entry = action;
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        entry->trigger();
+        QVERIFY(w.form->equivalentsWindow()->isVisible());
     }
 
     void keyboardOnly()
