@@ -20,6 +20,15 @@
 //   click-frame      mouse click on the shown window's arrow plus a synchronous
 //                    repaint of the whole window (QWidget::repaint)
 //   click-render     mouse click plus rendering the whole window into a QImage
+//   original-change  a step of the original's rim list (its handler, the new
+//                    side following, one refresh cycle), window never shown
+//   original-change-finder
+//                    the same with the equivalent-size finder open, which
+//                    searches again within the cycle
+//   repaint-finder   repaint-hidden with the finder open: a new-side change,
+//                    for which the finder only compares the original
+// The finder's own layout and frame come after the cycle, in the event loop:
+// --breakdown adds original-change-finder-drained, the cycle with them.
 // --breakdown adds the parts of a frame (shown-*, *-unchanged); --only runs one
 // figure (for a profiler); --paint-profile prints instead what painting each
 // visible control of the window alone costs; --pictures lists the pictures the
@@ -28,13 +37,16 @@
 #include "benchstats.h"
 #include "appsetup.h"
 #include "detailswindow.h"
+#include "equivalentswindow.h"
 #include "form1.h"
 #include "instruments/graphicbutton.h"
 #include "lightcontrols.h"
 #include "picturebox.h"
+#include "sizes/tiresize.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -85,7 +97,7 @@ public:
         return m_up;
     }
 
-    static constexpr int Lowest = 145, Highest = 395;
+    static constexpr int Lowest = WidthRange.first, Highest = WidthRange.last;
 
 private:
     const ClickableLabel *m_caption;
@@ -192,6 +204,12 @@ int main(int argc, char **argv)
     WidthWalk walk(widthCaption);
     const auto nothing = [] {};
     const auto drain = [] { QCoreApplication::processEvents(); };
+    // Everything the finder left for later (its delayed layout, then its frame)
+    // runs before the next run, as it would while the program waits for a click.
+    const auto drainAll = [] {
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::processEvents();
+    };
     const auto stepCaption = [&] {
         const int width = widthCaption->caption().toInt();
         widthCaption->setCaption(QString::number(walk.nextUp() ? width + 10 : width - 10));
@@ -200,6 +218,47 @@ int main(int argc, char **argv)
     GraphicButton *target = nullptr;
     const auto chooseTarget = [&] { target = walk.nextUp() ? up : down; };
     const auto mouseClick = [&] { QTest::mouseClick(target, Qt::LeftButton); };
+
+    // The original's rim walks from 12 to 24 and back: every step changes the
+    // original to a known size.
+    auto *rimList = control<QComboBox>(&form, "WheelDiaOldBox");
+    bool rimUp = true;
+    const auto stepRim = [&] {
+        const int index = rimList->currentIndex();
+        if (index >= rimList->count() - 1)
+            rimUp = false;
+        else if (index <= 0)
+            rimUp = true;
+        rimList->setCurrentIndex(rimUp ? index + 1 : index - 1);
+    };
+    // Each figure says which of the other windows is open while it runs: none,
+    // the finder or the details window.
+    const auto detailsClosed = [&] {
+        if (DetailsWindow *details = form.detailsWindow())
+            details->hide();
+    };
+    const auto finderClosed = [&] {
+        detailsClosed();
+        if (EquivalentsWindow *finder = form.equivalentsWindow())
+            finder->hide();
+    };
+    const auto detailsOpen = [&] {
+        finderClosed();
+        form.showDetails();
+        if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {
+            std::fprintf(stderr, "details window not exposed\n");
+            std::exit(1);
+        }
+        drainAll();
+    };
+    const auto finderOpen = [&] {
+        detailsClosed();
+        form.showEquivalents();
+        if (!QTest::qWaitForWindowExposed(form.equivalentsWindow())) {
+            std::fprintf(stderr, "finder not exposed\n");
+            std::exit(1);
+        }
+    };
 
     QImage frame(form.size(), QImage::Format_ARGB32_Premultiplied);
     const auto render = [&] {
@@ -214,16 +273,26 @@ int main(int argc, char **argv)
         bool shown;
         bool extra; // printed only with --breakdown
         std::function<void()> prepare, measured, settle;
-        bool details = false; // the details window is open meanwhile
+        std::function<void()> before = nullptr;  // once, before the runs
     };
     const std::vector<Measure> measures = {
-        {"repaint-hidden", false, false, stepCaption, [&] { form.RepaintScreen(); }, nothing},
+        {"repaint-hidden", false, false, stepCaption, [&] { form.RepaintScreen(); }, nothing, finderClosed},
         {"click-hidden", false, false, nothing, clickHidden, nothing},
-        {"details-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drain, true},
-        {"details-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drain(); }, nothing, true},
+        // The details window's layout and frame come after the cycle, untimed,
+        // as the main window's painting is left out of repaint-hidden.
+        {"details-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainAll, detailsOpen},
+        {"details-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drainAll(); }, nothing,
+         detailsOpen},
+        // The finder's own frames are drawn between the runs, outside the cycle.
+        {"original-change", false, false, nothing, stepRim, drainAll, finderClosed},
+        {"original-change-finder", false, false, nothing, stepRim, drainAll, finderOpen},
+        {"repaint-finder", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainAll, finderOpen},
+        // The finder's whole answer: the cycle, then its layout and frame.
+        {"original-change-finder-drained", false, true, nothing, [&] { stepRim(); drainAll(); }, nothing,
+         finderOpen},
         // Events left after a frame (none are expected) run between clicks, as
         // the event loop would run them while waiting for the next click.
-        {"click-frame", true, false, chooseTarget, [&] { mouseClick(); form.repaint(); }, drain},
+        {"click-frame", true, false, chooseTarget, [&] { mouseClick(); form.repaint(); }, drain, finderClosed},
         {"click-render", true, false, chooseTarget, [&] { mouseClick(); render(); }, drain},
         // Where the time of a frame goes.
         {"shown-repaintscreen", true, true, stepCaption, [&] { form.RepaintScreen(); }, drain},
@@ -341,6 +410,8 @@ int main(int argc, char **argv)
         for (const Measure &m : measures) {
             if (!selected(m))
                 continue;
+            if (m.before)
+                m.before();
             if (m.shown && !form.isVisible()) {
                 form.show();
                 if (!QTest::qWaitForWindowExposed(&form)) {
@@ -348,18 +419,7 @@ int main(int argc, char **argv)
                     return 1;
                 }
             }
-            if (m.details) {
-                form.showDetails();
-                if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {
-                    std::fprintf(stderr, "details window not exposed\n");
-                    return 1;
-                }
-            }
             const Runs runs = timeRuns(warmup, cycles, m.prepare, m.measured, m.settle);
-            if (m.details) {
-                form.detailsWindow()->hide();
-                drain();
-            }
             const Summary s = summarize(runs.wall);
             const Summary cpu = summarize(runs.cpu);
             medians[m.name].push_back(s.median);

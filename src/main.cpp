@@ -1,10 +1,15 @@
 #include "appsetup.h"
+#include "commandline.h"
 #include "startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // With arguments Rimwise answers on the command line; that is decided before
+    // any GUI application exists, so no display is ever needed for it.
+    if (argc > 1)
+        return Rimwise::Cli::run(argc, argv);
     QApplication app(argc, argv);
     Rimwise::setUpApplication(app);
     return Rimwise::Main();

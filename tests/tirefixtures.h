@@ -22,7 +22,8 @@ inline TireDimensions tire(float diameter, float sectionWidth, float treadWidth,
     return t;
 }
 
-inline TireDimensions p195_60R15() { return tire(615, 201, float(201 * 0.90), 117); }
-inline TireDimensions p205_60R15() { return tire(627, 214, float(214 * 0.90), 123); }
+// Tread widths 201 x 0.90 = 180.9 and 214 x 0.90 = 192.6.
+inline TireDimensions p195_60R15() { return tire(615, 201, 180.9f, 117); }
+inline TireDimensions p205_60R15() { return tire(627, 214, 192.6f, 123); }
 
 } // namespace Rimwise::TestSupport

@@ -4,19 +4,22 @@
 # (or compare the CPU-time and instruction figures, which other programs
 # disturb less).
 #
-#   tools/bench.sh                  timings: refresh cycle, click to frame, start-up
+#   tools/bench.sh                  timings: refresh cycle, click to frame, start-up,
+#                                   the equivalent-size search; memory over the event storm
 #   tools/bench.sh --breakdown      also where a frame's time goes, per control
 #   tools/bench.sh --instructions   also instruction counts under callgrind
 #                                   (deterministic; takes a few minutes)
 #
 # Environment: BUILD_DIR (build-bench), ROUNDS (3), CYCLES (3000),
-# STARTUP_RUNS (20).
+# STARTUP_RUNS (20), STORM_ACTIONS (20000), SEARCH_RUNS (3000).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build-bench}
 ROUNDS=${ROUNDS:-3}
 CYCLES=${CYCLES:-3000}
 STARTUP_RUNS=${STARTUP_RUNS:-20}
+STORM_ACTIONS=${STORM_ACTIONS:-20000}
+SEARCH_RUNS=${SEARCH_RUNS:-3000}
 breakdown=0
 instructions=0
 for arg in "$@"; do
@@ -35,7 +38,7 @@ if [ "$build_type" != "Release" ]; then
     echo "bench.sh: $BUILD_DIR is a '$build_type' build; the benchmarks need Release" >&2
     exit 1
 fi
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target bench_refresh bench_startup bench_startup_child
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target bench_refresh bench_startup bench_startup_child bench_eventstorm bench_equivalents
 
 bench="$BUILD_DIR/bench"
 export QT_QPA_PLATFORM=offscreen
@@ -59,6 +62,12 @@ fi
 echo
 echo "== start-up to first frame and peak memory, beside a bare 1021x715 Qt window"
 "$bench/bench_startup" --runs "$STARTUP_RUNS"
+echo
+echo "== resident memory over an event storm of $STORM_ACTIONS random user actions"
+"$bench/bench_eventstorm" --actions "$STORM_ACTIONS"
+echo
+echo "== the equivalent-size search of rimwise equivalents (microseconds)"
+"$bench/bench_equivalents" --runs "$SEARCH_RUNS"
 
 if [ "$instructions" = 1 ]; then
     if ! command -v valgrind > /dev/null; then
@@ -77,6 +86,14 @@ if [ "$instructions" = 1 ]; then
         many=$(instructions_of "$bench/bench_refresh" --rounds 1 --warmup 5 --cycles 60 --only "$figure")
         echo "$figure: $(( (many - few) / 30 )) instructions per cycle"
     done
+    # An original change counts from its handler on; the finder's frame afterwards does not.
+    for figure in original-change original-change-finder; do
+        few=$(instructions_of --toggle-collect='Rimwise::Form1::ProcessOldSizeChange()' \
+            "$bench/bench_refresh" --rounds 1 --warmup 5 --cycles 30 --only "$figure")
+        many=$(instructions_of --toggle-collect='Rimwise::Form1::ProcessOldSizeChange()' \
+            "$bench/bench_refresh" --rounds 1 --warmup 5 --cycles 60 --only "$figure")
+        echo "$figure: $(( (many - few) / 30 )) instructions per cycle"
+    done
     bare=$(instructions_of "$bench/bench_startup_child" bare)
     rimwise=$(instructions_of "$bench/bench_startup_child" rimwise)
     echo "start-up to first frame: bare $bare, rimwise $rimwise instructions, ratio" \
@@ -86,4 +103,4 @@ fi
 echo
 echo "== load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Targets: refresh cycle median < 1000 us; click-frame p99 < 8000 us;" \
-     "start-up ratio <= 1.5; peak memory ratio <= 1.6"
+     "start-up ratio <= 1.25; peak memory ratio <= 1.5; storm growth <= 2048 kB; equivalents search well under 1000 us"

@@ -88,14 +88,33 @@ file "$tree/usr/lib/rimwise/rimwise" | grep -q 'ELF.*stripped' && ! file "$tree/
 missing_libs=$(ldd "$tree/usr/lib/rimwise/rimwise" | grep 'not found' || true)
 [ -z "$missing_libs" ] || problem "libraries not found: $missing_libs"
 
-# The packaged program starts from the link in bin/, reads sizing.txt from its
-# own folder and is still running a few seconds later.
+# The packaged program runs from the link in bin/, started from another folder
+# and with no display, and reads sizing.txt from its own folder: its command line
+# prints the comparison the test suite expects. Without sizing.txt it ends with
+# status 1 and names the file it looked for. No tracing and no clock: the same
+# answer every time.
+expected=$root/tests/cli/expected/compare-P195-60R15-P205-55R16.csv
+program_dir=$(readlink -f "$tree/usr/lib/rimwise")
+run_packaged() {
+    (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$tree/usr/bin/rimwise" compare P195/60R15 P205/55R16 --format csv)
+}
 rc=0
-QT_QPA_PLATFORM=offscreen strace -f -qq -e trace=openat -o "$build/package-openat.txt" \
-    timeout 5 "$tree/usr/bin/rimwise" >"$build/package-run.log" 2>&1 || rc=$?
-[ $rc -eq 124 ] || { cat "$build/package-run.log"; problem "the packaged program ended at start-up (exit $rc)"; }
-grep -qE "\"$tree/usr/lib/rimwise/sizing\.txt\", O_RDONLY[^)]*\) = [0-9]" "$build/package-openat.txt" \
-    || problem "the packaged program did not read sizing.txt from its own folder"
+run_packaged >"$build/package-run.csv" 2>"$build/package-run.log" || rc=$?
+if [ $rc -ne 0 ]; then
+    cat "$build/package-run.log"
+    problem "the packaged program's compare ended with exit $rc"
+elif ! cmp -s "$build/package-run.csv" "$expected"; then
+    diff "$expected" "$build/package-run.csv" | head -n 20 || true
+    problem "the packaged program's comparison differs from $expected"
+fi
+rm -f "$tree/usr/lib/rimwise/sizing.txt"
+rc=0
+run_packaged >"$build/package-nodata.out" 2>"$build/package-nodata.log" || rc=$?
+[ $rc -eq 1 ] || problem "without sizing.txt the packaged program ended with exit $rc, not 1"
+grep -qF "$program_dir/sizing.txt" "$build/package-nodata.log" \
+    || problem "without sizing.txt the message does not name $program_dir/sizing.txt: $(cat "$build/package-nodata.log")"
+[ ! -s "$build/package-nodata.out" ] || problem "without sizing.txt the packaged program still wrote a result"
 
 desktop-file-validate "$tree/usr/share/applications/rimwise.desktop" \
     || problem "desktop-file-validate rejects rimwise.desktop"

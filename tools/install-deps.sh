@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Rimwise need,
-# and only those that are missing. Used by ./run and ./test.
+# Installs the Debian packages that Rimwise needs, and only those that are missing.
+#
+#   tools/install-deps.sh --run    what building and running the program needs (./run)
+#   tools/install-deps.sh --test   that, plus what the tests, the fuzzing and the
+#                                  package checks need (./test; the default)
 set -euo pipefail
 
-packages=(
+# Building and running the program.
+run_packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
     libgl-dev
     fonts-liberation
+)
+
+# Only for ./test.
+test_packages=(
     # tools/fuzz.sh: clang with libFuzzer and the sanitizer runtimes
     clang libclang-rt-14-dev
     # tools/check-package.sh: the Debian package and its desktop integration
-    dpkg-dev file desktop-file-utils appstream strace
+    dpkg-dev file desktop-file-utils appstream
+    # tst_sharing: the text, pages and pictures of an exported PDF
+    poppler-utils
 )
+
+case "${1:---test}" in
+    --run) packages=("${run_packages[@]}") ;;
+    --test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [--run|--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,12 +4,41 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QThread>
+
+#include <memory>
 
 namespace Rimwise {
 
+namespace {
+
+// The first use of the font database reads the whole font configuration, which
+// takes a good part of the start. It is thread-safe: read it on a second thread
+// while the main thread goes on reading the size data and building the window.
+std::unique_ptr<QThread> &fontReader()
+{
+    static std::unique_ptr<QThread> thread;
+    return thread;
+}
+
+void startReadingFonts()
+{
+    fontReader().reset(QThread::create([] { QFontDatabase::families(); }));
+    fontReader()->start();
+    qAddPostRoutine([] {
+        if (fontReader())
+            fontReader()->wait();
+        fontReader().reset();
+    });
+}
+
+} // namespace
+
 void setUpApplication(QApplication &app)
 {
+    startReadingFonts();
     QFont::insertSubstitution(arial(), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(arialNarrow(), QStringLiteral("Liberation Sans Narrow"));
     QApplication::setApplicationName(QStringLiteral("Rimwise"));

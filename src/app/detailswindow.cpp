@@ -1,5 +1,7 @@
 #include "detailswindow.h"
 
+#include "accessibleids.h"
+
 #include "display/windowplacement.h"
 #include "form1.h"
 #include "road/details.h"
@@ -36,9 +38,7 @@ namespace {
 void identify(QWidget *widget, const char *name, const QString &description = QString())
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleDescription(qEnvironmentVariableIntValue("RIMWISE_ACCESSIBLE_IDS") == 1
-                                         ? widget->objectName()
-                                         : description);
+    setAccessibleDescriptionFor(widget, description);
 }
 
 // Texts are broken into lines of this many characters by the window itself: a

@@ -1,6 +1,8 @@
 #include "form1.h"
 
+#include "accessibleids.h"
 #include "detailswindow.h"
+#include "equivalentswindow.h"
 #include "galleries.h"
 #include "display/gaugemath.h"
 #include "display/picturegeometry.h"
@@ -19,6 +21,8 @@
 #include "version.h"
 #include "infodialog.h"
 #include "richtextbox.h"
+#include "report/windowcomparison.h"
+#include "sharing.h"
 #include "warnings/warningtexts.h"
 
 #include <QAbstractItemView>
@@ -46,6 +50,8 @@ std::function<void(const char *)> Form1::trace;
 namespace {
 
 const QColor DesignBackground(0xC0, 0xC0, 0xC0);
+// The tachometers' scale ends at 10,000 revolutions per minute.
+constexpr double HighestEngineThousands = 10;
 
 void traceStep(const char *procedure)
 {
@@ -189,7 +195,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         display->setSegmentOffColor(QColor(0x00, 0x40, 0x00));
         display->setDigitCount(3);
         display->setShowSign(false);
-        display->setValue(65);
+        display->setValue(StartingIndicatedSpeed);
         display->setFocusPolicy(Qt::TabFocus);
         widget = display;
         break;
@@ -198,13 +204,13 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         auto *dial = new DialGauge(parent);
         const QString name = latin1(design.name);
         const bool speedometer = name.startsWith(QLatin1String("Spedo"));
-        dial->setMinimum(0);
-        dial->setMaximum(speedometer ? 130 : 10);
+        dial->setMinimum(speedometer ? LowestIndicatedSpeed : 0);
+        dial->setMaximum(speedometer ? HighestIndicatedSpeed : HighestEngineThousands);
         dial->setCaption(speedometer ? (name == QLatin1String("SpedoOld") ? QStringLiteral("Indicated")
                                                                           : QStringLiteral("Actual"))
                                      : QStringLiteral("RPM"));
         dial->setUnit(speedometer ? QStringLiteral("MPH") : QStringLiteral("x 1000"));
-        dial->setValue(speedometer ? 65 : 0);
+        dial->setValue(speedometer ? StartingIndicatedSpeed : 0);
         dial->setFocusPolicy(Qt::TabFocus);
         widget = dial;
         break;
@@ -243,11 +249,13 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     }
 
     widget->setObjectName(latin1(design.name));
-    widget->setAccessibleDescription(latin1(design.name));
     if (design.font.family)
         widget->setFont(fontFor(design.font));
     if (design.tooltip)
         widget->setToolTip(latin1(design.tooltip));
+    // A listener hears the tooltip after the control's name; tools that drive the
+    // program from outside may ask for the control name instead.
+    setAccessibleDescriptionFor(widget, latin1(design.tooltip));
     // Pictures, lamps, buttons and gauges are named for a listener; labels, lists and
     // text boxes are read by their own text.
     if (design.spokenName)
@@ -276,7 +284,7 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     PicturePreloader pictures(windowPictureFiles());
 
     setObjectName(QStringLiteral("Form1"));
-    setAccessibleDescription(QStringLiteral("Form1"));
+    setAccessibleDescriptionFor(this, QString());
     setAccessibleName(QStringLiteral("Rimwise"));
     setWindowTitle(QStringLiteral("Rimwise"));
     setFixedSize(twipsRect(0, 0, 15315, 10725).size());
@@ -459,7 +467,7 @@ void Form1::buildMoreMenu()
 {
     m_moreMenu = new QMenu(this);
     m_moreMenu->setObjectName(QStringLiteral("MoreMenu"));
-    m_moreMenu->setAccessibleDescription(QStringLiteral("MoreMenu"));
+    setAccessibleDescriptionFor(m_moreMenu, QString());
     m_moreMenu->setAccessibleName(QStringLiteral("More"));
     // A right-click anywhere opens this menu. The lists and the read-only warning
     // boxes would take it for themselves; only the ratio boxes, where the user
@@ -471,6 +479,36 @@ void Form1::buildMoreMenu()
     QAction *details = addMoreAction(QStringLiteral("Speed and gearing details"), QKeySequence(Qt::Key_F2),
                                      "DetailsAction");
     connect(details, &QAction::triggered, this, [this] { showDetails(); });
+    QAction *equivalents = addMoreAction(QStringLiteral("Find equivalent sizes"),
+                                         QKeySequence(Qt::CTRL | Qt::Key_F), "EquivalentsAction");
+    equivalents->setShortcutVisibleInContextMenu(true);
+    connect(equivalents, &QAction::triggered, this, [this] { showEquivalents(); });
+
+    // Taking the comparison out of the program.
+    m_sharing = new ComparisonSharing(this);
+    m_moreMenu->addSeparator();
+    const struct
+    {
+        const char *text;
+        QKeySequence shortcut;
+        const char *name;
+        void (ComparisonSharing::*handler)();
+    } sharingEntries[] = {
+        {"Copy comparison", QKeySequence(Qt::CTRL | Qt::Key_C), "CopyComparisonAction",
+         &ComparisonSharing::copyComparison},
+        {"Save comparison...", QKeySequence(Qt::CTRL | Qt::Key_S), "SaveComparisonAction",
+         &ComparisonSharing::saveComparison},
+        {"Save picture...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SavePictureAction",
+         &ComparisonSharing::savePicture},
+        {"Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "PrintAction", &ComparisonSharing::print},
+        {"Export PDF...", QKeySequence(Qt::CTRL | Qt::Key_E), "ExportPdfAction", &ComparisonSharing::exportPdf},
+    };
+    for (const auto &entry : sharingEntries) {
+        QAction *action = addMoreAction(QLatin1String(entry.text), entry.shortcut, entry.name);
+        // The menu is a popup, where a platform may leave shortcuts out; these are shown.
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, m_sharing, entry.handler);
+    }
 }
 
 QAction *Form1::addMoreAction(const QString &text, const QKeySequence &shortcut, const char *name)
@@ -497,6 +535,11 @@ void Form1::showDetails()
     m_details->showBeside();
 }
 
+ComparisonInput Form1::comparisonInput() const
+{
+    return windowComparisonInput(oldSize(), newSize(), indicatedSpeed(), OldRatioBox->text(), NewRatioBox->text());
+}
+
 int Form1::indicatedSpeed() const
 {
     return OldSpeedBox->value();
@@ -518,6 +561,9 @@ void Form1::Form_Load()
     TachOld->setBackColor(QColor(0, 0, 0));
     SpedoNew->setBackColor(QColor(16, 0, 0));
     TachNew->setBackColor(QColor(16, 0, 0));
+    // The four faces are drawn on other threads while the load step runs.
+    for (DialGauge *dial : {SpedoOld, TachOld, SpedoNew, TachNew})
+        dial->prepareFace(devicePixelRatioF());
 
     move(0, 0);
 
@@ -529,7 +575,7 @@ void Form1::Form_Load()
     setWindowTitle(QStringLiteral("Rimwise Version %1.%2").arg(Version::Major).arg(Version::Minor));
 
     LoadWarningBox();
-    m_gridScale = 28;
+    m_gridScale = SmallPaperInches;
     LoadCombos();
     QCoreApplication::processEvents();
     SetUpGrid();
@@ -539,6 +585,10 @@ void Form1::Form_Load()
     WheelDiaOldBox->setCurrentIndex(RimRange.indexOf(DefaultRim));
     TireWidthOldbox->setCurrentIndex(WidthRange.indexOf(DefaultWidth));
     SetOldTireDimensions();
+    // The new side starts equal to the original.
+    TireWidthNewBox->setCaption(TireWidthOldbox->currentText());
+    RatioNewBox->setCaption(RatioOldBox->currentText());
+    WheelDiaNewBox->setCaption(WheelDiaOldBox->currentText());
     m_inhibitEvents = false;
 
     RepaintScreen();
@@ -918,6 +968,40 @@ void Form1::swapWheelOnDoubleClick()
         WheelImageOld->setPicture(m_pickWheel->wheelPicture(16));
 }
 
+void Form1::showEquivalents()
+{
+    if (!m_equivalents)
+        m_equivalents = new EquivalentsWindow(this);
+    m_equivalents->show();
+    m_equivalents->raise();
+    m_equivalents->activateWindow();
+}
+
+void Form1::chooseNewSize(const TireSize &size)
+{
+    if (!isSelectable(size, m_data))
+        return;
+    if (size.isFlotation()) {
+        setKind(NewFLT, NewLTR, NewP);
+        // The list's own handler would run a cycle of its own; the one below serves both.
+        const bool inhibited = m_inhibitEvents;
+        m_inhibitEvents = true;
+        NewFloatBox->setCurrentIndex(size.flotationIndex);
+        m_inhibitEvents = inhibited;
+    } else {
+        if (!NewP->isActive() && !NewLTR->isActive()) {
+            if (OldLTR->isActive())
+                setKind(NewLTR, NewP, NewFLT);
+            else
+                setKind(NewP, NewLTR, NewFLT);
+        }
+        TireWidthNewBox->setCaption(QString::number(size.width));
+        RatioNewBox->setCaption(QString::number(size.series));
+        WheelDiaNewBox->setCaption(QString::number(size.rim));
+    }
+    RepaintScreen();
+}
+
 void Form1::Die()
 {
     if (endProgram)
@@ -932,7 +1016,12 @@ void Form1::paintEvent(QPaintEvent *event)
     const QRect covered(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
     if (!covered.contains(rect()))
         painter.fillRect(event->rect(), DesignBackground);
-    painter.drawPixmap(event->rect(), m_background, event->rect());
+    // The source rectangle is in the picture's own pixels: twice as many for a
+    // picture drawn for a high-density screen.
+    const qreal ratio = m_background.devicePixelRatio();
+    const QRectF exposed(event->rect());
+    painter.drawPixmap(exposed, m_background,
+                       QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

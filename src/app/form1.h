@@ -19,8 +19,11 @@ namespace Rimwise {
 
 class ClickableLabel;
 class ComparisonGrid;
+class ComparisonSharing;
+struct ComparisonInput;
 class DetailsWindow;
 class DialGauge;
+class EquivalentsWindow;
 class GraphicButton;
 class InfoDialog;
 class LedIndicator;
@@ -69,6 +72,19 @@ public:
     // Ends the program at once, without a question.
     void Die();
 
+    // Makes `size` the new size through what the user's own clicks do: a metric
+    // size sets the new width, series and rim, and lights the new side's P or LT
+    // lamp when neither is lit (the original's kind when that is metric, else P);
+    // a flotation size lights the new side's FLT lamp and selects that entry of
+    // its list. Then one refresh cycle runs. A size the lists cannot show is
+    // ignored.
+    void chooseNewSize(const TireSize &size);
+
+public slots:
+    // Opens the equivalent-size finder (created on first use) in front.
+    void showEquivalents();
+
+public:
     // The two sizes as the lamps and lists show them now.
     TireSize oldSize() const;
     TireSize newSize() const;
@@ -87,6 +103,7 @@ public:
     PickTire *pickTire() const { return m_pickTire; }
     PickWheel *pickWheel() const { return m_pickWheel; }
     InfoDialog *infoDialog() const { return m_info; }
+    EquivalentsWindow *equivalentsWindow() const { return m_equivalents; }
 
     // What the gauges show: the indicated speed and the actual speed on the new
     // tires, whole mph; and the text of the original's final drive ratio box.
@@ -102,6 +119,12 @@ public:
     DetailsWindow *detailsWindow() const { return m_details; }
     // Opens the details window (creating it the first time) beside this one.
     void showDetails();
+
+    // The pair, the indicated speed and the ratio boxes as the command line's
+    // comparison input: what Copy, Save and Print of the menu write.
+    ComparisonInput comparisonInput() const;
+    // Copy, Save, Save picture, Print and Export PDF of the menu.
+    ComparisonSharing *sharing() const { return m_sharing; }
 
     // How Die ends the program; tests replace it.
     static std::function<void()> endProgram;
@@ -158,6 +181,8 @@ private:
     InfoDialog *m_info = nullptr;
     QMenu *m_moreMenu = nullptr;
     DetailsWindow *m_details = nullptr;
+    EquivalentsWindow *m_equivalents = nullptr;
+    ComparisonSharing *m_sharing = nullptr;
 
     // Controls the procedures use.
     LedIndicator *OldP = nullptr, *OldLTR = nullptr, *OldFLT = nullptr, *OldHWY = nullptr, *OldTRAC = nullptr;

@@ -1,6 +1,8 @@
 #include "galleries.h"
 
+#include "accessibleids.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -88,7 +90,7 @@ const QPixmap &noPicture()
 GalleryDialog::GalleryDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
-    , m_background(QStringLiteral(":/pictures/gallery_tires.jpg"))
+    , m_background(Rimwise::loadPicture(QStringLiteral("gallery_tires.jpg")))
 {
     setWindowTitle(QString());
 }
@@ -116,7 +118,7 @@ void GalleryDialog::setClientSizeTwips(double width, double height)
 
 QPixmap GalleryDialog::loadPicture(const QString &name, double widthTwips, double heightTwips)
 {
-    QPixmap picture(QStringLiteral(":/pictures/") + name);
+    QPixmap picture = Rimwise::loadPicture(name);
     if (picture.isNull()) {
         picture = QPixmap(qMax(1, twipsToPixels(widthTwips)), qMax(1, twipsToPixels(heightTwips)));
         picture.fill(Qt::transparent);
@@ -138,7 +140,7 @@ PickTire::PickTire(QWidget *parent)
 {
     setObjectName(QStringLiteral("PickTire"));
     setAccessibleName(tr("Tire gallery"));
-    setAccessibleDescription(objectName());
+    setAccessibleDescriptionFor(this, QString());
     setClientSizeTwips(TireGalleryWidthTwips, TireGalleryHeightTwips);
 
     m_sides.resize(StyleCount);
@@ -151,7 +153,7 @@ PickTire::PickTire(QWidget *parent)
         side->setPicture(loadPicture(QStringLiteral("tire%1.png").arg(t.style), t.side.width, t.side.height));
         placeBox(side, t.side);
         side->setAccessibleName(tr("Tire style %1").arg(t.style));
-        side->setAccessibleDescription(side->objectName());
+        setAccessibleDescriptionFor(side, QString());
 
         auto *front = new PictureBox(this);
         front->setObjectName(QStringLiteral("TireTreadImage(%1)").arg(t.style));
@@ -162,7 +164,7 @@ PickTire::PickTire(QWidget *parent)
         front->setPicture(fronts.value(file));
         placeBox(front, t.front);
         front->setAccessibleName(tr("Tire style %1 front view").arg(t.style));
-        front->setAccessibleDescription(front->objectName());
+        setAccessibleDescriptionFor(front, QString());
 
         m_sides[t.style] = side;
         m_fronts[t.style] = front;
@@ -193,7 +195,7 @@ PickWheel::PickWheel(QWidget *parent)
 {
     setObjectName(QStringLiteral("PickWheel"));
     setAccessibleName(tr("Wheel gallery"));
-    setAccessibleDescription(objectName());
+    setAccessibleDescriptionFor(this, QString());
     // Loading opens the gallery narrow, the fifth column out of sight.
     setClientSizeTwips(NarrowWidthTwips, ClientHeightTwips);
 
@@ -206,7 +208,7 @@ PickWheel::PickWheel(QWidget *parent)
         wheel->setPicture(loadPicture(QStringLiteral("wheel%1.png").arg(p.index), side, side));
         wheel->setTwipsRect(p.left, p.top, side, side);
         wheel->setAccessibleName(tr("Wheel %1").arg(p.index));
-        wheel->setAccessibleDescription(wheel->objectName());
+        setAccessibleDescriptionFor(wheel, QString());
         m_wheels[p.index] = wheel;
         const int index = p.index;
         connect(wheel, &PictureBox::clicked, this, [this, index] { chooseWheel(index); });
@@ -222,7 +224,7 @@ PickWheel::PickWheel(QWidget *parent)
     m_face->setCursor(Qt::CrossCursor);
     m_face->setToolTip(tr("Click Here!"));
     m_face->setAccessibleName(tr("Hidden face spot"));
-    m_face->setAccessibleDescription(m_face->objectName());
+    setAccessibleDescriptionFor(m_face, m_face->toolTip());
     m_face->hide();
     connect(m_face, &PictureBox::clicked, this, &PickWheel::widen);
 
@@ -234,7 +236,7 @@ PickWheel::PickWheel(QWidget *parent)
     m_spot->setCursor(Qt::CrossCursor);
     m_spot->setToolTip(tr("Click Here!"));
     m_spot->setAccessibleName(tr("Hidden face spot"));
-    m_spot->setAccessibleDescription(m_spot->objectName());
+    setAccessibleDescriptionFor(m_spot, m_spot->toolTip());
     m_spot->installEventFilter(this);
     m_spot->raise();
 

@@ -1,7 +1,9 @@
 #include "infodialog.h"
 
+#include "accessibleids.h"
 #include "fonts.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "twips.h"
 #include "version.h"
 #include "captionlabel.h"
@@ -20,10 +22,12 @@ namespace {
 const QColor DialogBackground(0xC0, 0xC0, 0xC0);
 const QColor PanelBackground(0xE0, 0xE0, 0xE0);
 
+// The dialog and its controls have no tooltips, so nothing to describe them
+// beyond their names unless the control names are asked for.
 void name(QWidget *widget, const QString &objectName)
 {
     widget->setObjectName(objectName);
-    widget->setAccessibleDescription(objectName);
+    setAccessibleDescriptionFor(widget, QString());
 }
 
 void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
@@ -79,13 +83,13 @@ InfoDialog::InfoDialog(QWidget *parent)
     name(m_title, QStringLiteral("Image4"));
     m_title->setAccessibleName(QStringLiteral("Rimwise title"));
     m_title->setTwipsRect(720, 60, 5010, 540);
-    m_title->setPicture(QPixmap(QStringLiteral(":/pictures/title.png")));
+    m_title->setPicture(loadPicture(QStringLiteral("title.png")));
 
     m_logo = new PictureBox(this);
     name(m_logo, QStringLiteral("Image1"));
     m_logo->setAccessibleName(QStringLiteral("Rimwise logo"));
     m_logo->setTwipsRect(2580, 6045, 1080, 810);
-    m_logo->setPicture(QPixmap(QStringLiteral(":/pictures/logo_dialog.png")));
+    m_logo->setPicture(loadPicture(QStringLiteral("logo_dialog.png")));
 
     // The buttons lie above everything else; "I Accept" is first in the tab
     // order and "Cancel" last.
@@ -106,7 +110,7 @@ QToolButton *InfoDialog::createButton(const QString &objectName, const QString &
     button->setAccessibleName(caption);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(QIcon(QPixmap(QStringLiteral(":/pictures/exit.png"))));
+    button->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
     button->setIconSize(QSize(48, 26));
     button->setFont(designFont(uiFace(), 12, true));
     button->setFocusPolicy(Qt::StrongFocus);

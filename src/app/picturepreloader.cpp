@@ -1,6 +1,7 @@
 #include "picturepreloader.h"
 
-#include <QImageReader>
+#include "pictures.h"
+
 #include <QThread>
 
 namespace Rimwise {
@@ -10,12 +11,13 @@ PicturePreloader::PicturePreloader(const QStringList &names)
 {
     m_names.removeDuplicates();
     m_images.resize(m_names.size());
+    // Read on the window's thread: the decoders must not ask the application.
+    const qreal density = pictureDensity();
     // Two decoders take the pictures in turn, so that a large one (the window's
     // background) does not hold up the others.
-    auto decode = [this] {
+    auto decode = [this, density] {
         for (qsizetype i = m_next++; i < m_names.size(); i = m_next++) {
-            QImageReader reader(QStringLiteral(":/pictures/") + m_names.at(i));
-            QImage image = reader.read();
+            QImage image = readPicture(m_names.at(i), density);
             // In the format the screen draws fastest, so that the pixmap made from
             // it on the window's thread needs no conversion.
             if (!image.isNull())

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "accessibleids.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -10,7 +11,8 @@ namespace Rimwise {
 Startup::Startup()
     : showFailure([](const QString &title, const QString &text) {
           QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-          box.setAccessibleDescription(QStringLiteral("LoadSizeDataMessage"));
+          box.setObjectName(QStringLiteral("LoadSizeDataMessage"));
+          setAccessibleDescriptionFor(&box, QString());
           box.exec();
       })
 {

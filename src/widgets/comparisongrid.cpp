@@ -1,5 +1,6 @@
 #include "comparisongrid.h"
 
+#include "accessibleids.h"
 #include "table/gridcells.h"
 #include "fonts.h"
 #include "twips.h"
@@ -101,7 +102,7 @@ ComparisonGrid::ComparisonGrid(QWidget *parent)
     : QTableWidget(GridRowCount, GridColumnCount, parent)
 {
     setObjectName(QStringLiteral("Grid"));
-    setAccessibleDescription(QStringLiteral("Grid"));
+    setAccessibleDescriptionFor(this, QString());
     setAccessibleName(tr("Size comparison"));
 
     setFont(designFont(arial(), 12));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units.h"
+
 #include <QFont>
 #include <QString>
 
@@ -17,7 +19,7 @@ inline QString uiFace() { return QStringLiteral("Liberation Sans"); }
 inline QFont designFont(const QString &family, double points, bool bold = false)
 {
     QFont font(family);
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setPixelSize(qRound(points * DesignPixelsPerInch / PointsPerInch));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

@@ -1,5 +1,7 @@
 #include "rtfdocument.h"
 
+#include "units.h"
+
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -9,7 +11,7 @@ namespace Rimwise {
 
 namespace {
 
-constexpr double PixelsPerPoint = 96.0 / 72.0;
+constexpr double PixelsPerPoint = DesignPixelsPerInch / PointsPerInch;
 
 QTextCharFormat characterFormat(const QFont &baseFont, bool bold, double points)
 {

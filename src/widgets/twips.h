@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units.h"
+
 #include <QRect>
 #include <QtMath>
 
@@ -7,7 +9,7 @@ namespace Rimwise {
 
 // Window positions and sizes are designed in twips: 1440 to the inch, 15 to a
 // logical pixel at 96 dots per inch.
-constexpr double TwipsPerPixel = 15.0;
+constexpr double TwipsPerPixel = TwipsPerInch / DesignPixelsPerInch;
 
 inline int twipsToPixels(double twips)
 {

@@ -45,16 +45,18 @@ private slots:
         QTest::addColumn<float>("sectionWidth");
         QTest::addColumn<float>("treadWidth");
 
-        QTest::newRow("195/60: factor 0.90") << 60 << 195 << 195.0f << float(195 * 0.90);
-        QTest::newRow("195/55: factor 0.95") << 55 << 195 << 200.0f << float(200 * 0.95);
-        QTest::newRow("265/70: factor 0.85") << 70 << 265 << 272.0f << float(272 * 0.85);
-        QTest::newRow("235/75: factor 0.80") << 75 << 235 << 240.0f << float(240 * 0.80);
-        QTest::newRow("205/65: factor 0.90, not 0.85") << 65 << 205 << 210.0f << float(210 * 0.90);
+        // Tread widths by hand: 195 x 0.90 = 175.5, 200 x 0.95 = 190, 272 x 0.85 = 231.2,
+        // 240 x 0.80 = 192, 210 x 0.90 = 189.
+        QTest::newRow("195/60: factor 0.90") << 60 << 195 << 195.0f << 175.5f;
+        QTest::newRow("195/55: factor 0.95") << 55 << 195 << 200.0f << 190.0f;
+        QTest::newRow("265/70: factor 0.85") << 70 << 265 << 272.0f << 231.2f;
+        QTest::newRow("235/75: factor 0.80") << 75 << 235 << 240.0f << 192.0f;
+        QTest::newRow("205/65: factor 0.90, not 0.85") << 65 << 205 << 210.0f << 189.0f;
         QTest::newRow("table value 0") << 40 << 195 << 0.0f << 0.0f;
         QTest::newRow("series 62 reads series 60, has no factor") << 62 << 195 << 195.0f << 0.0f;
         QTest::newRow("width 150: slot never filled") << 60 << 150 << 0.0f << 0.0f;
-        QTest::newRow("width 197 rounds to slot 39 (195)") << 60 << 197 << 195.0f << float(195 * 0.90);
-        QTest::newRow("width 192.5 ties to even slot 38") << 60 << 193 << 195.0f << float(195 * 0.90);
+        QTest::newRow("width 197 rounds to slot 39 (195)") << 60 << 197 << 195.0f << 175.5f;
+        QTest::newRow("width 192.5 ties to even slot 38") << 60 << 193 << 195.0f << 175.5f;
         QTest::newRow("outside the table: unknown") << 60 << 500 << 0.0f << 0.0f;
         QTest::newRow("negative series: unknown") << -5 << 195 << 0.0f << 0.0f;
     }
@@ -85,11 +87,11 @@ private slots:
 
         QTest::newRow("195/60R15 highway") << "195" << "60" << "15" << false << 615.0f << 381.0f << 117.0f << 195.0f;
         QTest::newRow("195/60R15 traction") << "195" << "60" << "15" << true << 621.0f << 381.0f << 117.0f << 195.0f;
-        QTest::newRow("265/70R17") << "265" << "70" << "17" << false << float(2 * float(265 * 0.7) + float(17 * 25.4))
-                                   << float(17 * 25.4) << float(265 * 0.7) << 272.0f;
+        // 265 x 0.70 = 185.5; 17 x 25.4 = 431.8; 2 x 185.5 + 431.8 = 802.8.
+        QTest::newRow("265/70R17") << "265" << "70" << "17" << false << 802.8f << 431.8f << 185.5f << 272.0f;
         // Unknown size: no section width, but the other dimensions are computed.
-        QTest::newRow("225/40R18 unknown") << "225" << "40" << "18" << false << float(2 * 90.0f + float(18 * 25.4))
-                                           << float(18 * 25.4) << 90.0f << 0.0f;
+        // 225 x 0.40 = 90; 18 x 25.4 = 457.2; 2 x 90 + 457.2 = 637.2.
+        QTest::newRow("225/40R18 unknown") << "225" << "40" << "18" << false << 637.2f << 457.2f << 90.0f << 0.0f;
     }
 
     void metricSizes()
@@ -108,6 +110,10 @@ private slots:
         QTEST(tire.RimDiameter, "rimDiameter");
         QTEST(tire.SectionHeight, "sectionHeight");
         QTEST(tire.SectionWidth, "sectionWidth");
+        // The diameter alone, without the table and without the traction allowance.
+        QFETCH(float, diameter);
+        QCOMPARE(metricDiameter(width.toDouble(), series.toDouble(), rim.toDouble()),
+                 traction ? diameter - TractionAllowanceMm : diameter);
     }
 
     void flotationKeepsSectionHeight()
@@ -122,7 +128,7 @@ private slots:
         const TireDimensions tire = computeTireDimensions(flotation, start, data);
         QCOMPARE(tire.SectionWidth, 267.0f);
         QCOMPARE(tire.TreadWidth, 267.0f);
-        QCOMPARE(tire.RimDiameter, float(15 * 25.4));
+        QCOMPARE(tire.RimDiameter, 381.0f);  // 15 x 25.4
         QCOMPARE(tire.Diameter, 787.0f);
         QCOMPARE(tire.SectionHeight, 117.0f);
 

@@ -110,6 +110,71 @@ private slots:
         QCOMPARE(names(findEquivalents(p195_60R15(), fixtureData(), filter)), expected);
     }
 
+    void sectionWidthFilter_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("rims");
+        QTest::addColumn<QStringList>("expected");
+        // Beside the fixture, 225/45R16 has the original's 201 mm:
+        // 101.25 x 2 + 406.4 = 608.9 mm, -0.992 %.
+        // Section widths: 24x7.50 191, 185/65R15 190 (narrower); 24x8.00 203,
+        // 215/50R16 220, 205/55R15 and R16 214 (wider).
+        QTest::newRow("all") << int(EquivalentsFilter::Width::All) << QList<int>()
+                             << list({"24x 7.50R15LT", "24x 8.00R15LT", "225/45R16", "215/50R16", "185/65R15",
+                                      "205/55R15", "205/55R16"});
+        QTest::newRow("narrower") << int(EquivalentsFilter::Width::Narrower) << QList<int>()
+                                  << list({"24x 7.50R15LT", "185/65R15"});
+        QTest::newRow("same") << int(EquivalentsFilter::Width::Same) << QList<int>() << list({"225/45R16"});
+        QTest::newRow("wider") << int(EquivalentsFilter::Width::Wider) << QList<int>()
+                               << list({"24x 8.00R15LT", "215/50R16", "205/55R15", "205/55R16"});
+        QTest::newRow("wider on 16-inch rims") << int(EquivalentsFilter::Width::Wider) << QList<int>({16})
+                                               << list({"215/50R16", "205/55R16"});
+        QTest::newRow("same on 15-inch rims") << int(EquivalentsFilter::Width::Same) << QList<int>({15})
+                                              << QStringList();
+    }
+    void sectionWidthFilter()
+    {
+        QFETCH(int, width);
+        QFETCH(QList<int>, rims);
+        QFETCH(QStringList, expected);
+        SizeData data = fixtureData();
+        data.SectionWidthTable.set(225 / 5, 45 / 5, 201);
+        EquivalentsFilter filter;
+        filter.width = EquivalentsFilter::Width(width);
+        filter.rims = rims;
+        QCOMPARE(names(findEquivalents(p195_60R15(), data, filter)), expected);
+    }
+
+    void sectionWidthChange()
+    {
+        SizeData data = fixtureData();
+        data.SectionWidthTable.set(225 / 5, 45 / 5, 201);
+        const QList<EquivalentSize> found = findEquivalents(p195_60R15(), data);
+        const auto change = [&found](const char *name) {
+            for (const EquivalentSize &size : found)
+                if (size.name == QLatin1String(name))
+                    return size.widthChangePercent;
+            return qQNaN();
+        };
+        // (214 - 201) / 201 = +6.468 %, (191 - 201) / 201 = -4.975 %, 201 is 0.
+        QVERIFY(qAbs(change("205/55R16") - 6.46766) < 1e-4);
+        QVERIFY(qAbs(change("24x 7.50R15LT") + 4.97512) < 1e-4);
+        QCOMPARE(change("225/45R16"), 0.0);
+
+        // A flotation original compares with its own width: 24x8.00 is 203 mm, so
+        // 205/55R15 (214) is +5.419 % and 24x7.50 (191) -5.911 %.
+        TireSize flotation;
+        flotation.kind = TireKind::Flotation;
+        flotation.flotationIndex = 0;
+        EquivalentsFilter narrower;
+        narrower.width = EquivalentsFilter::Width::Narrower;
+        const QList<EquivalentSize> fromFlotation = findEquivalents(flotation, data, narrower);
+        // 620 mm: 24x7.50 0 %, 185/65R15 621.5 mm +0.242 %, 195/60R15 615 mm
+        // -0.806 %, 225/45R16 608.9 mm -1.790 %, 225/45R17 634.3 mm +2.306 %.
+        QCOMPARE(names(fromFlotation), list({"24x 7.50R15LT", "185/65R15", "195/60R15", "225/45R16", "225/45R17"}));
+        QVERIFY(qAbs(fromFlotation[0].widthChangePercent + 5.91133) < 1e-4);
+    }
+
     void originalIsNeverListed()
     {
         // A light-truck original of the same numbers is the same size: not listed.

@@ -42,6 +42,14 @@ QStringList texts(const GridContents &grid)
     return list;
 }
 
+// QCOMPARE takes two floats as equal within a relative 1e-5; this does not.
+bool exactly(float actual, float expected)
+{
+    if (actual != expected)
+        qWarning("actual %.17g, expected %.17g", double(actual), double(expected));
+    return actual == expected;
+}
+
 QStringList rows(std::initializer_list<const char *> cells)
 {
     QStringList list;
@@ -175,15 +183,19 @@ private slots:
         QFETCH(float, newValue);
         QFETCH(float, percent);
 
-        QCOMPARE(percentChange(oldValue, newValue), percent);
+        QVERIFY(exactly(percentChange(oldValue, newValue), percent));
     }
 
     void percentIsRoundedTwiceToSinglePrecision()
     {
-        // 12 / 615 × 1000 = 19.51219512...; as a single 19.512195587, divided by 10
-        // and rounded again: the single nearest 1.9512195587.
-        const float perMille = float(12.0 / 615.0 * 1000.0);
-        QCOMPARE(percentChange(615, 627), float(double(perMille) / 10.0));
+        // 615 to 627: 12 / 615 x 1000 = 19.5121951219...; as a single 19.512195587158203;
+        // divided by 10, 1.9512195587158203, which is a single already.
+        QVERIFY(exactly(percentChange(615, 627), 1.9512195587158203f));
+        // 501 to 441, where rounding twice shows: -60 / 501 x 1000 = -119.7604790419...,
+        // as a single -119.76048278808594; divided by 10, -11.976048278808594, as a single
+        // -11.976048469543457. The percentage rounded once, -11.9760479041... as a single,
+        // would be -11.97604751586914, the next single towards zero.
+        QVERIFY(exactly(percentChange(501, 441), -11.976048469543457f));
         // Just above the limit, as the colour test sees it.
         QVERIFY(percentChange(1000, 1030.1f) > 3.0f);
         QVERIFY(percentChange(1000, 1030.1f) < 3.05f);
@@ -245,6 +257,29 @@ private slots:
         const GridCell &other = grid.at(row == 1 ? 2 : 1, 3);
         QCOMPARE(other.text, QStringLiteral("0.0%"));
         QCOMPARE(other.background, CellBackground::White);
+    }
+
+    // The rule on its own, as the equivalent-size list tints its rows.
+    void diameterChangeBackground_data()
+    {
+        QTest::addColumn<float>("percent");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0") << 0.0f << int(CellBackground::White);
+        QTest::newRow("+3 exactly") << 3.0f << int(CellBackground::White);
+        QTest::newRow("-3 exactly") << -3.0f << int(CellBackground::White);
+        QTest::newRow("+3.01") << 3.01f << int(CellBackground::Yellow);
+        QTest::newRow("-3.01") << -3.01f << int(CellBackground::Yellow);
+        QTest::newRow("+5 exactly") << 5.0f << int(CellBackground::Yellow);
+        QTest::newRow("-5 exactly") << -5.0f << int(CellBackground::Yellow);
+        QTest::newRow("+5.01") << 5.01f << int(CellBackground::LightRed);
+        QTest::newRow("-9.5") << -9.5f << int(CellBackground::LightRed);
+    }
+
+    void diameterChangeBackground()
+    {
+        QFETCH(float, percent);
+        QFETCH(int, expected);
+        QCOMPARE(int(Rimwise::diameterChangeBackground(percent)), expected);
     }
 
     void headersAndTitles()

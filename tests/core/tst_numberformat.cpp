@@ -54,6 +54,12 @@ private slots:
         QTest::newRow("change: rounds to zero from below") << -0.001 << change << QStringLiteral("0.00");
         QTest::newRow("change: rounds to zero from above") << 0.00499 << change << QStringLiteral("0.00");
 
+        const QString finePercent = finePercentChangePattern();
+        QTest::newRow("fine percent: positive") << 0.81301 << finePercent << QStringLiteral("+0.81");
+        QTest::newRow("fine percent: negative") << -1.38211 << finePercent << QStringLiteral("-1.38");
+        QTest::newRow("fine percent: zero") << 0.0 << finePercent << QStringLiteral("0.00");
+        QTest::newRow("fine percent: tiny negative is zero") << -0.004 << finePercent << QStringLiteral("0.00");
+
         // Clearance: no plus sign, minus for negatives.
         QTest::newRow("clearance: positive") << 0.2 << clearance << QStringLiteral("0.20");
         QTest::newRow("clearance: negative") << -0.35 << clearance << QStringLiteral("-0.35");
@@ -129,6 +135,26 @@ private slots:
         QFETCH(QString, expected);
 
         QCOMPARE(inches(mm), expected);
+    }
+
+    void inchesAndMillimetres_data()
+    {
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("195/60R15") << 615.0 << QStringLiteral("24.21\" / 615 mm");
+        // 205/55R16: 631.9 mm is 24.877 in.
+        QTest::newRow("tenths round to the millimetre") << double(631.9f) << QStringLiteral("24.88\" / 632 mm");
+        QTest::newRow("a half goes up") << 620.5 << QStringLiteral("24.43\" / 621 mm");
+        QTest::newRow("NaN: nothing") << std::numeric_limits<double>::quiet_NaN() << QString();
+    }
+
+    void inchesAndMillimetres()
+    {
+        QFETCH(double, mm);
+        QFETCH(QString, expected);
+
+        QCOMPARE(Rimwise::inchesAndMillimetres(mm), expected);
     }
 
     void formatInchesAddsTheMark()

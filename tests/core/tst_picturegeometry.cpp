@@ -167,7 +167,8 @@ void TestPictureGeometry::paperChoice()
 
     // The same paper for both panels: a small tire is drawn smaller on the large paper.
     if (large && oldTire.SectionWidth > 0 && oldTire.Diameter == 615.0f) {
-        QVERIFY(near(r.oldPanel.tire.width, float(615 * (153.95 / 34) * 1.01), 1e-3));
+        // 615 mm x 4.527941 twips per mm (153.95 / 34) x 1.01 = 2812.5307 twips.
+        QVERIFY(near(r.oldPanel.tire.width, 2812.5307, 1e-3));
         QVERIFY(r.oldPanel.tire.width < 3000);
     }
     // On either paper the front view starts 299 twips right of the side view's square.

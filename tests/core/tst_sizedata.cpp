@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QRegularExpression>
+
 #include <random>
+#include <tuple>
 
 using namespace Rimwise;
 
@@ -78,6 +81,112 @@ private slots:
             const QString name = result.data.FlotationNames.at(k);
             QCOMPARE(name.mid(9, 2).toInt(), int(result.data.FlotationSizes[size_t(k)].RimInches));
         }
+    }
+
+    // Section widths of the shipped file, worked by hand from the standards' rule:
+    // measuring rim = k_m x width / 25.4 to the nearest half inch (k_m 0.75 for
+    // series 60-70, 0.80 for 50-55, 0.90 for 30-40); section width = width
+    // + 0.4 x (rim in mm - k x width), k 0.70 for series 50 and up, 0.85 below.
+    void shippedSectionWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("sectionWidth");
+
+        // 0.75 x 145 / 25.4 = 4.28 -> 4.5 in = 114.3 mm; 145 + 0.4 x (114.3 - 101.5) = 150.1
+        QTest::newRow("145/60") << 145 << 60 << 150;
+        // 0.80 x 145 / 25.4 = 4.57 -> 4.5 in = 114.3 mm; 145 + 0.4 x (114.3 - 101.5) = 150.1
+        QTest::newRow("145/50") << 145 << 50 << 150;
+        // 0.80 x 155 / 25.4 = 4.88 -> 5.0 in = 127 mm; 155 + 0.4 x (127 - 108.5) = 162.4
+        QTest::newRow("155/50") << 155 << 50 << 162;
+        // 0.90 x 165 / 25.4 = 5.85 -> 6.0 in = 152.4 mm; 165 + 0.4 x (152.4 - 140.25) = 169.86
+        QTest::newRow("165/40") << 165 << 40 << 170;
+        // 0.90 x 175 / 25.4 = 6.20 -> 6.0 in = 152.4 mm; 175 + 0.4 x (152.4 - 148.75) = 176.46
+        QTest::newRow("175/40") << 175 << 40 << 176;
+        // 0.90 x 365 / 25.4 = 12.93 -> 13.0 in = 330.2 mm; 365 + 0.4 x (330.2 - 310.25) = 372.98
+        QTest::newRow("365/30") << 365 << 30 << 373;
+        // The standards' own figures: 195/60 on 6.0 in, 265/70 on 8.0 in.
+        QTest::newRow("195/60") << 195 << 60 << 201;
+        QTest::newRow("265/70") << 265 << 70 << 272;
+        // Sizes that no table lists stay unknown.
+        QTest::newRow("145/30 is not made") << 145 << 30 << 0;
+        QTest::newRow("395/85 is not made") << 395 << 85 << 0;
+        QTest::newRow("375/30 is not made") << 375 << 30 << 0;
+        QTest::newRow("155/40 is not made") << 155 << 40 << 0;
+    }
+
+    void shippedSectionWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(int, series);
+        QFETCH(int, sectionWidth);
+        const SizeDataResult result = parseSizeData(shippedFile());
+        QVERIFY2(result.ok(), qPrintable(result.description));
+        QCOMPARE(int(result.data.SectionWidthTable.at(width / 5, series / 5)), sectionWidth);
+    }
+
+    // The shipped flotation list: 41 sizes of 31 to 44 inches on 15- to 26-inch
+    // rims, each line's numbers what its name says (inches x 25.4, rounded).
+    void shippedFlotationList()
+    {
+        const SizeDataResult result = parseSizeData(shippedFile());
+        QVERIFY2(result.ok(), qPrintable(result.description));
+        const QStringList &names = result.data.FlotationNames;
+        QCOMPARE(names.size(), 41);
+        for (const char *common : {"31x10.50R15LT", "33x12.50R15LT", "35x12.50R15LT", "33x12.50R17LT",
+                                   "35x12.50R17LT", "37x12.50R17LT", "35x12.50R20LT", "37x13.50R20LT",
+                                   "40x13.50R17LT", "42x14.50R20LT", "44x19.50R20LT", "35x12.50R22LT"})
+            QVERIFY2(names.contains(QLatin1String(common)), common);
+        QCOMPARE(QStringList(names).removeDuplicates(), 0);
+
+        const QRegularExpression layout(QStringLiteral("^(\\d\\d)x([ \\d]\\d\\.\\d\\d)R(\\d\\d)LT$"));
+        std::tuple<int, int, double> previous{0, 0, 0.0};
+        for (int k = 0; k < names.size(); ++k) {
+            const QRegularExpressionMatch match = layout.match(names.at(k));
+            QVERIFY2(match.hasMatch(), qPrintable(names.at(k)));
+            const int diameterInches = match.captured(1).toInt();
+            const double widthInches = match.captured(2).trimmed().toDouble();
+            const int rim = match.captured(3).toInt();
+            QVERIFY2(diameterInches >= 31 && diameterInches <= 44, qPrintable(names.at(k)));
+            QVERIFY2(rim >= 15 && rim <= 26, qPrintable(names.at(k)));
+            const FlotationSize &size = result.data.FlotationSizes[size_t(k)];
+            QCOMPARE(int(size.RimInches), rim);
+            QCOMPARE(int(size.DiameterMm), qRound(diameterInches * 25.4));
+            QCOMPARE(int(size.WidthMm), qRound(widthInches * 25.4));
+            // By rim, then diameter, then width.
+            const std::tuple<int, int, double> key{rim, diameterInches, widthInches};
+            QVERIFY2(previous < key, qPrintable(names.at(k)));
+            previous = key;
+        }
+    }
+
+    // Entries by hand: 40 in = 1016.0 mm, 42 in = 1066.8 mm, 44 in = 1117.6 mm,
+    // 14.50 in = 368.3 mm, 19.50 in = 495.3 mm, 13.50 in = 342.9 mm.
+    void shippedLargeFlotationSizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("diameter");
+        QTest::addColumn<int>("rim");
+        QTest::newRow("40x13.50R17LT") << QStringLiteral("40x13.50R17LT") << 343 << 1016 << 17;
+        QTest::newRow("42x14.50R20LT") << QStringLiteral("42x14.50R20LT") << 368 << 1067 << 20;
+        QTest::newRow("44x19.50R20LT") << QStringLiteral("44x19.50R20LT") << 495 << 1118 << 20;
+    }
+
+    void shippedLargeFlotationSizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(int, diameter);
+        QFETCH(int, rim);
+        const SizeDataResult result = parseSizeData(shippedFile());
+        QVERIFY2(result.ok(), qPrintable(result.description));
+        const qsizetype i = result.data.FlotationNames.indexOf(name);
+        QVERIFY(i >= 0);
+        const FlotationSize &size = result.data.FlotationSizes[size_t(i)];
+        QCOMPARE(int(size.WidthMm), width);
+        QCOMPARE(int(size.DiameterMm), diameter);
+        QCOMPARE(int(size.RimInches), rim);
     }
 
     void tableValuesLandInTheirSlots()
@@ -194,6 +303,76 @@ private slots:
         // Slots beyond the last line stay empty.
         if (names.size() < FlotationSlotCount)
             QCOMPARE(result.data.FlotationSizes[size_t(names.size())].DiameterMm, qint16(0));
+    }
+
+    // The diameter field is columns 19-21, or 19-22 when column 22 holds a digit.
+    void diameterField_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("diameter");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rim");
+        QTest::addColumn<QString>("name");
+
+        //                                   columns 1-13  14 15-17 18 19-22 23...
+        QTest::newRow("four digits: 42 in = 1066.8 mm")
+            << QByteArray("42x14.50R20LT 368 1067") << 1067 << 368 << 20 << QStringLiteral("42x14.50R20LT");
+        QTest::newRow("four digits and a remark")
+            << QByteArray("44x19.50R20LT 495 1118 remark") << 1118 << 495 << 20 << QStringLiteral("44x19.50R20LT");
+        QTest::newRow("four digits with a leading blank in the field")
+            << QByteArray("40x13.50R17LT 343  999") << 999 << 343 << 17 << QStringLiteral("40x13.50R17LT");
+        QTest::newRow("four digits after leading blanks of the line")
+            << QByteArray("   40x15.50R26LT 394 1016  ") << 1016 << 394 << 26 << QStringLiteral("40x15.50R26LT");
+        QTest::newRow("blank in column 22: three digits")
+            << QByteArray("35x12.50R17LT 318 889 5 remarks") << 889 << 318 << 17 << QStringLiteral("35x12.50R17LT");
+        QTest::newRow("letter in column 22: three digits")
+            << QByteArray("35x12.50R17LT 318 889x") << 889 << 318 << 17 << QStringLiteral("35x12.50R17LT");
+        QTest::newRow("line ends at column 21: three digits")
+            << QByteArray("31x10.50R15LT 267 787") << 787 << 267 << 15 << QStringLiteral("31x10.50R15LT");
+        QTest::newRow("line ends at column 20: what the field holds")
+            << QByteArray("31x10.50R15LT 267 78") << 78 << 267 << 15 << QStringLiteral("31x10.50R15LT");
+        QTest::newRow("over-long line: 13 name characters, four-digit diameter")
+            << QByteArray("42x14.50R20LTX368 1067") << 1067 << 368 << 20 << QStringLiteral("42x14.50R20LT");
+        QTest::newRow("over-long line: 13 name characters, letter in column 22")
+            << QByteArray("37x13.50R20LTL343 940LT") << 940 << 343 << 20 << QStringLiteral("37x13.50R20LT");
+    }
+
+    void diameterField()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, diameter);
+        QFETCH(int, width);
+        QFETCH(int, rim);
+        QFETCH(QString, name);
+        const SizeDataResult result = parseSizeData(fixture({line, "33x12.50R15LT 318 838"}));
+        QVERIFY2(result.ok(), qPrintable(result.description));
+        QCOMPARE(result.data.FlotationNames, (QStringList{name, QStringLiteral("33x12.50R15LT")}));
+        const FlotationSize &size = result.data.FlotationSizes[0];
+        QCOMPARE(int(size.DiameterMm), diameter);
+        QCOMPARE(int(size.WidthMm), width);
+        QCOMPARE(int(size.RimInches), rim);
+        // The line after it is read on its own, from its own columns.
+        QCOMPARE(int(result.data.FlotationSizes[1].DiameterMm), 838);
+    }
+
+    // A four-digit field that is no whole number fails as any bad field does.
+    void badFourDigitDiameter_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("letter inside") << QByteArray("42x14.50R20LT 368 10x7");
+        QTest::newRow("blank inside") << QByteArray("42x14.50R20LT 368 10 7");
+        QTest::newRow("decimal point") << QByteArray("42x14.50R20LT 368 1.67");
+        QTest::newRow("sign after a digit") << QByteArray("42x14.50R20LT 368 1-67");
+        QTest::newRow("letter first") << QByteArray("42x14.50R20LT 368 x067");
+    }
+
+    void badFourDigitDiameter()
+    {
+        QFETCH(QByteArray, line);
+        const SizeDataResult result = parseSizeData(fixture({"31x10.50R15LT 267 787", line}));
+        QCOMPARE(result.failure, SizeDataFailure::ReadError);
+        QVERIFY(result.tableComplete);
+        QCOMPARE(result.description, QStringLiteral("Type mismatch: a value is not a whole number"));
     }
 
     void lineEndsAndSeparatorsDoNotChangeTheData()

@@ -114,6 +114,15 @@ private slots:
         QCOMPARE(sideTitle(Side::New, size, true, data), newTitle);
     }
 
+    void metricNames()
+    {
+        QCOMPARE(metricName(195, 60, 15), QStringLiteral("195/60R15"));
+        QCOMPARE(metricName(145, 30, 12), QStringLiteral("145/30R12"));
+        QCOMPARE(metricName(395, 85, 24), QStringLiteral("395/85R24"));
+        // Whatever numbers it is given, it writes them whole.
+        QCOMPARE(metricName(-2147483647 - 1, 2147483647, 0), QStringLiteral("-2147483648/2147483647R0"));
+    }
+
     void unknownTitles()
     {
         const SizeData data = fixtureData();
@@ -128,13 +137,13 @@ private slots:
         // 195/60R15: height 195 x 0.60 = 117, rim 15 x 25.4 = 381, diameter 2 x 117 + 381 = 615.
         const TireDimensions p = tireDimensions(metric(TireKind::Passenger, 195, 60, 15), data);
         QCOMPARE(p.SectionWidth, 201.0f);
-        QCOMPARE(p.TreadWidth, float(201 * 0.90));
+        QCOMPARE(p.TreadWidth, 180.9f);  // 201 x 0.90
         QCOMPARE(p.SectionHeight, 117.0f);
         QCOMPARE(p.RimDiameter, 381.0f);
         QCOMPARE(p.Diameter, 615.0f);
         // Traction adds 6 mm to the diameter only: 285 x 0.75 = 213.75, 2 x 213.75 + 406.4 = 833.9, + 6.
         const TireDimensions lt = tireDimensions(metric(TireKind::LightTruck, 285, 75, 16, Tread::Traction), data);
-        QCOMPARE(lt.Diameter, float(double(float(833.9)) + 6.0));
+        QCOMPARE(lt.Diameter, 839.9f);
         QCOMPARE(lt.SectionWidth, 290.0f);
         // A flotation size reads its entry and keeps the previous section height.
         TireDimensions previous;
@@ -143,7 +152,7 @@ private slots:
         QCOMPARE(f.Diameter, 1067.0f);
         QCOMPARE(f.SectionWidth, 368.0f);
         QCOMPARE(f.TreadWidth, 368.0f);
-        QCOMPARE(f.RimDiameter, float(20 * 25.4));
+        QCOMPARE(f.RimDiameter, 508.0f);  // 20 x 25.4
         QCOMPARE(f.SectionHeight, 117.0f);
         // No section width known: unknown.
         QVERIFY(!tireDimensions(metric(TireKind::Passenger, 145, 30, 12), data).isKnown());

@@ -48,9 +48,12 @@ QByteArray writeSizeData(const SizeData &data)
     file += "--\r\n";
     for (int i = 0; i < data.FlotationNames.size(); ++i) {
         const FlotationSize &size = data.FlotationSizes[size_t(i)];
+        // The diameter in columns 19-21, or in 19-22 (the last column a digit)
+        // when it needs four characters.
+        const QByteArray diameter = QByteArray::number(size.DiameterMm);
         file += data.FlotationNames[i].toLatin1()
             + QByteArray::number(size.WidthMm).rightJustified(4, ' ')
-            + QByteArray::number(size.DiameterMm).rightJustified(4, ' ') + "\r\n";
+            + " " + diameter.rightJustified(diameter.size() > 3 ? 4 : 3, ' ') + "\r\n";
     }
     file += "--\r\n";
     return file;

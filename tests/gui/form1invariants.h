@@ -9,6 +9,7 @@
 #include "lightcontrols.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace Rimwise::TestSupport {
 
@@ -56,15 +57,106 @@ struct Window
     }
 };
 
-inline QString expectedTitle(const QString &prefix, const TireDimensions &tire, bool p, bool ltr, const QString &width,
-                      const QString &series, const QString &rim, const QString &flotation)
+// What one side's lamps and lists say, read from the controls.
+struct ShownSize
 {
-    if (tire.SectionWidth == 0)
-        return prefix + QStringLiteral(": Unknown Size Selected");
-    if (p || ltr)
-        return prefix + QStringLiteral(":  ") + (p ? QStringLiteral("P") : QStringLiteral("LT")) + width
-            + QLatin1Char('/') + series + QLatin1Char('R') + rim;
-    return prefix + QStringLiteral(":  ") + flotation;
+    bool passenger = false;
+    bool lightTruck = false;
+    bool flotation = false;
+    bool traction = false;
+    QString width, series, rim;  // the metric lists' or labels' texts
+    int flotationIndex = -1;
+    QString flotationEntry;      // the flotation list's text
+};
+
+inline ShownSize shownSize(const Window &w, const char *side)
+{
+    const QByteArray s(side);
+    const bool original = s == "Old";
+    ShownSize size;
+    size.passenger = w.lamp(s + "P")->isActive();
+    size.lightTruck = w.lamp(s + "LTR")->isActive();
+    size.flotation = w.lamp(s + "FLT")->isActive();
+    size.traction = w.lamp(s + "TRAC")->isActive();
+    size.width = original ? w.list("TireWidthOldbox")->currentText() : w.caption("TireWidthNewBox");
+    size.series = original ? w.list("RatioOldBox")->currentText() : w.caption("RatioNewBox");
+    size.rim = original ? w.list("WheelDiaOldBox")->currentText() : w.caption("WheelDiaNewBox");
+    QComboBox *flotationList = w.list(s + "FloatBox");
+    size.flotationIndex = flotationList->currentIndex();
+    size.flotationEntry = flotationList->currentText();
+    return size;
+}
+
+inline FlotationSize flotationEntry(const SizeData &data, int index)
+{
+    return index >= 0 && index < FlotationSlotCount ? data.FlotationSizes[size_t(index)] : FlotationSize{};
+}
+
+// Whether the size data knows a section width for the size: the table's entry
+// for a metric size, the list's entry for a flotation size.
+inline bool isKnownSize(const ShownSize &size, const SizeData &data)
+{
+    if (size.flotation)
+        return flotationEntry(data, size.flotationIndex).WidthMm != 0;
+    return data.SectionWidthTable.at(size.width.toInt() / 5, size.series.toInt() / 5) != 0;
+}
+
+// The title, read back: "Original:  P195/60R15" or "New:  LT285/75R16" names
+// the lit kind (P or LT) and the three numbers shown; a flotation size is named
+// as its list entry reads; a size without a section width reads
+// "Original: Unknown Size Selected".
+inline void checkTitle(const QString &title, const char *sideWord, const ShownSize &size, const SizeData &data)
+{
+    const QString side = QLatin1String(sideWord);
+    if (!isKnownSize(size, data)) {
+        QCOMPARE(title, side + QStringLiteral(": Unknown Size Selected"));
+        return;
+    }
+    if (size.flotation) {
+        QCOMPARE(title, side + QStringLiteral(":  ") + size.flotationEntry);
+        return;
+    }
+    static const QRegularExpression metricTitle(
+        QStringLiteral("^(Original|New):  (P|LT)([0-9]+)/([0-9]+)R([0-9]+)$"));
+    const QRegularExpressionMatch parts = metricTitle.match(title);
+    QVERIFY2(parts.hasMatch(), qPrintable(title));
+    QCOMPARE(parts.captured(1), side);
+    QCOMPARE(parts.captured(2), size.passenger ? QStringLiteral("P") : QStringLiteral("LT"));
+    QVERIFY(size.passenger != size.lightTruck);
+    QCOMPARE(parts.captured(3), size.width);
+    QCOMPARE(parts.captured(4), size.series);
+    QCOMPARE(parts.captured(5), size.rim);
+}
+
+// A dimension record against the size it stands for, by the rules of the size
+// data: a metric size has the table's section width, a tread 0.95 of it for
+// series 30-55, 0.90 for 60-65, 0.85 for 70 and 0.80 for 75-85, a section
+// height of width x series / 100, a rim of 25.4 mm to the inch and a diameter
+// of twice the height plus the rim; a flotation size has its list entry's
+// width (the tread too), rim and diameter. Traction adds 6 mm to the diameter.
+inline void checkRecord(const TireDimensions &record, const ShownSize &size, const SizeData &data)
+{
+    auto near = [](float actual, double expected) { return qAbs(double(actual) - expected) < 0.01; };
+    const double traction = size.traction ? 6.0 : 0.0;
+    if (size.flotation) {
+        const FlotationSize entry = flotationEntry(data, size.flotationIndex);
+        QCOMPARE(record.SectionWidth, float(entry.WidthMm));
+        QCOMPARE(record.TreadWidth, float(entry.WidthMm));
+        QVERIFY(near(record.RimDiameter, entry.RimInches * 25.4));
+        QVERIFY2(near(record.Diameter, entry.DiameterMm + traction), qPrintable(QString::number(record.Diameter)));
+        return;
+    }
+    const int width = size.width.toInt();
+    const int series = size.series.toInt();
+    const int rim = size.rim.toInt();
+    const int section = data.SectionWidthTable.at(width / 5, series / 5);
+    const double treadShare = series <= 55 ? 0.95 : series <= 65 ? 0.90 : series == 70 ? 0.85 : 0.80;
+    const double height = width * series / 100.0;
+    QCOMPARE(record.SectionWidth, float(section));
+    QVERIFY(near(record.TreadWidth, section * treadShare));
+    QVERIFY(near(record.SectionHeight, height));
+    QVERIFY(near(record.RimDiameter, rim * 25.4));
+    QVERIFY2(near(record.Diameter, 2 * height + rim * 25.4 + traction), qPrintable(QString::number(record.Diameter)));
 }
 
 inline int litCount(std::initializer_list<const LedIndicator *> lamps)
@@ -99,33 +191,14 @@ inline void checkInvariants(const Window &w)
     const Form1 &form = *w.form;
     QCOMPARE(w.caption("TitleOldShadow"), w.caption("TitleOld"));
     QCOMPARE(w.caption("TitleNewShadow"), w.caption("TitleNew"));
-    QCOMPARE(w.caption("TitleOld"),
-             expectedTitle(QStringLiteral("Original"), form.oldTire(), w.lamp("OldP")->isActive(),
-                           w.lamp("OldLTR")->isActive(), w.list("TireWidthOldbox")->currentText(),
-                           w.list("RatioOldBox")->currentText(), w.list("WheelDiaOldBox")->currentText(),
-                           w.list("OldFloatBox")->currentText()));
-    QCOMPARE(w.caption("TitleNew"),
-             expectedTitle(QStringLiteral("New"), form.newTire(), w.lamp("NewP")->isActive(),
-                           w.lamp("NewLTR")->isActive(), w.caption("TireWidthNewBox"), w.caption("RatioNewBox"),
-                           w.caption("WheelDiaNewBox"), w.list("NewFloatBox")->currentText()));
+    const ShownSize oldSize = shownSize(w, "Old");
+    const ShownSize newSize = shownSize(w, "New");
+    checkTitle(w.caption("TitleOld"), "Original", oldSize, form.sizeData());
+    checkTitle(w.caption("TitleNew"), "New", newSize, form.sizeData());
 
-    // The records are what a fresh computation from the controls gives.
-    SizeEntry oldEntry;
-    oldEntry.flotation = w.lamp("OldFLT")->isActive();
-    oldEntry.traction = w.lamp("OldTRAC")->isActive();
-    oldEntry.flotationIndex = w.list("OldFloatBox")->currentIndex();
-    oldEntry.widthText = w.list("TireWidthOldbox")->currentText();
-    oldEntry.seriesText = w.list("RatioOldBox")->currentText();
-    oldEntry.rimText = w.list("WheelDiaOldBox")->currentText();
-    QVERIFY(computeTireDimensions(oldEntry, form.oldTire(), form.sizeData()) == form.oldTire());
-    SizeEntry newEntry;
-    newEntry.flotation = w.lamp("NewFLT")->isActive();
-    newEntry.traction = w.lamp("NewTRAC")->isActive();
-    newEntry.flotationIndex = w.list("NewFloatBox")->currentIndex();
-    newEntry.widthText = w.caption("TireWidthNewBox");
-    newEntry.seriesText = w.caption("RatioNewBox");
-    newEntry.rimText = w.caption("WheelDiaNewBox");
-    QVERIFY(computeTireDimensions(newEntry, form.newTire(), form.sizeData()) == form.newTire());
+    // The records stand for the sizes the controls show now.
+    checkRecord(form.oldTire(), oldSize, form.sizeData());
+    checkRecord(form.newTire(), newSize, form.sizeData());
 
     // The entry controls shown fit each side's kind.
     const bool oldMetric = !w.lamp("OldFLT")->isActive();

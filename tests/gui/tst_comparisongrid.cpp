@@ -1,4 +1,5 @@
 #include "../tirefixtures.h"
+#include "accessibleidsvariable.h"
 #include "appsetup.h"
 #include "fonts.h"
 #include "comparisongrid.h"
@@ -16,9 +17,9 @@ using namespace Rimwise::TestSupport;
 namespace {
 
 // A diameter 5.2 % above 195/60R15's: a light-red change.
-TireDimensions muchLarger() { return tire(647, 214, float(214 * 0.90), 133); }
+TireDimensions muchLarger() { return tire(647, 214, 192.6f, 133); }
 // A diameter 3.4 % above: a yellow change.
-TireDimensions larger() { return tire(636, 214, float(214 * 0.90), 127.5f); }
+TireDimensions larger() { return tire(636, 214, 192.6f, 127.5f); }
 
 QColor backgroundOf(const QTableWidgetItem *item)
 {
@@ -39,6 +40,7 @@ private slots:
 
     void identity()
     {
+        const AccessibleIdsOn controlNames;  // the description is the control name
         ComparisonGrid grid;
         QCOMPARE(grid.objectName(), QStringLiteral("Grid"));
         QCOMPARE(grid.accessibleDescription(), QStringLiteral("Grid"));
@@ -189,6 +191,7 @@ private slots:
 
     void accessibleAsATable()
     {
+        const AccessibleIdsOn controlNames;  // the description is the control name
         ComparisonGrid grid;
         grid.SetUpGrid();
         grid.UpdateGrid(p195_60R15(), p205_60R15(), false, false);

@@ -1,23 +1,24 @@
+#include "eventstorm.h"
+#include "finderfixture.h"
 #include "form1invariants.h"
 
+#include "comparisongrid.h"
 #include "detailswindow.h"
-#include "galleries.h"
 #include "instruments/dialgauge.h"
 #include "instruments/sevensegmentdisplay.h"
-#include "picturebox.h"
-#include "comparisongrid.h"
 #include "road/details.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
-#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QSortFilterProxyModel>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <random>
 
 using namespace Rimwise;
@@ -25,46 +26,74 @@ using namespace Rimwise::TestSupport;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool UnderAddressSanitizer = true;
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-
-qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-// A press and release queued for later: it runs when the program next lets
-// pending events through, which may be inside a refresh cycle.
-void queueClick(QWidget *widget)
-{
-    const QPointF at = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(at);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-}
-
 bool showsNotANumber(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     return word.match(text).hasMatch();
+}
+
+// One action in the equivalent-size finder: opening it as the menu does,
+// choosing a row by Enter or a double-click, changing a filter, sorting, or
+// closing it with Escape. Returns the size chosen, if any.
+std::optional<TireSize> finderAction(const Window &w, const std::function<int(int)> &pick)
+{
+    EquivalentsWindow *finder = w.form->equivalentsWindow();
+    const int action = pick(10);
+    if (!finder || finder->isHidden() || action == 0) {
+        w.form->showEquivalents();
+        return std::nullopt;
+    }
+    QTableView *table = finder->table();
+    const int rows = table->model()->rowCount();
+    if (action <= 4 && rows > 0) {
+        const QModelIndex index = table->model()->index(pick(rows), pick(EquivalentsModel::ColumnCount));
+        const TireSize size = finder->model()->row(
+            qobject_cast<QSortFilterProxyModel *>(table->model())->mapToSource(index).row()).size;
+        table->setFocus();
+        table->setCurrentIndex(index);
+        if (pick(2)) {
+            QTest::keyClick(table, Qt::Key_Return);
+        } else {
+            table->scrollTo(index);
+            const QPoint at = table->visualRect(index).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        }
+        return size;
+    }
+    if (action <= 7) {
+        static const char *const filters[] = {"WithinBox", "RimFilter", "KindFilter", "WidthFilter"};
+        QWidget *control = finder->findChild<QWidget *>(QLatin1String(filters[pick(4)]));
+        control->setFocus();
+        QTest::keyClick(control, pick(2) ? Qt::Key_Down : Qt::Key_Up);
+        return std::nullopt;
+    }
+    if (action == 8) {
+        QHeaderView *header = table->horizontalHeader();
+        const int column = pick(EquivalentsModel::ColumnCount);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+        return std::nullopt;
+    }
+    QTest::keyClick(table, Qt::Key_Escape);
+    return std::nullopt;
+}
+
+// The new side shows the size just chosen from the finder.
+void checkChosen(const Window &w, const TireSize &chosen)
+{
+    const TireSize shown = w.form->newSize();
+    if (chosen.isFlotation()) {
+        QVERIFY(w.lamp("NewFLT")->isActive());
+        QCOMPARE(shown.flotationIndex, chosen.flotationIndex);
+    } else {
+        QVERIFY(!w.lamp("NewFLT")->isActive());
+        QCOMPARE(shown.width, chosen.width);
+        QCOMPARE(shown.series, chosen.series);
+        QCOMPARE(shown.rim, chosen.rim);
+    }
 }
 
 // Every text shown by the window's labels, lists, table and readouts.
@@ -96,6 +125,16 @@ void checkDetailsFollow(const Window &w)
         QCOMPARE(dimensions->item(r, 0)->text(), rows[r].original);
         QCOMPARE(dimensions->item(r, 1)->text(), rows[r].replacement);
         QCOMPARE(dimensions->item(r, 2)->text(), rows[r].change);
+    }
+    // The overall diameters in inches are the main table's, blank where it is.
+    const auto *grid = w.get<ComparisonGrid>("Grid");
+    for (int side = 0; side < 2; ++side) {
+        const QString inMainTable = grid->item(1, 1 + side)->text();
+        const QString here = dimensions->item(0, side)->text();
+        if (inMainTable.isEmpty())
+            QVERIFY2(here.isEmpty(), qPrintable(here));
+        else
+            QVERIFY2(here.startsWith(inMainTable + QStringLiteral(" / ")), qPrintable(here + QStringLiteral(" vs ") + inMainTable));
     }
     const auto *speeds = control<QTableWidget>(details, "SpeedTable");
     bool gaugeRow = false;
@@ -205,112 +244,53 @@ private slots:
         checkDetailsFollow(w);
     }
 
+    // The window's invariants hold after every one of 20,000 random actions.
+    // (What the storm does to the program's memory is measured by bench_eventstorm.)
     void twentyThousandUserActions()
     {
         Window w(startedWindow());
         w.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
-        std::mt19937 random(777);
-        auto pick = [&random](int n) { return int(random() % quint32(n)); };
-
-        const QList<const char *> clickables = {
-            "OldP", "OldLTR", "OldFLT", "OldHWY", "OldTRAC", "Image1", "NewP", "NewLTR", "NewFLT", "NewHWY",
-            "NewTRAC", "NewTWU", "NewTWD", "NewRU", "NewRD", "NewWDU", "NewWDD", "TireWidthNewBox", "RatioNewBox",
-            "WheelDiaNewBox", "SpedoUp", "SpedoDown", "Grid", "WarningBox", "Label1", "TitleOld"};
-        const QList<const char *> lists = {"TireWidthOldbox", "RatioOldBox", "WheelDiaOldBox", "OldFloatBox",
-                                           "NewFloatBox"};
-        const QList<const char *> pictures = {"TireImageOld", "WidthImageOld", "TireImageNew", "WidthImageNew",
-                                              "WheelImageOld", "WheelImageNew"};
-        const QStringList ratios = {QStringLiteral("3.73"), QStringLiteral("4.1"), QString(), QStringLiteral("abc"),
-                                    QStringLiteral("1e308"), QStringLiteral("-5"), QStringLiteral("3.73 ")};
-        const std::function<int(int)> pickFunction = pick;
-
-        qint64 residentAfterWarmUp = 0;
+        EventStorm storm(*w.form, 777);
+        // Among the storm's own actions, one in twenty acts in the equivalent-size
+        // finder, which is open from the start, and one in fifty in the details
+        // window, which opens at the 300th action (then closes and opens again
+        // among its actions).
+        std::mt19937 random(778);
+        const std::function<int(int)> pick = [&random](int n) { return int(random() % quint32(n)); };
+        w.form->showEquivalents();
+        int rowsChosen = 0;
+        int detailsActions = 0;
         const int actions = 20000;
         for (int step = 0; step < actions; ++step) {
-            // From here on the details window is open (unless an action closes it).
             if (step == 300)
                 w.form->showDetails();
+            std::optional<TireSize> chosen;
             const int kind = pick(100);
-            // From action 300 on, some actions go to the details window: one in ten
-            // until the thousandth, so that the style's caches of its controls fill
-            // during the warm-up as those of the main window do, then one in fifty.
-            const bool detailsTurn = step >= 300 && kind >= 100 - (step < 1000 ? 10 : 2);
-            if (detailsTurn) {
-                actOnDetails(w, pickFunction);
-            } else if (kind < 55) {
-                const char *name = clickables[pick(int(clickables.size()))];
-                if (!w.get(name)->isVisible())
-                    continue;
-                if (pick(8) == 0) {
-                    // Queue a second click that lands inside this click's refresh cycle.
-                    const char *other = clickables[pick(int(clickables.size()))];
-                    if (w.get(other)->isVisible())
-                        queueClick(w.get(other));
-                }
-                QWidget *target = w.get(name);
-                if (pick(10) == 0)
-                    QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
-                else
-                    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-            } else if (kind < 75) {
-                const char *name = lists[pick(int(lists.size()))];
-                QComboBox *combo = w.list(name);
-                if (!combo->isVisible())
-                    continue;
-                combo->setFocus();
-                QTest::keyClick(combo, pick(2) ? Qt::Key_Down : Qt::Key_Up);
-            } else if (kind < 85) {
-                auto *box = w.get<QLineEdit>(pick(2) ? "OldRatioBox" : "NewRatioBox");
-                box->setFocus();
-                if (pick(3) == 0)
-                    box->clear();
-                QTest::keyClicks(box, ratios[pick(int(ratios.size()))]);
-            } else if (kind < 95) {
-                const char *name = pictures[pick(int(pictures.size()))];
-                if (!w.get(name)->isVisible())
-                    continue;
-                const int choice = pick(25);
-                QTimer::singleShot(0, [choice] {
-                    QWidget *gallery = QApplication::activeModalWidget();
-                    if (!gallery)
-                        return;
-                    const auto boxes = gallery->findChildren<PictureBox *>();
-                    if (choice >= int(boxes.size()) || !boxes[choice]->isVisible()) {
-                        gallery->close();
-                        return;
-                    }
-                    QTest::mouseClick(boxes[choice], Qt::LeftButton, {}, boxes[choice]->rect().center());
-                    if (gallery->isVisible())
-                        gallery->close();  // a click on the face spot widens instead of choosing
-                });
-                QWidget *picture = w.get(name);
-                QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
-            } else {
-                QWidget *frame = w.get("Frame1");
-                QTest::mouseDClick(frame, Qt::LeftButton, {}, frame->rect().center());
-                if (PickWheel *wheels = w.form->pickWheel())
-                    wheels->flashStep();
+            if (kind < 5) {
+                chosen = finderAction(w, pick);
+            } else if (kind < 7 && step >= 300) {
+                actOnDetails(w, pick);
+                ++detailsActions;
+            } else if (!storm.act()) {
+                continue;
+            }
+            if (chosen) {
+                ++rowsChosen;
+                checkChosen(w, *chosen);
             }
             QCoreApplication::processEvents();
             checkInvariants(w);
+            checkFinder(w);
             checkNothingNotANumber(w);
             checkDetailsFollow(w);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("after action %1").arg(step)));
-            if (step == 999)
-                residentAfterWarmUp = residentKilobytes();
         }
 
-        QVERIFY(w.form->detailsWindow());
-        const qint64 residentAfterStorm = residentKilobytes();
-        qInfo("resident memory: %lld kB after 1000 actions, %lld kB after %d", residentAfterWarmUp,
-              residentAfterStorm, actions);
-        // The sanitizer's quarantine holds freed memory on purpose; its leak check
-        // covers that build instead.
-        if (!UnderAddressSanitizer)
-            QVERIFY2(residentAfterStorm - residentAfterWarmUp <= 2048,
-                     qPrintable(QStringLiteral("grew by %1 kB").arg(residentAfterStorm - residentAfterWarmUp)));
+        qInfo("rows chosen from the finder: %d, actions in the details window: %d", rowsChosen, detailsActions);
+        QVERIFY(rowsChosen > 100);
+        QVERIFY(detailsActions > 200);
     }
 };
 

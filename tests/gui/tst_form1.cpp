@@ -1,11 +1,13 @@
 #include "form1invariants.h"
 
+#include "comparisongrid.h"
 #include "instruments/dialgauge.h"
 #include "instruments/graphicbutton.h"
 #include "instruments/ledindicator.h"
 #include "instruments/sevensegmentdisplay.h"
 #include "lightcontrols.h"
 #include "picturebox.h"
+#include "version.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -43,7 +45,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         Window w{std::move(form)};
-        QCOMPARE(w.form->windowTitle(), QStringLiteral("Rimwise Version 4.2"));
+        QCOMPARE(w.form->windowTitle(), QString::asprintf("Rimwise Version %d.%d", Version::Major, Version::Minor));
         QCOMPARE(w.list("TireWidthOldbox")->count(), 26);
         QCOMPARE(w.list("WheelDiaOldBox")->count(), 13);
         QCOMPARE(w.list("RatioOldBox")->count(), 12);
@@ -86,7 +88,7 @@ private slots:
                                      QStringLiteral("UpdateWheelImages"), QStringLiteral("UpdateGrid"),
                                      QStringLiteral("UpdateGauges"), QStringLiteral("LoadWarningBox")}));
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P205/60R15"));
-        QCOMPARE(w.form->newTire().Diameter, float(2 * float(205 * 0.6) + 381.0f));
+        QCOMPARE(w.form->newTire().Diameter, 627.0f);  // 2 x (205 x 0.60 = 123) + 15 x 25.4 (381)
     }
 
     void arrowsStepWithinLimits_data()
@@ -189,15 +191,16 @@ private slots:
         QVERIFY(w.list("OldFloatBox")->isVisible());
         QVERIFY(w.list("TireWidthOldbox")->isHidden());
         QVERIFY(w.get("OldSep1")->isHidden());
-        const QString first = w.list("OldFloatBox")->itemText(0);
-        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  ") + first);
+        // The first size of the list: 31x10.50R15LT, 31 in = 787.4 mm.
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  31x10.50R15LT"));
         QCOMPARE(w.form->oldTire().SectionHeight, 117.0f);  // kept from the metric size
-        const FlotationSize entry = w.form->sizeData().FlotationSizes[0];
-        QCOMPARE(w.form->oldTire().Diameter, float(entry.DiameterMm));
+        QCOMPARE(w.form->oldTire().Diameter, 787.0f);
         checkNewEqualsOriginal(w);
+        // Entry 6 is 38x15.50R15LT: 15.50 in = 393.7 mm.
         w.choose("OldFloatBox", 6);
         QCOMPARE(w.list("NewFloatBox")->currentIndex(), 6);
-        QCOMPARE(w.form->oldTire().SectionWidth, float(w.form->sizeData().FlotationSizes[6].WidthMm));
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  38x15.50R15LT"));
+        QCOMPARE(w.form->oldTire().SectionWidth, 394.0f);
         // The new side's metric labels kept what they showed.
         QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("195"));
         checkInvariants(w);
@@ -217,11 +220,57 @@ private slots:
         QVERIFY(w.list("NewFloatBox")->isVisible());
         QVERIFY(w.get("NewTWU")->isHidden());
         QCOMPARE(w.list("NewFloatBox")->currentIndex(), 0);
+        // Entry 3 is 33x12.50R15LT: 33 in = 838.2 mm.
         w.choose("NewFloatBox", 3);
-        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  ") + w.list("NewFloatBox")->itemText(3));
-        QCOMPARE(w.form->newTire().Diameter, float(w.form->sizeData().FlotationSizes[3].DiameterMm));
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  33x12.50R15LT"));
+        QCOMPARE(w.form->newTire().Diameter, 838.0f);
         w.click("NewP");
         QCOMPARE(w.caption("TireWidthNewBox"), QStringLiteral("195"));
+        checkInvariants(w);
+    }
+
+    // A 42-inch flotation tire, whose diameter takes four digits in the size data,
+    // chosen first on the new side and then on the original side.
+    void fortyTwoInchFlotationOnBothSides()
+    {
+        Window w;
+        auto *grid = w.get<ComparisonGrid>("Grid");
+        // Entry 28 of the list (seven 15-inch, seven 17-inch, five 18-inch sizes,
+        // then the 20-inch ones from 33x12.50 to 40x15.50).
+        QCOMPARE(w.list("NewFloatBox")->itemText(28), QStringLiteral("42x14.50R20LT"));
+
+        w.click("NewFLT");
+        w.choose("NewFloatBox", 28);
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  42x14.50R20LT"));
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  P195/60R15"));
+        // 42 in = 1066.8 mm, stored as 1067 mm: 1067 / 25.4 = 42.0079 -> 42.01".
+        QCOMPARE(w.form->newTire().Diameter, 1067.0f);
+        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("24.21\""));  // 615 / 25.4 = 24.2126
+        QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("42.01\""));
+        // (1067 - 615) / 615 = 73.50 %; (1067 - 615) / 2 / 25.4 = 8.898 in at each side.
+        QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("+73.5%"));
+        QCOMPARE(grid->item(1, 3)->background().color(), QColor(255, 128, 128));
+        QCOMPARE(grid->item(1, 4)->text(), QStringLiteral("8.90\""));
+        // 14.50 in = 368.3 mm, stored as 368: 368 / 25.4 = 14.488 -> 14.49".
+        QCOMPARE(grid->item(2, 2)->text(), QStringLiteral("14.49\""));
+        checkInvariants(w);
+
+        w.click("OldFLT");
+        w.choose("OldFloatBox", 28);
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  42x14.50R20LT"));
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  42x14.50R20LT"));
+        QCOMPARE(w.list("NewFloatBox")->currentText(), QStringLiteral("42x14.50R20LT"));
+        QCOMPARE(w.form->oldTire().Diameter, 1067.0f);
+        QCOMPARE(w.form->oldTire().SectionWidth, 368.0f);
+        QCOMPARE(w.form->oldTire().RimDiameter, float(20 * 25.4));
+        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("42.01\""));
+        QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("42.01\""));
+        QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("0.0%"));
+        QCOMPARE(grid->item(1, 4)->text(), QStringLiteral("0.00\""));
+        QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("14.49\""));
+        QCOMPARE(grid->item(2, 2)->text(), QStringLiteral("14.49\""));
+        QCOMPARE(w.form->gridScale(), 34.0f);  // taller than 28 in: the large paper
+        checkNewEqualsOriginal(w);
         checkInvariants(w);
     }
 
@@ -251,7 +300,7 @@ private slots:
         w.click("NewTWU");
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New: Unknown Size Selected"));
         QCOMPARE(w.caption("TitleNewShadow"), QStringLiteral("New: Unknown Size Selected"));
-        QCOMPARE(w.form->newTire().Diameter, float(2 * float(205 * 0.6) + 381.0f));
+        QCOMPARE(w.form->newTire().Diameter, 627.0f);  // 2 x (205 x 0.60 = 123) + 15 x 25.4 (381)
         w.choose("TireWidthOldbox", 6);
         QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original: Unknown Size Selected"));
         checkInvariants(w);

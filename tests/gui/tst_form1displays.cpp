@@ -116,11 +116,14 @@ private slots:
         Window w;
         w.click("NewFLT");
         auto *list = w.get<QComboBox>("NewFloatBox");
-        const int last = list->count() - 1;  // the largest tire of the list
+        // The largest tire of the list: 44 in = 1117.6 mm, well above the
+        // large paper's 34 in = 863.6 mm.
+        const int largest = list->findText(QStringLiteral("44x19.50R20LT"));
+        QVERIFY(largest > 0);
         list->setFocus();
-        while (list->currentIndex() < last)
+        while (list->currentIndex() < largest)
             QTest::keyClick(list, Qt::Key_Down);
-        QVERIFY(w.form->newTire().Diameter > 863.6f);
+        QCOMPARE(w.form->newTire().Diameter, 1118.0f);
         QCOMPARE(w.form->gridScale(), 34.0f);
         QVERIFY(w.get("NewGrid1")->isVisible());
         QVERIFY(w.get("OldGrid1")->isVisible());

@@ -1,3 +1,4 @@
+#include "accessibleidsvariable.h"
 #include "form1fixture.h"
 
 #include "galleries.h"
@@ -63,6 +64,7 @@ private slots:
 
     void everyControlAtItsDesignPlace()
     {
+        const AccessibleIdsOn controlNames;  // each control's description is its name
         Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
         QCOMPARE(form.size(), QSize(1021, 715));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -194,6 +196,7 @@ private slots:
 
     void everyControlIsNamedForAssistiveTechnology()
     {
+        const AccessibleIdsOn controlNames;  // each control's description is its name
         auto form = startedWindow();
         for (const ControlDesign &design : form1Controls()) {
             QWidget *w = control<QWidget>(form.get(), design.name);

@@ -1,3 +1,4 @@
+#include "accessibleidsvariable.h"
 #include "galleries.h"
 #include "appsetup.h"
 #include "picturebox.h"
@@ -377,6 +378,7 @@ void TestGalleries::closingChoosesNothing()
 
 void TestGalleries::accessibleNames()
 {
+    const TestSupport::AccessibleIdsOn controlNames;  // each control's description is its name
     PickTire tires;
     PickWheel wheels;
     QCOMPARE(accessibleText(&tires, QAccessible::Description), QStringLiteral("PickTire"));

@@ -1,10 +1,10 @@
+#include "accessibleidsvariable.h"
 #include "appsetup.h"
 #include "fonts.h"
 #include "picturebox.h"
 #include "version.h"
 #include "captionlabel.h"
 #include "infodialog.h"
-#include "warnings/infotexts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,6 +41,20 @@ CaptionLabel *label(InfoDialog &dialog, const char *name)
 QToolButton *button(InfoDialog &dialog, const char *name)
 {
     return dialog.findChild<QToolButton *>(QLatin1String(name));
+}
+
+// The version box's caption for the version record: the build number with at
+// least four digits, the release comment on a line of its own.
+QString recordedVersionCaption()
+{
+    return QString::asprintf("Rimwise Version %d.%d  Build %04d\r%s", Version::Major, Version::Minor,
+                             Version::Revision, Version::Comments);
+}
+
+// The same as the label shows it, the line broken by a line feed.
+QString recordedVersionText()
+{
+    return recordedVersionCaption().replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 } // namespace
@@ -82,23 +96,23 @@ void TestInfoDialog::texts()
     InfoDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Rimwise"));
 
-    QCOMPARE(label(dialog, "VersionBox")->caption(),
-             QStringLiteral("Rimwise Version 4.2  Build 0149\r2nd Public Release"));
-    QCOMPARE(Version::Major, 4);
-    QCOMPARE(Version::Minor, 2);
-    QCOMPARE(Version::Revision, 149);
+    // The generated header holds the project's version record, each number in its place.
+    QCOMPARE(QStringLiteral("%1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Revision),
+             QStringLiteral(RIMWISE_PROJECT_VERSION));
+    QCOMPARE(QLatin1String(Version::Comments), QLatin1String(RIMWISE_PROJECT_VERSION_COMMENTS));
+    QCOMPARE(label(dialog, "VersionBox")->caption(), recordedVersionCaption());
 
     QCOMPARE(label(dialog, "Crappo")->caption(),
              QStringLiteral("Tire dimensions are based on Tire And Rim Association Standards where applicable.  "
                             "Not all sizes that can be manually entered exist as tires.  \r"
                             "Rimwise cannot take into account all factors -- you must verify all fitments are proper.  "
                             "All sizes, dimensions, and calculations are APPROXIMATE.\r"
-                            "Limited support for this Freeware is available via email ONLY at: ")
-                 + Publisher::SupportAddress);
+                            "Limited support for this Freeware is available via email ONLY at: "
+                            "support@quillfeather.example"));
 
     QCOMPARE(label(dialog, "Orbelcrap")->caption(),
-             QLatin1Char(' ') + Publisher::Name + QStringLiteral("\r  ") + Publisher::City + QStringLiteral("\r  ")
-                 + Publisher::WebAddress + QStringLiteral("\r  ") + Publisher::Advertisement);
+             QStringLiteral(" Quillfeather Tire Tools\r  Port Ellery\r  www.quillfeather.example\r"
+                            "  Try our LugLedger torque log!"));
 
     QCOMPARE(button(dialog, "ExitButton")->text(), QStringLiteral("I Accept"));
     QCOMPARE(button(dialog, "CancelButton")->text(), QStringLiteral("Cancel"));
@@ -108,7 +122,7 @@ void TestInfoDialog::labelsShowCarriageReturnsAsLineBreaks()
 {
     InfoDialog dialog;
     const CaptionLabel *version = label(dialog, "VersionBox");
-    QCOMPARE(version->text(), QStringLiteral("Rimwise Version 4.2  Build 0149\n2nd Public Release"));
+    QCOMPARE(version->text(), recordedVersionText());
     QCOMPARE(version->textFormat(), Qt::PlainText);
 
     for (const char *name : {"VersionBox", "Crappo", "Orbelcrap"}) {
@@ -322,6 +336,7 @@ void TestInfoDialog::cancelEndsTheProgram()
 
 void TestInfoDialog::accessibility()
 {
+    const TestSupport::AccessibleIdsOn controlNames;  // each control's description is its name
     InfoDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -333,7 +348,7 @@ void TestInfoDialog::accessibility()
         {"CancelButton", QStringLiteral("Cancel")},
         {"Image1", QStringLiteral("Rimwise logo")},
         {"Image4", QStringLiteral("Rimwise title")},
-        {"VersionBox", QStringLiteral("Rimwise Version 4.2  Build 0149\n2nd Public Release")},
+        {"VersionBox", recordedVersionText()},
         {"Crappo", label(dialog, "Crappo")->text()},
         {"Orbelcrap", label(dialog, "Orbelcrap")->text()},
     };

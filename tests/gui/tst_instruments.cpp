@@ -169,6 +169,7 @@ private slots:
     void dialReadsBackExactly_data();
     void dialReadsBackExactly();
     void dialFaceFollowsSettings();
+    void dialPreparedFace();
     void dialNeedlePinned();
     void dialAccessibility();
 
@@ -814,6 +815,38 @@ void TestInstruments::dialFaceFollowsSettings()
     const QImage small = snapshot(gauge);
     QCOMPARE(small.size(), QSize(100, 100));
     QVERIFY(near(small.pixelColor(50, 50 + 25), QColor(0, 0, 0), 1));
+}
+
+void TestInstruments::dialPreparedFace()
+{
+    // A face drawn ahead on another thread is the face a paint draws itself.
+    Shown<DialGauge> drawn(QSize(165, 135));
+    Shown<DialGauge> prepared(QSize(165, 135));
+    for (DialGauge *gauge : {drawn.widget, prepared.widget}) {
+        gauge->setFocusPolicy(Qt::NoFocus);  // no focus ring in either picture
+        gauge->setRange(0, 130);
+        gauge->setValue(65);
+        gauge->setCaption(QStringLiteral("Indicated"));
+        gauge->setUnit(QStringLiteral("MPH"));
+        gauge->setBackColor(QColor(16, 0, 0));
+    }
+    prepared.widget->prepareFace(prepared.widget->devicePixelRatioF());
+    QVERIFY(QTest::qWaitForWindowExposed(&drawn.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&prepared.window));
+    QCOMPARE(snapshot(*prepared.widget), snapshot(*drawn.widget));
+
+    // A setting changed after the drawing started wins over the drawing.
+    const QPoint belowHub(82, 67 + 40);
+    prepared.widget->prepareFace(prepared.widget->devicePixelRatioF());
+    prepared.widget->setBackColor(QColor(0xC8, 0xD8, 0xF0));
+    QVERIFY2(near(snapshot(*prepared.widget).pixelColor(belowHub), QColor(0xC8, 0xD8, 0xF0), 1),
+             describe(snapshot(*prepared.widget).pixelColor(belowHub)));
+    // So does another size.
+    prepared.widget->prepareFace(prepared.widget->devicePixelRatioF());
+    prepared.widget->resize(100, 100);
+    const QImage small = snapshot(*prepared.widget);
+    QCOMPARE(small.size(), QSize(100, 100));
+    QVERIFY(near(small.pixelColor(50, 50 + 25), QColor(0xC8, 0xD8, 0xF0), 1));
 }
 
 void TestInstruments::dialNeedlePinned()

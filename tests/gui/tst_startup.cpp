@@ -52,10 +52,10 @@ private slots:
         wrongWidth.replace("\r\n195,", "\r\n200,");
         QTest::newRow("error 1") << wrongWidth << "LoadSizeData" << "/sizing.txt file is corrupt - Error #1" << false;
         QByteArray separator = shippedBytes();
-        separator.replace("\r\n--\r\n27x", "\r\n-- \r\n27x");
+        separator.replace("\r\n--\r\n31x", "\r\n-- \r\n31x");
         QTest::newRow("error 2") << separator << "LoadSizeData" << "/sizing.txt file is corrupt - Error #2" << false;
         QByteArray noEnd = shippedBytes();
-        noEnd.truncate(noEnd.indexOf("28x"));
+        noEnd.truncate(noEnd.indexOf("33x12.50R15LT"));  // after the first three sizes
         QTest::newRow("read error in the flotation section")
             << noEnd << "File Read Error" << "/sizing.txt:\rInput past end of file" << true;
         QTest::newRow("read error in the table") << QByteArray("145, 0, x") << "File Read Error"

@@ -8,54 +8,79 @@
 
 namespace Artgen {
 
+QString companionName(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QLatin1String("@2x") + name.mid(dot);
+}
+
 QList<PictureEntry> pictureCatalogue()
 {
-    QList<PictureEntry> list;
-    auto add = [&list](const QString &name, int w, int h, std::function<QImage()> draw) {
-        list.append({name, QSize(w, h), std::move(draw)});
+    // Each picture is drawn by a function of its density (image pixels per
+    // picture pixel); pictures added with add() get an @2x companion.
+    using DrawAt = std::function<QImage(int density)>;
+    struct Picture
+    {
+        QString name;
+        QSize size;
+        DrawAt draw;
+        bool companion;
+    };
+    QList<Picture> pictures;
+    auto add = [&pictures](const QString &name, int w, int h, DrawAt draw) {
+        pictures.append({name, QSize(w, h), std::move(draw), true});
+    };
+    auto addIcon = [&pictures](const QString &name, int size) {
+        pictures.append({name, QSize(size, size), [size](int) { return drawIcon(size); }, false});
     };
 
     // the main window
-    add(QStringLiteral("background.jpg"), 1024, 768, [] { return drawBrushedMetal(1024, 768); });
-    add(QStringLiteral("title.png"), 334, 36, [] { return drawTitle(334, 36); });
-    add(QStringLiteral("treadstrip.png"), 323, 67, [] { return drawTreadStrip(323, 67); });
-    add(QStringLiteral("kindcaption.png"), 25, 55, [] { return drawKindCaption(25, 55); });
-    add(QStringLiteral("treadcaption.png"), 49, 13, [] { return drawTreadCaption(49, 13); });
-    add(QStringLiteral("hwytrac.png"), 37, 32, [] { return drawHighwayTractionCaption(37, 32); });
-    add(QStringLiteral("arrowup.png"), 19, 13, [] { return drawArrow(19, 13, true, false); });
-    add(QStringLiteral("arrowup_pressed.png"), 19, 13, [] { return drawArrow(19, 13, true, true); });
-    add(QStringLiteral("arrowdown.png"), 19, 13, [] { return drawArrow(19, 13, false, false); });
-    add(QStringLiteral("arrowdown_pressed.png"), 19, 13, [] { return drawArrow(19, 13, false, true); });
-    add(QStringLiteral("exit.png"), 48, 26, [] { return drawExitSign(48, 26); });
-    add(QStringLiteral("logo.png"), 69, 54, [] { return drawLogo(69, 54); });
-    add(QStringLiteral("logo_dialog.png"), 72, 54, [] { return drawLogo(72, 54); });
-    add(QStringLiteral("diagram.png"), 202, 198, [] { return drawDiagram(202, 198); });
-    for (int size : {32, 48, 64, 128, 256}) {
-        const QString name = size == 32 ? QStringLiteral("icon.png") : QStringLiteral("icon_%1.png").arg(size);
-        add(name, size, size, [size] { return drawIcon(size); });
-    }
+    add(QStringLiteral("background.jpg"), 1024, 768, [](int d) { return drawBrushedMetal(1024, 768, d); });
+    add(QStringLiteral("title.png"), 334, 36, [](int d) { return drawTitle(334, 36, d); });
+    add(QStringLiteral("treadstrip.png"), 323, 67, [](int d) { return drawTreadStrip(323, 67, d); });
+    add(QStringLiteral("kindcaption.png"), 25, 55, [](int d) { return drawKindCaption(25, 55, d); });
+    add(QStringLiteral("treadcaption.png"), 49, 13, [](int d) { return drawTreadCaption(49, 13, d); });
+    add(QStringLiteral("hwytrac.png"), 37, 32, [](int d) { return drawHighwayTractionCaption(37, 32, d); });
+    add(QStringLiteral("arrowup.png"), 19, 13, [](int d) { return drawArrow(19, 13, true, false, d); });
+    add(QStringLiteral("arrowup_pressed.png"), 19, 13, [](int d) { return drawArrow(19, 13, true, true, d); });
+    add(QStringLiteral("arrowdown.png"), 19, 13, [](int d) { return drawArrow(19, 13, false, false, d); });
+    add(QStringLiteral("arrowdown_pressed.png"), 19, 13, [](int d) { return drawArrow(19, 13, false, true, d); });
+    add(QStringLiteral("exit.png"), 48, 26, [](int d) { return drawExitSign(48, 26, d); });
+    add(QStringLiteral("more.png"), 59, 55, [](int d) { return drawMoreSign(59, 55, d); });
+    add(QStringLiteral("logo.png"), 69, 54, [](int d) { return drawLogo(69, 54, d); });
+    add(QStringLiteral("logo_dialog.png"), 72, 54, [](int d) { return drawLogo(72, 54, d); });
+    add(QStringLiteral("diagram.png"), 202, 198, [](int d) { return drawDiagram(202, 198, d); });
+    for (int size : {32, 48, 64, 128, 256})
+        addIcon(size == 32 ? QStringLiteral("icon.png") : QStringLiteral("icon_%1.png").arg(size), size);
 
     // the scaled pictures
-    add(QStringLiteral("tire_side.png"), 350, 350, [] { return drawTireSide(350, mainTireStyle()); });
-    add(QStringLiteral("wheel_side.png"), 200, 198, [] { return drawWheel(200, 198, mainWheelDesign()); });
-    add(QStringLiteral("tire_front.png"), 58, 200, [] { return drawTireFront(58, 200, galleryTireStyle(1)); });
-    add(QStringLiteral("tread.png"), 67, 157, [] { return drawTreadBand(67, 157); });
-    add(QStringLiteral("paper34.png"), 403, 265, [] { return drawGraphPaper(403, 265, 26, 17, 0.13, 2.13); });
-    add(QStringLiteral("paper28.png"), 395, 264, [] { return drawGraphPaper(395, 264, 21, 14, 0.13, 1.13); });
+    add(QStringLiteral("tire_side.png"), 350, 350, [](int d) { return drawTireSide(350, mainTireStyle(), false, d); });
+    add(QStringLiteral("wheel_side.png"), 200, 198, [](int d) { return drawWheel(200, 198, mainWheelDesign(), d); });
+    add(QStringLiteral("tire_front.png"), 58, 200, [](int d) { return drawTireFront(58, 200, galleryTireStyle(1), d); });
+    add(QStringLiteral("tread.png"), 67, 157, [](int d) { return drawTreadBand(67, 157, d); });
+    add(QStringLiteral("paper34.png"), 403, 265, [](int d) { return drawGraphPaper(403, 265, 26, 17, 0.13, 2.13, d); });
+    add(QStringLiteral("paper28.png"), 395, 264, [](int d) { return drawGraphPaper(395, 264, 21, 14, 0.13, 1.13, d); });
 
     // the tire gallery
-    add(QStringLiteral("gallery_tires.jpg"), 881, 768, [] { return drawTirePile(881, 768); });
+    add(QStringLiteral("gallery_tires.jpg"), 881, 768, [](int d) { return drawTirePile(881, 768, d); });
     for (int i = 0; i <= 8; ++i)
-        add(QStringLiteral("tire%1.png").arg(i), 200, 200, [i] { return drawTireSide(200, galleryTireStyle(i)); });
+        add(QStringLiteral("tire%1.png").arg(i), 200, 200, [i](int d) { return drawTireSide(200, galleryTireStyle(i), false, d); });
     for (int i : {0, 2, 3, 5, 7, 8})
         add(QStringLiteral("tirefront%1.png").arg(i), 58, 200,
-            [i] { return drawTireFront(58, 200, galleryTireStyle(i)); });
+            [i](int d) { return drawTireFront(58, 200, galleryTireStyle(i), d); });
 
     // the wheel gallery
     for (int i = 0; i <= 20; ++i)
-        add(QStringLiteral("wheel%1.png").arg(i), 200, 200, [i] { return drawWheel(200, 200, galleryWheelDesign(i)); });
-    add(QStringLiteral("face.png"), 31, 27, [] { return drawFace(31, 27); });
+        add(QStringLiteral("wheel%1.png").arg(i), 200, 200, [i](int d) { return drawWheel(200, 200, galleryWheelDesign(i), d); });
+    add(QStringLiteral("face.png"), 31, 27, [](int d) { return drawFace(31, 27, d); });
 
+    QList<PictureEntry> list;
+    for (const Picture &picture : pictures)
+        list.append({picture.name, picture.size, [draw = picture.draw] { return draw(1); }, 1});
+    for (const Picture &picture : pictures) {
+        if (picture.companion)
+            list.append({companionName(picture.name), picture.size * 2, [draw = picture.draw] { return draw(2); }, 2});
+    }
     return list;
 }
 

@@ -130,13 +130,15 @@ void drawSection(QPainter *p)
 
 } // namespace
 
-QImage drawDiagram(int width, int height)
+QImage drawDiagram(int width, int height, int density)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (density != 1)
+        p.scale(density, density);
 
     // axis of the wheel
     p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.0, Qt::DashDotLine, Qt::FlatCap));

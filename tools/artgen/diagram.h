@@ -6,6 +6,6 @@ namespace Artgen {
 
 // A tire and rim in cross-section on white with the dimensions marked by red
 // arrows and labelled.
-QImage drawDiagram(int width, int height);
+QImage drawDiagram(int width, int height, int density);
 
 } // namespace Artgen

@@ -26,36 +26,38 @@ struct CaptionLine
     double centreY;  // where the middle of the capitals (or of the x-height) lies
 };
 
-QImage drawCaption(int width, int height, const QList<CaptionLine> &lines)
+QImage drawCaption(int width, int height, const QList<CaptionLine> &lines, int density)
 {
-    QImage image = transparentImage(width, height);
+    // At a higher density the letters are set in a larger font, so that they
+    // are hinted at the resolution they are drawn at.
+    QImage image = transparentImage(width * density, height * density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont big(QStringLiteral("Liberation Sans"));
-    big.setPixelSize(12);
+    big.setPixelSize(12 * density);
     big.setBold(true);
     QFont small(QStringLiteral("Liberation Sans"));
-    small.setPixelSize(9);
+    small.setPixelSize(9 * density);
     small.setItalic(true);
     for (const CaptionLine &line : lines) {
         const QFont &font = line.small ? small : big;
         const QFontMetricsF fm(font);
         const double middle = line.small ? fm.xHeight() / 2.0 : fm.capHeight() / 2.0;
-        const double baseline = std::round(line.centreY + middle);
+        const double baseline = std::round(line.centreY * density + middle);
         p.setFont(font);
         p.setPen(QColor(0, 0, 0, 150));
-        p.drawText(QPointF(2, baseline + 1), line.text);
+        p.drawText(QPointF(2 * density, baseline + density), line.text);
         p.setPen(line.small ? QColor(230, 230, 230) : Qt::white);
-        p.drawText(QPointF(1, baseline), line.text);
+        p.drawText(QPointF(density, baseline), line.text);
     }
     return image;
 }
 
 // The logo's wheel: a black tire with tread notches on a five-spoke silver
 // rim, and the red centre cap with a white R. Coordinates are normalised to
-// the tire's radius.
-QImage drawLogoDisc(int size)
+// the tire's radius. The disc is size picture pixels across.
+QImage drawLogoDisc(int size, int density)
 {
     const int k = size < 64 ? 6 : 4;
     Layer letter(512, 0.4);
@@ -121,35 +123,37 @@ QImage drawLogoDisc(int size)
         const double y = (py - size / 2.0) / radius;
         if (x * x + y * y > 1.0)
             return {{}, 0.0};
-        const double e = 0.5 / (k * radius);
+        const double e = 0.5 / (k * radius * density);
         Material m, unused;
         surface(x, y, &m);
         const double dx = (surface(x + e, y, &unused) - surface(x - e, y, &unused)) / (2 * e);
         const double dy = (surface(x, y + e, &unused) - surface(x, y - e, &unused)) / (2 * e);
         return {shade(m, Vec3(-dx, -dy, 1.0).normalized(), 1.0), 1.0};
-    });
+    }, density);
 }
 
 } // namespace
 
-QImage drawTitle(int width, int height)
+QImage drawTitle(int width, int height, int density)
 {
     const int k = 4;
-    QImage hi = hiResCanvas(width, height, k);
+    // u: canvas pixels per picture pixel
+    const double u = k * density;
+    QImage hi = hiResCanvas(width * density, height * density, k);
     // RIMWISE in small capitals: a full-size R, the rest smaller, slightly
     // extended and spaced like the maker's name on an instrument.
-    const double capBig = 27.0 * k;
-    const double capSmall = 19.5 * k;
+    const double capBig = 27.0 * u;
+    const double capSmall = 19.5 * u;
     const double extend = 1.18;
     QFont font = pixelFont(QStringLiteral("Liberation Sans"), 100, true, true);
     const QFontMetricsF fm(font);
     const double bigScale = capBig / fm.capHeight();
     const double smallScale = capSmall / fm.capHeight();
     const QString word = QStringLiteral("RIMWISE");
-    const double tracking = 4.2 * k;
-    const double baseline = 29.0 * k;
+    const double tracking = 4.2 * u;
+    const double baseline = 29.0 * u;
     QPainterPath path;
-    double x = 3.0 * k;
+    double x = 3.0 * u;
     double smallStart = 0.0;
     for (int i = 0; i < word.size(); ++i) {
         const double scale = i == 0 ? bigScale : smallScale;
@@ -165,27 +169,27 @@ QImage drawTitle(int width, int height)
     }
     // a red rule under the small capitals, running out to the right
     QPainterPath rule;
-    const double ruleTop = baseline + 2.4 * k;
-    rule.addPolygon(QPolygonF({QPointF(smallStart - 1.0 * k, ruleTop), QPointF((width - 2.0) * k, ruleTop),
-                               QPointF((width - 2.6) * k, ruleTop + 1.7 * k), QPointF(smallStart - 1.3 * k, ruleTop + 1.7 * k)}));
-    QLinearGradient ruleFade(smallStart, 0, (width - 2.0) * k, 0);
+    const double ruleTop = baseline + 2.4 * u;
+    rule.addPolygon(QPolygonF({QPointF(smallStart - 1.0 * u, ruleTop), QPointF((width - 2.0) * u, ruleTop),
+                               QPointF((width - 2.6) * u, ruleTop + 1.7 * u), QPointF(smallStart - 1.3 * u, ruleTop + 1.7 * u)}));
+    QLinearGradient ruleFade(smallStart, 0, (width - 2.0) * u, 0);
     ruleFade.setColorAt(0.0, QColor(208, 0, 0));
     ruleFade.setColorAt(0.55, QColor(208, 0, 0));
     ruleFade.setColorAt(1.0, QColor(208, 0, 0, 0));
 
     // drop shadow
     {
-        QImage shadow = hiResCanvas(width, height, k);
+        QImage shadow = hiResCanvas(width * density, height * density, k);
         QPainter sp(&shadow);
         sp.setRenderHint(QPainter::Antialiasing);
-        sp.translate(2.0 * k, 2.0 * k);
+        sp.translate(2.0 * u, 2.0 * u);
         sp.fillPath(path, QColor(0, 0, 0, 220));
-        QLinearGradient shadowFade(smallStart, 0, (width - 2.0) * k, 0);
+        QLinearGradient shadowFade(smallStart, 0, (width - 2.0) * u, 0);
         shadowFade.setColorAt(0.0, QColor(0, 0, 0, 150));
         shadowFade.setColorAt(1.0, QColor(0, 0, 0, 0));
         sp.fillPath(rule, shadowFade);
         sp.end();
-        shadow = blurred(shadow, int(0.8 * k), 3);
+        shadow = blurred(shadow, int(0.8 * u), 3);
         QPainter hp(&hi);
         hp.drawImage(0, 0, shadow);
     }
@@ -197,13 +201,13 @@ QImage drawTitle(int width, int height)
     metal.setColorAt(0.56, QColor(196, 196, 200));
     metal.setColorAt(1.0, QColor(226, 226, 228));
     p.fillPath(path, metal);
-    p.strokePath(path, QPen(QColor(60, 60, 64, 170), 0.6 * k));
+    p.strokePath(path, QPen(QColor(60, 60, 64, 170), 0.6 * u));
     p.fillPath(rule, ruleFade);
     p.end();
     return downsample(hi, k);
 }
 
-QImage drawKindCaption(int width, int height)
+QImage drawKindCaption(int width, int height, int density)
 {
     // The kind words stand beside their lamps (at 1, 20 and 40 pixels, 15 high).
     return drawCaption(width, height,
@@ -211,30 +215,32 @@ QImage drawKindCaption(int width, int height)
                         {QStringLiteral("or"), true, 18.0},
                         {QStringLiteral("LT"), false, 27.5},
                         {QStringLiteral("or"), true, 37.5},
-                        {QStringLiteral("FLT"), false, 47.5}});
+                        {QStringLiteral("FLT"), false, 47.5}},
+                       density);
 }
 
-QImage drawTreadCaption(int width, int height)
+QImage drawTreadCaption(int width, int height, int density)
 {
-    return drawCaption(width, height, {{QStringLiteral("TREAD:"), false, 5.5}});
+    return drawCaption(width, height, {{QStringLiteral("TREAD:"), false, 5.5}}, density);
 }
 
-QImage drawHighwayTractionCaption(int width, int height)
+QImage drawHighwayTractionCaption(int width, int height, int density)
 {
     // HWY and TRAC beside the two tread lamps.
     return drawCaption(width, height,
                        {{QStringLiteral("HWY"), false, 5.5},
                         {QStringLiteral("or"), true, 15.5},
-                        {QStringLiteral("TRAC"), false, 25.5}});
+                        {QStringLiteral("TRAC"), false, 25.5}},
+                       density);
 }
 
-QImage drawArrow(int width, int height, bool up, bool pressed)
+QImage drawArrow(int width, int height, bool up, bool pressed, int density)
 {
     const int k = 8;
-    QImage hi = hiResCanvas(width, height, k, QColor(0xC0, 0xC0, 0xC0));
+    QImage hi = hiResCanvas(width * density, height * density, k, QColor(0xC0, 0xC0, 0xC0));
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(k, k);
+    p.scale(k * density, k * density);
     const double cx = width / 2.0 + (pressed ? 0.5 : 0.0);
     const double top = (up ? 3.0 : 3.5) + (pressed ? 0.5 : 0.0);
     const double bottom = top + 6.5;
@@ -254,13 +260,19 @@ QImage drawArrow(int width, int height, bool up, bool pressed)
     return downsample(hi, k);
 }
 
-QImage drawExitSign(int width, int height)
+namespace {
+
+// A word in red capitals on white paper inside a black frame, centred; the
+// layout is in picture pixels and the painter draws it at the density.
+QImage drawSign(int width, int height, const QString &word, int letterPixels, int density)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (density != 1)
+        p.scale(density, density);
     const QRect inside(2, 2, width - 4, height - 4);
     QLinearGradient paper(0, inside.top(), 0, inside.bottom());
     paper.setColorAt(0.0, QColor(255, 255, 255));
@@ -269,26 +281,40 @@ QImage drawExitSign(int width, int height)
     p.setPen(QColor(150, 150, 150));
     p.drawRect(QRectF(inside).adjusted(0.5, 0.5, -0.5, -0.5).toRect().adjusted(0, 0, -1, -1));
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(17);
+    font.setPixelSize(letterPixels);
     font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     p.setFont(font);
     p.setPen(QColor(0xD8, 0, 0));
-    p.drawText(QRectF(0, 0, width + 0.5, height), Qt::AlignCenter, QStringLiteral("EXIT"));
+    p.drawText(QRectF(0, 0, width + 0.5, height), Qt::AlignCenter, word);
     p.end();
     return image;
 }
 
-QImage drawLogo(int width, int height)
+} // namespace
+
+QImage drawExitSign(int width, int height, int density)
+{
+    return drawSign(width, height, QStringLiteral("EXIT"), 17, density);
+}
+
+QImage drawMoreSign(int width, int height, int density)
+{
+    // a pixel smaller than EXIT, so that the wider word keeps a margin
+    // inside the frame
+    return drawSign(width, height, QStringLiteral("MORE"), 16, density);
+}
+
+QImage drawLogo(int width, int height, int density)
 {
     const int k = 4;
     const int disc = height - 8;
     const double cx = width - disc / 2.0 - 1.0;
     const double cy = height / 2.0;
-    QImage hi = hiResCanvas(width, height, k);
+    QImage hi = hiResCanvas(width * density, height * density, k);
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(k, k);
+    p.scale(k * density, k * density);
     // speed streaks trailing to the left
     struct Streak { double dy; double length; double thickness; };
     const double tail = cx - 3.0;
@@ -311,12 +337,12 @@ QImage drawLogo(int width, int height)
     p.end();
     QImage image = downsample(hi, k);
     QPainter q(&image);
-    q.drawImage(QPointF(cx - disc / 2.0, cy - disc / 2.0), drawLogoDisc(disc));
+    q.drawImage(QPointF((cx - disc / 2.0) * density, (cy - disc / 2.0) * density), drawLogoDisc(disc, density));
     q.end();
     return image;
 }
 
-QImage drawIcon(int size) { return drawLogoDisc(size); }
+QImage drawIcon(int size) { return drawLogoDisc(size, 1); }
 
 void paintCartoonFace(QPainter *p, const QRectF &box)
 {
@@ -408,12 +434,12 @@ void paintCartoonFace(QPainter *p, const QRectF &box)
     p->restore();
 }
 
-QImage drawFace(int width, int height)
+QImage drawFace(int width, int height, int density)
 {
     const int k = 8;
-    QImage hi = hiResCanvas(width, height, k);
+    QImage hi = hiResCanvas(width * density, height * density, k);
     QPainter p(&hi);
-    p.scale(k, k);
+    p.scale(k * density, k * density);
     paintCartoonFace(&p, QRectF(0.8, 0.6, width - 1.6, height - 1.2));
     p.end();
     return downsample(hi, k);

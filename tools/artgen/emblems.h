@@ -1,7 +1,7 @@
 #pragma once
 
 // Lettering and small pictures: the title, the white captions of the size
-// panel, the arrow and exit buttons, the logo and the window icons, and the
+// panel, the arrow, exit and more buttons, the logo and the window icons, and the
 // cartoon face of the wheel gallery.
 
 #include <QImage>
@@ -11,15 +11,17 @@ class QPainter;
 
 namespace Artgen {
 
-QImage drawTitle(int width, int height);
-QImage drawKindCaption(int width, int height);
-QImage drawTreadCaption(int width, int height);
-QImage drawHighwayTractionCaption(int width, int height);
-QImage drawArrow(int width, int height, bool up, bool pressed);
-QImage drawExitSign(int width, int height);
-QImage drawLogo(int width, int height);
+QImage drawTitle(int width, int height, int density);
+QImage drawKindCaption(int width, int height, int density);
+QImage drawTreadCaption(int width, int height, int density);
+QImage drawHighwayTractionCaption(int width, int height, int density);
+QImage drawArrow(int width, int height, bool up, bool pressed, int density);
+// The EXIT and MORE buttons: a red word on white inside a black frame.
+QImage drawExitSign(int width, int height, int density);
+QImage drawMoreSign(int width, int height, int density);
+QImage drawLogo(int width, int height, int density);
 QImage drawIcon(int size);
-QImage drawFace(int width, int height);
+QImage drawFace(int width, int height, int density);
 
 // The cartoon face, fitted into box; shared by the face picture and the
 // novelty wheel cover.

@@ -2,11 +2,17 @@
 // and no outside material, so the pictures in assets/pictures can be
 // reviewed, changed and reproduced like source.
 //
-// Usage: artgen OUTDIR [NAME...]   writes all pictures (or only those named)
-//        artgen --check DIR        exits 1 unless every picture in DIR is there,
-//                                  has its size and matches what would be
-//                                  written within 2 levels per channel
-//        artgen --sheet FILE       writes a contact sheet for review
+// Every picture but the application icons also comes at twice its size, drawn
+// at that resolution, as name@2x.png (or .jpg) beside it.
+//
+// Usage: artgen OUTDIR [NAME...]   writes all pictures and their @2x companions
+//                                  (or only those named, e.g. wheel5@2x.png)
+//        artgen --check DIR        exits 1 unless every picture and companion
+//                                  in DIR is there, has its size and matches
+//                                  what would be written within 2 levels per
+//                                  channel
+//        artgen --sheet FILE       writes a contact sheet of the pictures (at
+//                                  their own size) for review
 
 #include "catalogue.h"
 #include "render.h"
@@ -18,6 +24,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Artgen;
@@ -83,8 +90,15 @@ int writeAll(const QString &outDir, const QStringList &only)
         std::fprintf(stderr, "artgen: cannot create %s\n", qPrintable(outDir));
         return 1;
     }
+    const QList<PictureEntry> entries = pictureCatalogue();
     int failures = 0;
-    for (const PictureEntry &entry : pictureCatalogue()) {
+    for (const QString &name : only) {
+        if (std::none_of(entries.cbegin(), entries.cend(), [&](const PictureEntry &e) { return e.name == name; })) {
+            std::fprintf(stderr, "artgen: no picture is called %s\n", qPrintable(name));
+            ++failures;
+        }
+    }
+    for (const PictureEntry &entry : entries) {
         if (!only.isEmpty() && !only.contains(entry.name))
             continue;
         const QImage image = drawChecked(entry);
@@ -143,7 +157,8 @@ int checkAll(const QString &dir)
 // them.
 int writeSheet(const QString &file)
 {
-    const QList<PictureEntry> entries = pictureCatalogue();
+    QList<PictureEntry> entries = pictureCatalogue();
+    entries.removeIf([](const PictureEntry &entry) { return entry.density != 1; });
     QList<QImage> images;
     for (const PictureEntry &entry : entries)
         images.append(drawChecked(entry));

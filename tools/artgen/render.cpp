@@ -204,17 +204,18 @@ Vec3 shade(const Material &material, const Vec3 &normal, double occlusion)
     return c;
 }
 
-QImage renderSupersampled(int width, int height, int k, const PixelFunction &fn)
+QImage renderSupersampled(int width, int height, int k, const PixelFunction &fn, int density)
 {
-    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage out(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
     const double weight = 1.0 / double(k * k);
-    for (int y = 0; y < height; ++y) {
+    const double pixel = 1.0 / density;  // one image pixel, in picture pixels
+    for (int y = 0; y < out.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < out.width(); ++x) {
             double r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < k; ++j) {
                 for (int i = 0; i < k; ++i) {
-                    const Pixel p = fn(x + (i + 0.5) / k, y + (j + 0.5) / k);
+                    const Pixel p = fn((x + (i + 0.5) / k) * pixel, (y + (j + 0.5) / k) * pixel);
                     const double alpha = clamp01(p.alpha);
                     if (alpha <= 0.0)
                         continue;

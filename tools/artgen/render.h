@@ -4,6 +4,13 @@
 // random source, one light and one environment for every surface, a
 // supersampling renderer for per-pixel pictures and painted layers that those
 // pictures sample (lettering, emblems, decals).
+//
+// Every picture is laid out in picture pixels (the size the window gives it).
+// A drawing function's `density` says how many image pixels it draws for each
+// picture pixel: 1 for the picture itself, 2 for its @2x companion, which is
+// drawn again at that resolution rather than enlarged. At density 1 every
+// function does the same arithmetic as a single-resolution one, so the
+// pictures themselves never change when a companion is added.
 
 #include <QColor>
 #include <QImage>
@@ -122,9 +129,11 @@ struct Pixel
 };
 using PixelFunction = std::function<Pixel(double x, double y)>;
 
-// Renders width x height pixels; fn is evaluated at k x k points inside every
-// pixel (x, y in picture pixels, continuous) and the samples are averaged.
-QImage renderSupersampled(int width, int height, int k, const PixelFunction &fn);
+// Renders a picture of width x height pixels, each drawn as density x density
+// image pixels (2 for the @2x companion of a picture); fn is evaluated at
+// k x k points inside every image pixel (x, y in picture pixels, continuous)
+// and the samples are averaged.
+QImage renderSupersampled(int width, int height, int k, const PixelFunction &fn, int density);
 
 // A painted layer in normalised coordinates: the square [-extent, extent]^2 is
 // drawn with QPainter at `pixels` resolution and then sampled bilinearly.

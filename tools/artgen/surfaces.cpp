@@ -54,44 +54,62 @@ private:
 
 } // namespace
 
-QImage drawBrushedMetal(int width, int height)
+QImage drawBrushedMetal(int width, int height, int density)
 {
+    // The grain is drawn at the image's own pixels: at a higher density the
+    // rows of brushing are finer, the blur lengths and the lighting the same
+    // in picture pixels, and the noise keeps its strength.
     Random random(0x5249'4D57'4953'4531ULL);
     const ValueNoise mottle(6, random);
     const ValueNoise clouds(17, random);
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> rowShift(static_cast<size_t>(height));
+    QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> rowShift(static_cast<size_t>(image.height()));
     for (double &v : rowShift)
         v = random.gaussian();
-    boxBlur(rowShift, 1);
+    boxBlur(rowShift, density);
 
-    const auto columns = static_cast<size_t>(width);
+    // Blur radii, and the deviations of the blurred noise relative to those
+    // at density 1: blurring over n values leaves 1 / sqrt(n) of it.
+    const int longRadius = 60 * density;
+    const int shortRadius = 7 * density;
+    const int fineRadius = density;
+    auto kept = [density](int radius) { return std::sqrt((2.0 * radius + 1.0) / (2.0 * radius * density + 1.0)); };
+    const double longDeviation = 0.074 * kept(60);
+    const double shortDeviation = 0.21 * kept(7);
+    const double fineDeviation = 0.58 * kept(1);
+    const double rowShiftStrength = 1.3 / kept(1);
+
+    const auto columns = static_cast<size_t>(image.width());
     std::vector<double> longStreaks(columns), shortStreaks(columns), fine(columns);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             longStreaks[size_t(x)] = random.gaussian();
             shortStreaks[size_t(x)] = random.gaussian();
             fine[size_t(x)] = random.gaussian();
         }
         // the brushing: noise drawn out along the rows
-        boxBlur(longStreaks, 60);
-        boxBlur(longStreaks, 60);
-        boxBlur(shortStreaks, 7);
-        boxBlur(shortStreaks, 7);
-        boxBlur(fine, 1);
+        boxBlur(longStreaks, longRadius);
+        boxBlur(longStreaks, longRadius);
+        boxBlur(shortStreaks, shortRadius);
+        boxBlur(shortStreaks, shortRadius);
+        boxBlur(fine, fineRadius);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const double v = double(y) / height;
-        for (int x = 0; x < width; ++x) {
-            const double u = double(x) / width;
+        // where the pixel lies in picture pixels (its centre less half a pixel,
+        // so that density 1 gives the pixel's own coordinates)
+        const double py = (y + 0.5) / density - 0.5;
+        const double v = py / height;
+        for (int x = 0; x < image.width(); ++x) {
+            const double px = (x + 0.5) / density - 0.5;
+            const double u = px / width;
             // a lighter band down the middle, as a lamp above the plate would give
-            const double band = (x - width / 2.0) / 235.0;
-            const double centre = (x - width / 2.0) / 70.0;
+            const double band = (px - width / 2.0) / 235.0;
+            const double centre = (px - width / 2.0) / 70.0;
             double level = 166.0 + 40.0 * std::exp(-band * band) + 7.0 * std::exp(-centre * centre);
             level -= 8.0 * v;
             level += 5.0 * mottle.at(u, v) + 2.0 * clouds.at(u, v);
             // twice-blurred noise has a deviation of about 0.82 / sqrt(2r + 1)
-            level += 5.0 / 0.074 * longStreaks[size_t(x)] + 3.0 / 0.21 * shortStreaks[size_t(x)]
-                     + 1.6 / 0.58 * fine[size_t(x)] + 1.3 * rowShift[size_t(y)];
+            level += 5.0 / longDeviation * longStreaks[size_t(x)] + 3.0 / shortDeviation * shortStreaks[size_t(x)]
+                     + 1.6 / fineDeviation * fine[size_t(x)] + rowShiftStrength * rowShift[size_t(y)];
             const int r = std::clamp(int(std::lround(level)), 0, 255);
             const int g = std::clamp(int(std::lround(level + 1.0)), 0, 255);
             const int b = std::clamp(int(std::lround(level + 4.0)), 0, 255);
@@ -101,16 +119,18 @@ QImage drawBrushedMetal(int width, int height)
     return image;
 }
 
-QImage drawGraphPaper(int width, int height, int columns, int rows, double left, double top)
+QImage drawGraphPaper(int width, int height, int columns, int rows, double left, double top, int density)
 {
     // The ruled height is the paper's scale: 3910 twips, 15 twips a pixel.
     const double square = 3910.0 / 15.0 / rows;
     const double right = left + columns * square;
     const double bottom = top + rows * square;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (density != 1)
+        p.scale(density, density);
     const QColor minor(120, 0, 0, 100);
     const QColor major(120, 0, 0, 200);
     for (int i = 0; i <= columns; ++i) {
@@ -127,20 +147,20 @@ QImage drawGraphPaper(int width, int height, int columns, int rows, double left,
     return image;
 }
 
-QImage drawTirePile(int width, int height)
+QImage drawTirePile(int width, int height, int density)
 {
     Random random(0x7049'4C45ULL);
     // a few tire sprites, reused at many sizes and angles
     QList<QImage> sprites;
     for (int style : {1, 3, 7, 2})
-        sprites.append(drawTireSide(220, galleryTireStyle(style), true));
+        sprites.append(drawTireSide(220, galleryTireStyle(style), true, density));
 
     const int k = 2;
-    QImage hi = hiResCanvas(width, height, k, QColor(24, 26, 30));
+    QImage hi = hiResCanvas(width * density, height * density, k, QColor(24, 26, 30));
     QPainter p(&hi);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(k, k);
+    p.scale(k * density, k * density);
     struct Placed { double x, y, size, squash, angle; int sprite; };
     QList<Placed> pile;
     for (double y = -60; y < height + 120; y += 86) {

@@ -7,10 +7,10 @@
 
 namespace Artgen {
 
-QImage drawBrushedMetal(int width, int height);
+QImage drawBrushedMetal(int width, int height, int density);
 // Graph paper: `columns` x `rows` squares whose ruled height is 3910 twips
 // (260.67 pixels), the ruled area starting at (left, top).
-QImage drawGraphPaper(int width, int height, int columns, int rows, double left, double top);
-QImage drawTirePile(int width, int height);
+QImage drawGraphPaper(int width, int height, int columns, int rows, double left, double top, int density);
+QImage drawTirePile(int width, int height, int density);
 
 } // namespace Artgen

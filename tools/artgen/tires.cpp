@@ -21,7 +21,8 @@ constexpr double WellRadius = 0.47;
 // half-section-width units, so its pitch is the same in every view.
 constexpr double Kappa = 3.0;
 constexpr double HalfWidth = 1.0 / Kappa;
-// Edge softness of grooves, in half-section-width units.
+// Edge softness of grooves, in half-section-width units: about half a pixel
+// at the pictures' own sizes, and a density times less in their companions.
 constexpr double Edge = 0.016;
 
 double superellipse(double u)
@@ -47,23 +48,13 @@ double sidewallLateral(double rho)
     return u;
 }
 
-double groove(double distance, double halfWidth)
-{
-    return smoothstep(halfWidth + Edge, halfWidth - Edge, std::fabs(distance));
-}
-
-double span(double a, double lo, double hi)
-{
-    return smoothstep(lo - Edge, lo + Edge, a) * smoothstep(hi + Edge, hi - Edge, a);
-}
-
 // A tread pattern: depth of the cut at lateral position u (-1..1, the tread
 // edges near +-0.82) and circumferential position s, both in
-// half-section-width units.
+// half-section-width units. Groove edges are `edge` soft.
 class TreadPattern
 {
 public:
-    explicit TreadPattern(Tread kind) : m_kind(kind) {}
+    TreadPattern(Tread kind, double edge) : m_kind(kind), m_edge(edge) {}
 
     double pitch() const
     {
@@ -180,14 +171,25 @@ public:
     }
 
 private:
+    double groove(double distance, double halfWidth) const
+    {
+        return smoothstep(halfWidth + m_edge, halfWidth - m_edge, std::fabs(distance));
+    }
+
+    double span(double a, double lo, double hi) const
+    {
+        return smoothstep(lo - m_edge, lo + m_edge, a) * smoothstep(hi + m_edge, hi - m_edge, a);
+    }
+
     Tread m_kind;
+    double m_edge;
 };
 
 // Painted lines round the tread: returns the paint colour and its weight.
-double paintLine(double u, Vec3 *colour)
+double paintLine(double u, double edge, Vec3 *colour)
 {
-    const double red = smoothstep(0.035 + Edge, 0.035 - Edge, std::fabs(u + 0.36));
-    const double blue = smoothstep(0.035 + Edge, 0.035 - Edge, std::fabs(u - 0.36));
+    const double red = smoothstep(0.035 + edge, 0.035 - edge, std::fabs(u + 0.36));
+    const double blue = smoothstep(0.035 + edge, 0.035 - edge, std::fabs(u - 0.36));
     if (red > 0.0) {
         *colour = rgb(0xC81010);
         return red;
@@ -348,12 +350,12 @@ Vec3 sidewallPaint(const TireStyle &style, double rho, double *weight)
 
 } // namespace
 
-QImage drawTireSide(int size, const TireStyle &style, bool hollow)
+QImage drawTireSide(int size, const TireStyle &style, bool hollow, int density)
 {
     const int k = 3;
     const double centre = size / 2.0;
     const double radius = centre / 1.01;
-    const TreadPattern pattern(style.tread);
+    const TreadPattern pattern(style.tread, Edge / density);
     const double pitch = pattern.pitch();
     const int pitches = 2 * int(std::lround(2.0 * Pi * Kappa / (2.0 * pitch)));
     const double sPerRadian = pitches * pitch / (2.0 * Pi);
@@ -362,8 +364,8 @@ QImage drawTireSide(int size, const TireStyle &style, bool hollow)
     const double letterRelief = 0.007;
     const double lugRelief = 0.016;
     const double reliefHeight = style.ruggedShoulders ? lugRelief : letterRelief;
-    Layer relief(size * k, 1.02);
-    Layer paint(size * k, 1.02);
+    Layer relief(size * k * density, 1.02);
+    Layer paint(size * k * density, 1.02);
     paintLettering(relief.begin(), paint.begin(), style, letterRelief / reliefHeight);
     if (style.ruggedShoulders)
         paintShoulderLugs(relief.painter(), pitches, sPerRadian, pitch);
@@ -372,7 +374,7 @@ QImage drawTireSide(int size, const TireStyle &style, bool hollow)
 
     const Material rubber = Materials::rubber();
     const Material well = Materials::darkCavity();
-    const double step = 1.0 / (size * k / 2.04);  // one layer pixel, in tire radii
+    const double step = 1.0 / (size * k * density / 2.04);  // one layer pixel, in tire radii
 
     auto crownAt = [&](double u, double s) { return crownRadius(u) - depthScale * pattern.depth(u, s); };
 
@@ -478,17 +480,18 @@ QImage drawTireSide(int size, const TireStyle &style, bool hollow)
             }
         }
         return {shade(material, normal, occlusion), 1.0};
-    });
+    }, density);
 }
 
-QImage drawTireFront(int width, int height, const TireStyle &style)
+QImage drawTireFront(int width, int height, const TireStyle &style, int density)
 {
     const int k = 4;
     const double cx = width / 2.0;
     const double cy = height / 2.0;
     const double half = width / 2.0;
     const double rt = cy / 1.01;
-    const TreadPattern pattern(style.tread);
+    const double edge = Edge / density;
+    const TreadPattern pattern(style.tread, edge);
     const double depth = pattern.grooveDepth() * rt;
     const Material rubber = Materials::rubber();
 
@@ -524,7 +527,7 @@ QImage drawTireFront(int width, int height, const TireStyle &style)
         Material material = rubber;
         if (style.paintLines) {
             Vec3 colour;
-            const double w = paintLine(u, &colour) * (1.0 - g);
+            const double w = paintLine(u, edge, &colour) * (1.0 - g);
             if (w > 0.0) {
                 Material m = Materials::redPaint();
                 m.albedo = colour;
@@ -532,7 +535,7 @@ QImage drawTireFront(int width, int height, const TireStyle &style)
             }
         }
         return {shade(material, normal, 1.0 - 0.62 * g), 1.0};
-    });
+    }, density);
 }
 
 namespace {
@@ -542,7 +545,7 @@ namespace {
 // half-section-width unit, and height(u) is the crown's profile in pixels.
 QImage drawFlatTread(int width, int height, const TreadPattern &pattern, const Material &material,
                      const std::function<void(double x, double y, double *u, double *s)> &map,
-                     double pixelsPerUnit)
+                     double pixelsPerUnit, int density)
 {
     const double rt = Kappa * pixelsPerUnit;
     const double depth = pattern.grooveDepth() * rt;
@@ -552,21 +555,21 @@ QImage drawFlatTread(int width, int height, const TreadPattern &pattern, const M
         return rt * crownRadius(u) - depth * pattern.depth(u, s);
     };
     return renderSupersampled(width, height, 4, [&](double x, double y) -> Pixel {
-        const double e = 0.25;
+        const double e = 0.25 / density;
         const double dx = (surface(x + e, y) - surface(x - e, y)) / (2 * e);
         const double dy = (surface(x, y + e) - surface(x, y - e)) / (2 * e);
         double u, s;
         map(x, y, &u, &s);
         const double g = pattern.depth(u, s);
         return {shade(material, Vec3(-dx, -dy, 1.0).normalized(), 1.0 - 0.65 * g), 1.0};
-    });
+    }, density);
 }
 
 } // namespace
 
-QImage drawTreadBand(int width, int height)
+QImage drawTreadBand(int width, int height, int density)
 {
-    const TreadPattern pattern(Tread::Rib);
+    const TreadPattern pattern(Tread::Rib, Edge / density);
     const double tread = 0.84;  // the band spans the tread, not the whole section
     const double unit = (width / 2.0) / tread;
     Material red = Materials::rubber();
@@ -579,12 +582,12 @@ QImage drawTreadBand(int width, int height)
                              *u = (x - width / 2.0) / unit;
                              *s = (y - height / 2.0) / unit;
                          },
-                         unit);
+                         unit, density);
 }
 
-QImage drawTreadStrip(int width, int height)
+QImage drawTreadStrip(int width, int height, int density)
 {
-    const TreadPattern pattern(Tread::DirectionalV);
+    const TreadPattern pattern(Tread::DirectionalV, Edge / density);
     const double unit = height / 2.0 / 0.98;
     Material rubber = Materials::rubber();
     rubber.albedo = {0.085, 0.085, 0.09};
@@ -593,7 +596,7 @@ QImage drawTreadStrip(int width, int height)
                              *u = (y - height / 2.0) / unit;
                              *s = -x / unit;
                          },
-                         unit);
+                         unit, density);
 }
 
 TireStyle galleryTireStyle(int index)

@@ -48,17 +48,17 @@ struct TireStyle
 // The tire seen from the side in a square picture; the tire's diameter is the
 // picture's size / 1.01. Transparent outside the tire. A hollow tire has no
 // rim well: its centre is transparent too.
-QImage drawTireSide(int size, const TireStyle &style, bool hollow = false);
+QImage drawTireSide(int size, const TireStyle &style, bool hollow, int density);
 
 // The tire seen from the front, tread towards the viewer: the picture's width
 // is the section width, its height the side picture's height.
-QImage drawTireFront(int width, int height, const TireStyle &style);
+QImage drawTireFront(int width, int height, const TireStyle &style, int density);
 
 // A close-up band of the highway tread, tinted dark red, as wide as the tread.
-QImage drawTreadBand(int width, int height);
+QImage drawTreadBand(int width, int height, int density);
 
 // A horizontal strip of black tread, the tire running left to right.
-QImage drawTreadStrip(int width, int height);
+QImage drawTreadStrip(int width, int height, int density);
 
 // The styles of the tire gallery (0..8) and of the laid-out tire picture.
 TireStyle galleryTireStyle(int index);

@@ -518,10 +518,10 @@ std::unique_ptr<Layer> makeNoveltyDecal(bool crossedOut)
 WheelDesign mainWheelDesign() { return WheelDesign{-1}; }
 WheelDesign galleryWheelDesign(int index) { return WheelDesign{index}; }
 
-QImage drawWheel(int width, int height, const WheelDesign &design)
+QImage drawWheel(int width, int height, const WheelDesign &design, int density)
 {
     const int k = 3;
-    const double aa = 1.0 / (k * width / 2.0);  // one sample, in wheel radii
+    const double aa = 1.0 / (k * width * density / 2.0);  // one sample, in wheel radii
 
     // defaults: silver five-spoke alloy with a red R on its cap
     Spokes spokes;
@@ -760,7 +760,7 @@ QImage drawWheel(int width, int height, const WheelDesign &design)
         const double dx = (surfaceAt(x + e, y).height - surfaceAt(x - e, y).height) / (2 * e);
         const double dy = (surfaceAt(x, y + e).height - surfaceAt(x, y - e).height) / (2 * e);
         return {shade(c.material, Vec3(-dx, -dy, 1.0).normalized(), c.occlusion), 1.0};
-    });
+    }, density);
 }
 
 } // namespace Artgen

@@ -17,7 +17,7 @@ struct WheelDesign
 };
 
 // Draws the wheel to fill width x height (a circle when shown square).
-QImage drawWheel(int width, int height, const WheelDesign &design);
+QImage drawWheel(int width, int height, const WheelDesign &design, int density);
 
 // The laid-out wheel: a silver five-spoke alloy.
 WheelDesign mainWheelDesign();

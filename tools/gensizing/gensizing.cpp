@@ -11,17 +11,19 @@
 //         k = 0.70 for series 50 and above, 0.85 below,
 //     rounded to a whole millimetre. It reproduces the standards' published
 //     figures, for example 195/60 on a 6.0-inch rim: 201 mm; 265/70 on 8.0 inches: 272 mm.
-//     Coverage: per series, the range of nominal widths in which passenger and
-//     light-truck tires of that series are catalogued by the makers; a size outside
-//     it (145/30, 395/85, ...) is not made and gets 0, which the program shows as
-//     an unknown size.
+//     Coverage: per series, the range of nominal widths that the standards' tables
+//     of metric passenger and light-truck sizes list (see Coverage below); a size
+//     outside it (145/30, 395/85, ...) is listed nowhere and gets 0, which the
+//     program shows as an unknown size.
 //  2. The separator "--".
-//  3. Common flotation sizes (inch-marked light-truck sizes), width and diameter
-//     in millimetres from the name (31x10.50R15LT: 10.50 in = 267 mm, 31 in = 787 mm).
-//     Names are laid out so that the two rim digits stand in columns 10-11, which is
-//     where the program reads the rim diameter: a width below 10 inches is written
-//     with a blank in front of it ("27x 8.50R14LT"). The diameter column holds three
-//     digits, so the list ends at 39-inch tires.
+//  3. The flotation sizes (inch-marked light-truck sizes) most bought today, 31 to
+//     44 inches tall on 15- to 26-inch rims; width and diameter in millimetres from
+//     the name (31x10.50R15LT: 10.50 in = 267 mm, 31 in = 787 mm). Names are laid
+//     out so that the two rim digits stand in columns 10-11, which is where the
+//     program reads the rim diameter: a width below 10 inches would be written
+//     with a blank in front of it (" 9.50"). The diameter stands in columns 19-21;
+//     from 40 inches (1016 mm) on it takes four digits, columns 19-22, which the
+//     reader takes as one field because column 22 holds a digit.
 //
 // Usage: gensizing OUTPUT      writes the file
 //        gensizing --check FILE exits 1 unless FILE is exactly what would be written
@@ -41,11 +43,25 @@ struct SeriesRange
     int widest;
 };
 
-// Nominal widths (mm) in which tires of each series are made.
+// Nominal widths (mm) that the standards' tables list for each series, metric
+// passenger and metric light-truck sizes together (the table steps by 10 mm,
+// widths ending in 5); the tables list nothing narrower or wider:
+//   85: a light-truck series, 195/85 to 255/85.
+//   80: from the small-car 145/80 to the light-truck 265/80.
+//   75: 155/75 to the light-truck 315/75.
+//   70: from the small-car 145/70 to the light-truck 325/70.
+//   65: 145/65 to 335/65.
+//   60: from 145/60, listed for small cars and sold, to 335/60.
+//   55: 155/55 to 335/55.
+//   50: from 145/50 and 155/50, listed for small cars, to 355/50.
+//   45: 165/45 to 355/45.
+//   40: from 165/40 and 175/40, listed for small cars, to 355/40.
+//   35: 205/35 to 375/35.
+//   30: 215/30 to the wide rear size 365/30.
 const SeriesRange Coverage[] = {
     {85, 195, 255}, {80, 145, 265}, {75, 155, 315}, {70, 145, 325},
-    {65, 145, 335}, {60, 155, 335}, {55, 155, 335}, {50, 165, 355},
-    {45, 165, 355}, {40, 185, 355}, {35, 205, 375}, {30, 215, 355},
+    {65, 145, 335}, {60, 145, 335}, {55, 155, 335}, {50, 145, 355},
+    {45, 165, 355}, {40, 165, 355}, {35, 205, 375}, {30, 215, 365},
 };
 
 double rimWidthRatio(int series)
@@ -79,18 +95,21 @@ struct Flotation
     int rimInches;
 };
 
+// Ordered by rim, then overall diameter, then width; at most 41 (the program's
+// flotation lists have 41 slots).
 const Flotation FlotationSizes[] = {
-    {27, 8.50, 14},
-    {27, 8.50, 15}, {27, 9.50, 15}, {28, 8.50, 15}, {29, 9.50, 15}, {30, 9.50, 15},
-    {31, 10.50, 15}, {32, 11.50, 15}, {33, 9.50, 15}, {33, 10.50, 15}, {33, 12.50, 15},
-    {35, 12.50, 15}, {37, 12.50, 15}, {38, 15.50, 15},
-    {31, 10.50, 16}, {33, 12.50, 16}, {35, 12.50, 16},
-    {33, 12.50, 17}, {35, 12.50, 17}, {37, 12.50, 17}, {37, 13.50, 17},
-    {33, 12.50, 18}, {35, 12.50, 18}, {37, 12.50, 18}, {37, 13.50, 18},
+    {31, 10.50, 15}, {32, 11.50, 15}, {33, 10.50, 15}, {33, 12.50, 15}, {35, 12.50, 15},
+    {37, 12.50, 15}, {38, 15.50, 15},
+    {33, 12.50, 17}, {35, 11.50, 17}, {35, 12.50, 17}, {37, 12.50, 17}, {37, 13.50, 17},
+    {38, 13.50, 17}, {40, 13.50, 17},
+    {33, 12.50, 18}, {35, 12.50, 18}, {37, 12.50, 18}, {37, 13.50, 18}, {38, 13.50, 18},
     {33, 12.50, 20}, {35, 12.50, 20}, {35, 13.50, 20}, {37, 12.50, 20}, {37, 13.50, 20},
-    {38, 13.50, 20}, {38, 15.50, 20}, {39, 13.50, 20},
-    {33, 12.50, 22}, {35, 12.50, 22}, {37, 12.50, 22}, {37, 13.50, 22}, {38, 15.50, 22},
-    {35, 12.50, 24}, {37, 13.50, 24}, {39, 13.50, 24},
+    {38, 13.50, 20}, {38, 15.50, 20}, {40, 13.50, 20}, {40, 15.50, 20}, {42, 14.50, 20},
+    {44, 19.50, 20},
+    {33, 12.50, 22}, {35, 12.50, 22}, {37, 12.50, 22}, {37, 13.50, 22}, {38, 13.50, 22},
+    {40, 15.50, 22},
+    {37, 13.50, 24}, {38, 13.50, 24}, {40, 15.50, 24},
+    {37, 13.50, 26}, {40, 15.50, 26},
 };
 
 std::string content()
@@ -110,6 +129,7 @@ std::string content()
     static_assert(sizeof FlotationSizes / sizeof FlotationSizes[0] <= 41, "at most 41 flotation sizes");
     for (const Flotation &f : FlotationSizes) {
         char line[64];
+        // Columns 1-13 name, 15-17 width, 19-21 diameter (19-22 from 1000 mm on).
         std::snprintf(line, sizeof line, "%2dx%5.2fR%02dLT %3ld %3ld", f.diameterInches, f.widthInches,
                       f.rimInches, std::lround(f.widthInches * 25.4), std::lround(f.diameterInches * 25.4));
         out << line << eol;

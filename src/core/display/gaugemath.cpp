@@ -1,6 +1,7 @@
 #include "gaugemath.h"
 
 #include "sizes/numeric.h"
+#include "units.h"
 
 #include <QRegularExpression>
 
@@ -11,7 +12,6 @@ namespace Rimwise {
 
 namespace {
 
-constexpr double MillimetresPerInch = 25.4;
 // The circumference has always been taken with this value of pi.
 constexpr double CircumferencePi = 3.141;
 constexpr double InchesPerFoot = 12;
@@ -113,7 +113,7 @@ double tachometer(float diameter, double speed, double ratio)
 {
     if (!(diameter > 0))
         return 0;
-    const float inches = single(double(diameter) / MillimetresPerInch);
+    const float inches = single(double(diameter) / MmPerInch);
     const float circumference = single(double(inches) * CircumferencePi);
     const float feet = single(double(circumference) / InchesPerFoot);
     const float milesPerRevolution = single(double(feet) / FeetPerMile);

@@ -8,6 +8,8 @@ namespace Rimwise {
 constexpr double LowestIndicatedSpeed = 0;
 constexpr double HighestIndicatedSpeed = 130;
 constexpr double SpeedStep = 5;
+// The indicated speed the speedometer starts at.
+constexpr int StartingIndicatedSpeed = 65;
 
 // The speed the vehicle really travels on the new tires while the speedometer,
 // set for the original tires, shows `indicated`: new / old × indicated, rounded
@@ -39,8 +41,9 @@ double tachometer(float diameter, double speed, double ratio);
 // else tachometer() with the number at its start.
 double tachometerForRatioText(float diameter, double speed, const QString &ratioText);
 
-// One click of a speed arrow: up adds 5 while the speed is below 130, down takes
-// 5 away while it is above 0. Returns whether the speed moved; *next receives the
+// One click of a speed arrow: up adds SpeedStep while the speed is below
+// HighestIndicatedSpeed, down takes it away while the speed is above
+// LowestIndicatedSpeed. Returns whether the speed moved; *next receives the
 // new speed (the current one when it stays).
 bool stepSpeed(double current, bool up, double *next);
 

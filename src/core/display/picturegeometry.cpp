@@ -1,6 +1,7 @@
 #include "picturegeometry.h"
 
 #include "sizes/numeric.h"
+#include "units.h"
 
 #include <limits>
 
@@ -8,15 +9,16 @@ namespace Rimwise {
 
 namespace {
 
-constexpr float LargestSmallPaperDiameterMm = 711.2f;
+// The small paper takes tires up to its own height (711.2 mm).
+constexpr float LargestSmallPaperDiameterMm = float(SmallPaperInches * MmPerInch);
 constexpr float LargestSmallPaperWidthMm = 300.0f;
-// The full height of the paper in twips is GridScale × 25.4 × PictureScale.
+// The full height of the paper in twips is GridScale × MmPerInch × PictureScale.
 constexpr double PaperTwipsFactor = 153.95;
 // The tire picture is drawn 1 % larger than the tire so that its disc, which
 // nearly fills the picture, has the tire's diameter.
 constexpr double TirePictureOversize = 1.01;
 // The wheel picture is one inch larger in diameter than the rim.
-constexpr double WheelOversizeMm = 25.4;
+constexpr double WheelOversizeMm = MmPerInch;
 // The front view starts a gap to the right of the side view's square: the
 // paper's height split into 17 squares, times 1.3.
 constexpr double GapDivisor = 17.0;

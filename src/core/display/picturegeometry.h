@@ -92,8 +92,8 @@ struct WheelImagesResult
 // centres with the width picture's Left it had.
 WheelImagesResult computeWheelImages(const WheelImagesInput &in);
 
-// The paper the two tires need: 34 inches when either diameter exceeds 711.2 mm
-// or either section width exceeds 300 mm, else 28.
+// The paper the two tires need: 34 inches when either diameter exceeds 28 inches
+// (711.2 mm) or either section width exceeds 300 mm, else 28.
 float gridScaleFor(const TireDimensions &oldTire, const TireDimensions &newTire);
 
 // Twips per millimetre on the given paper: 153.95 / gridScale.

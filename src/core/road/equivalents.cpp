@@ -32,14 +32,28 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
     if (!originalTire.isKnown() || !(originalTire.Diameter > 0))
         return found;
     const double originalDiameter = originalTire.Diameter;
+    const double originalWidth = originalTire.SectionWidth;
+    // Section widths are whole millimetres, so "same" is an exact comparison.
+    const auto widthWanted = [&](double width) {
+        switch (filter.width) {
+        case EquivalentsFilter::Width::All: return true;
+        case EquivalentsFilter::Width::Narrower: return width < originalWidth;
+        case EquivalentsFilter::Width::Same: return width == originalWidth;
+        case EquivalentsFilter::Width::Wider: return width > originalWidth;
+        }
+        return true;
+    };
     const auto rimWanted = [&](int rim) { return filter.rims.isEmpty() || filter.rims.contains(rim); };
-    const auto consider = [&](const TireSize &size, const QString &name, const TireDimensions &tire) {
-        if (!tire.isKnown() || sameSize(size, original))
+    // The name is made only for a size that is listed.
+    const auto consider = [&](const TireSize &size, const auto &nameOf, const TireDimensions &tire) {
+        if (!tire.isKnown() || sameSize(size, original) || !widthWanted(tire.SectionWidth))
             return;
         const double change = (double(tire.Diameter) - originalDiameter) / originalDiameter * 100.0;
         if (std::abs(change) > filter.withinPercent + PercentTolerance)
             return;
-        found.append({size, name, tire, change, actualSpeed(tire.Diameter, originalTire.Diameter, 60)});
+        const double widthChange = (double(tire.SectionWidth) - originalWidth) / originalWidth * 100.0;
+        found.append({size, nameOf(), tire, change, actualSpeed(tire.Diameter, originalTire.Diameter, 60),
+                      widthChange});
     };
 
     if (filter.kind != EquivalentsFilter::Kind::Flotation) {
@@ -48,16 +62,17 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
                 continue;
             for (int width = WidthRange.first; width <= WidthRange.last; width += WidthRange.step) {
                 for (int series = SeriesRange.first; series <= SeriesRange.last; series += SeriesRange.step) {
+                    // Most sizes fall far outside: skip them before the table is read.
+                    const double diameter = metricDiameter(width, series, rim);
+                    if (std::abs(diameter - originalDiameter) / originalDiameter * 100.0
+                        > filter.withinPercent + PercentTolerance)
+                        continue;
                     TireSize size;
                     size.width = width;
                     size.series = series;
                     size.rim = rim;
-                    const TireDimensions tire = metricDimensions(width, series, rim, data);
-                    // Most sizes fall far outside: skip them before building a name.
-                    if (std::abs(double(tire.Diameter) - originalDiameter) / originalDiameter * 100.0
-                        > filter.withinPercent + 1.0)
-                        continue;
-                    consider(size, metricName(width, series, rim), tire);
+                    consider(size, [&] { return metricName(width, series, rim); },
+                             metricDimensions(width, series, rim, data));
                 }
             }
         }
@@ -70,7 +85,8 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
             TireSize size;
             size.kind = TireKind::Flotation;
             size.flotationIndex = index;
-            consider(size, data.FlotationNames.at(index), flotationDimensions(index, TireDimensions(), data));
+            consider(size, [&] { return data.FlotationNames.at(index); },
+                     flotationDimensions(index, TireDimensions(), data));
         }
     }
 

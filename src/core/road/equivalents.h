@@ -10,10 +10,13 @@ namespace Rimwise {
 struct EquivalentsFilter
 {
     enum class Kind { All, Metric, Flotation };
+    // The section width beside the original's.
+    enum class Width { All, Narrower, Same, Wider };
 
     double withinPercent = 3.0;  // the largest change of overall diameter, either way
     QList<int> rims;             // rim diameters to keep, inches; empty keeps every rim
     Kind kind = Kind::All;
+    Width width = Width::All;
 };
 
 // One size whose overall diameter is close to the original's.
@@ -26,12 +29,14 @@ struct EquivalentSize
     TireDimensions tire;     // highway tread
     double changePercent;    // (new - original) / original x 100, from the stored diameters
     int speedAt60;           // the actual speed while the speedometer shows 60 mph, as the gauge shows it
+    double widthChangePercent = 0;  // of the section width, (new - original) / original x 100
 };
 
 // Every size the window can select (each metric width, series and rim of its
 // lists with a known section width, and each flotation size of the data), other
 // than the original itself, whose overall diameter lies within the filter's
-// percent of the original's, sorted by the absolute change, then by name. The
+// percent of the original's (and whose rim, kind and section width beside the
+// original's the filter keeps), sorted by the absolute change, then by name. The
 // sizes are taken with highway tread; the original as it is (a traction
 // original includes its allowance). Nothing for an unknown original.
 QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &data,

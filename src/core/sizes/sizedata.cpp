@@ -25,6 +25,7 @@ struct Failure
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whole number with an optional sign and blanks around it; nullptr on success.
 const char *parseWholeNumber(QByteArrayView text, qint16 *value)
@@ -48,7 +49,7 @@ const char *parseWholeNumber(QByteArrayView text, qint16 *value)
     bool overflow = false;
     for (qsizetype i = begin; i < end; ++i) {
         const char c = text[i];
-        if (c < '0' || c > '9')
+        if (!isDigit(c))
             return TypeMismatch;
         if (!overflow) {
             magnitude = magnitude * 10 + (c - '0');
@@ -184,7 +185,11 @@ SizeDataResult parseSizeData(const QByteArray &bytes)
             return fail(result, SizeDataFailure::ReadError, error);
         if (const char *error = parseWholeNumber(column(line, 15, 3), &size.WidthMm))
             return fail(result, SizeDataFailure::ReadError, error);
-        if (const char *error = parseWholeNumber(column(line, 19, 3), &size.DiameterMm))
+        // The diameter takes columns 19-21; a digit in column 22 widens it to
+        // 19-22 for tires of 40 inches (1016 mm) and more. Files that keep column
+        // 22 blank, as every older file does, read exactly as before.
+        const qsizetype diameterColumns = line.size() >= 22 && isDigit(line[21]) ? 4 : 3;
+        if (const char *error = parseWholeNumber(column(line, 19, diameterColumns), &size.DiameterMm))
             return fail(result, SizeDataFailure::ReadError, error);
         result.data.FlotationNames.append(QString::fromUtf8(line.first(qMin<qsizetype>(13, line.size()))));
         result.data.FlotationSizes[count] = size;

@@ -78,7 +78,10 @@ struct SizeDataResult
 };
 
 // Reads the whole file content in one pass: the section-width table, the "--"
-// separator and up to 41 flotation sizes ended by "--".
+// separator and up to 41 flotation sizes ended by "--". A flotation line, trimmed
+// of blanks, holds its name in columns 1-13 (rim inches in 10-11), the width in
+// millimetres in 15-17 and the overall diameter in millimetres in 19-21, or in
+// 19-22 when column 22 holds a digit.
 SizeDataResult parseSizeData(const QByteArray &bytes);
 
 // Opens and reads the file; a missing, unreadable or non-regular file is a read error.

@@ -14,6 +14,14 @@ double numberFromText(const QString &text)
     return ok ? value : 0.0;
 }
 
+// The heights of a metric size, each stored in single precision.
+void setMetricHeights(TireDimensions &tire, double width, double series, double rim)
+{
+    tire.RimDiameter = single(rim * MmPerInch);
+    tire.SectionHeight = single(width * (series / 100.0));
+    tire.Diameter = single(double(tire.SectionHeight) * 2 + double(tire.RimDiameter));
+}
+
 } // namespace
 
 TireDimensions metricDimensions(double width, double series, double rim, const SizeData &data)
@@ -21,10 +29,15 @@ TireDimensions metricDimensions(double width, double series, double rim, const S
     TireDimensions tire;
     LookupSectionWidth(roundToInt16(series), roundToInt16(width), tire.SectionWidth, tire.TreadWidth,
                        data.SectionWidthTable);
-    tire.RimDiameter = single(rim * MmPerInch);
-    tire.SectionHeight = single(width * (series / 100.0));
-    tire.Diameter = single(double(tire.SectionHeight) * 2 + double(tire.RimDiameter));
+    setMetricHeights(tire, width, series, rim);
     return tire;
+}
+
+float metricDiameter(double width, double series, double rim)
+{
+    TireDimensions tire;
+    setMetricHeights(tire, width, series, rim);
+    return tire.Diameter;
 }
 
 TireDimensions flotationDimensions(int index, const TireDimensions &previous, const SizeData &data)

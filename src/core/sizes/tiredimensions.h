@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sizes/sizedata.h"
+#include "units.h"
 
 #include <QString>
 
@@ -37,12 +38,14 @@ struct SizeEntry
 };
 
 constexpr float TractionAllowanceMm = 6.0f;
-constexpr double MmPerInch = 25.4;
 
 // The dimensions of a metric size (no traction allowance): the section and tread
 // widths from the table, the section height width x series / 100 and the
 // diameter twice the height plus the rim, each step stored in single precision.
 TireDimensions metricDimensions(double width, double series, double rim, const SizeData &data);
+
+// The overall diameter metricDimensions gives, without reading the table.
+float metricDiameter(double width, double series, double rim);
 
 // The dimensions of entry `index` of the flotation list (no traction allowance);
 // previous supplies the section height, which a flotation size keeps. An index

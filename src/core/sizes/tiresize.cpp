@@ -24,10 +24,38 @@ bool isSelectable(const TireSize &size, const SizeData &data)
     return WidthRange.contains(size.width) && SeriesRange.contains(size.series) && RimRange.contains(size.rim);
 }
 
+namespace {
+
+// Writes the decimal digits of value at out; returns the end.
+QChar *writeNumber(QChar *out, int value)
+{
+    char digits[12];
+    int count = 0;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *out++ = QLatin1Char('-');
+    while (count > 0)
+        *out++ = QLatin1Char(digits[--count]);
+    return out;
+}
+
+} // namespace
+
 QString metricName(int width, int series, int rim)
 {
-    return QString::number(width) + QLatin1Char('/') + QString::number(series) + QLatin1Char('R')
-        + QString::number(rim);
+    // Written into one buffer: a search for equivalent sizes names hundreds of
+    // sizes, and building the name piece by piece costs several times as much.
+    QChar text[40];
+    QChar *end = writeNumber(text, width);
+    *end++ = QLatin1Char('/');
+    end = writeNumber(end, series);
+    *end++ = QLatin1Char('R');
+    end = writeNumber(end, rim);
+    return QString(text, end - text);
 }
 
 QString sizeName(const TireSize &size, const SizeData &data)

@@ -2,6 +2,7 @@
 
 #include "sizes/numeric.h"
 #include "numberformat.h"
+#include "units.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace Rimwise {
 namespace {
 
 // The grid shows the section height less half an inch.
-constexpr double ShownHeightAllowanceMm = 12.7;
+constexpr double ShownHeightAllowanceMm = MmPerInch / 2;
 
 GridCell valueCell(const QString &text, CellBackground background)
 {
@@ -74,6 +75,13 @@ float percentChange(float oldValue, float newValue)
     return single(double(perMille) / 10.0);
 }
 
+CellBackground diameterChangeBackground(float percent)
+{
+    return std::fabs(percent) > 5 ? CellBackground::LightRed
+        : std::fabs(percent) > 3  ? CellBackground::Yellow
+                                  : CellBackground::White;
+}
+
 GridContents computeGridCells(const TireDimensions &oldTire, const TireDimensions &newTire,
                               bool oldFLT, bool newFLT)
 {
@@ -90,9 +98,7 @@ GridContents computeGridCells(const TireDimensions &oldTire, const TireDimension
     grid.at(1, 2) = plainValue(newKnown ? inches(newTire.Diameter) : QString());
     if (bothKnown) {
         const float p = percentChange(oldTire.Diameter, newTire.Diameter);
-        const CellBackground background = std::fabs(p) > 5 ? CellBackground::LightRed
-            : std::fabs(p) > 3 ? CellBackground::Yellow : CellBackground::White;
-        grid.at(1, 3) = valueCell(percentText(p), background);
+        grid.at(1, 3) = valueCell(percentText(p), diameterChangeBackground(p));
     } else {
         grid.at(1, 3) = emptyGrey();
     }

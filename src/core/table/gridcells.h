@@ -74,6 +74,10 @@ inline bool isPermanentlyGreyCell(int row, int column)
 // is rounded to the one decimal shown.
 float percentChange(float oldValue, float newValue);
 
+// The colour of a change of overall diameter of `percent` (as percentChange
+// gives it): light red beyond 5 % either way, yellow beyond 3 %, else white.
+CellBackground diameterChangeBackground(float percent);
+
 // Every value cell (rows 1 to 4, columns 1 to 4) for the two tires and their
 // flotation lamps. A side is known when its section width is above 0; a
 // flotation side has no tread width or section height to show.

@@ -1,6 +1,6 @@
 #include "numberformat.h"
 
-#include "sizes/tiredimensions.h"
+#include "units.h"
 
 #include <QStringList>
 
@@ -168,6 +168,14 @@ QString formatInches(double inches, const QString &pattern)
 QString inches(double mm)
 {
     return formatInches(mm / MmPerInch, lengthPattern());
+}
+
+QString inchesAndMillimetres(double mm)
+{
+    const QString millimetres = formatNumber(mm, QStringLiteral("0"));
+    if (millimetres.isEmpty())
+        return millimetres;
+    return inches(mm) + QStringLiteral(" / ") + millimetres + QStringLiteral(" mm");
 }
 
 } // namespace Rimwise

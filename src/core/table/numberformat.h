@@ -38,6 +38,8 @@ inline QString lengthPattern() { return QStringLiteral("#0.00"); }              
 inline QString percentChangePattern() { return QStringLiteral("+##0.0;-##0.0;##0.0"); }     // +3.2, -0.8, 0.0
 inline QString lengthChangePattern() { return QStringLiteral("+##0.00;-##0.00;##0.00"); }   // +0.39, 0.00
 inline QString clearancePattern() { return QStringLiteral("##0.00"); }                     // 0.20, -0.35
+// A change in percent to two decimals, where one decimal would not tell close sizes apart.
+inline QString finePercentChangePattern() { return QStringLiteral("+##0.00;-##0.00;##0.00"); } // +0.81, -1.38
 
 // The inch mark that follows every length shown in inches.
 inline QString inchMark() { return QStringLiteral("\""); }
@@ -46,8 +48,12 @@ inline QString inchMark() { return QStringLiteral("\""); }
 // empty when the number cannot be shown.
 QString formatInches(double inches, const QString &pattern);
 
-// A length in millimetres shown in inches: mm / 25.4 in "#0.00" with the inch
+// A length in millimetres shown in inches: mm / MmPerInch in "#0.00" with the inch
 // mark (615 gives 24.21").
 QString inches(double mm);
+
+// A length in millimetres in inches and in whole millimetres: 615 gives
+// 24.21" / 615 mm. Empty when the number cannot be shown.
+QString inchesAndMillimetres(double mm);
 
 } // namespace Rimwise

@@ -216,19 +216,49 @@ QSize DialGauge::minimumSizeHint() const
     return QSize(40, 40);
 }
 
-QColor DialGauge::markingColor() const
+QColor DialGauge::FaceSettings::markingColor() const
 {
     // Light marks on a dark face, dark marks on a light one.
-    return m_backColor.lightnessF() > 0.55 ? QColor(0x1C, 0x1C, 0x1C) : QColor(0xF2, 0xF2, 0xF2);
+    return backColor.lightnessF() > 0.55 ? QColor(0x1C, 0x1C, 0x1C) : QColor(0xF2, 0xF2, 0xF2);
+}
+
+DialGauge::FaceSettings DialGauge::faceSettings() const
+{
+    return {m_minimum, m_maximum, m_caption, m_unit, m_backColor, m_redZoneStart};
+}
+
+QImage DialGauge::renderFace(const FaceSettings &face, QSize size, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    const double side = qMin(size.width(), size.height());
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(size.width() / 2.0, size.height() / 2.0);
+    painter.scale(side / (2.0 * HalfSide), side / (2.0 * HalfSide));
+    drawFace(painter, face);
+    return image;
+}
+
+void DialGauge::prepareFace(qreal ratio)
+{
+    if (size().isEmpty())
+        return;
+    m_preparedSize = size();
+    m_preparedRatio = ratio;
+    // The drawing works on a copy of the settings: nothing it reads changes meanwhile.
+    m_preparedFace = std::async(std::launch::async, &DialGauge::renderFace, faceSettings(), size(), ratio);
 }
 
 void DialGauge::invalidateFace()
 {
+    m_preparedFace = {};
     m_face = QPixmap();
     update();
 }
 
-void DialGauge::drawFace(QPainter &p) const
+void DialGauge::drawFace(QPainter &p, const FaceSettings &face)
 {
     p.setPen(Qt::NoPen);
 
@@ -257,21 +287,21 @@ void DialGauge::drawFace(QPainter &p) const
     p.drawEllipse(QPointF(0, 0), ChamferRadius, ChamferRadius);
 
     // The face: BackColor, darkening only at the rim.
-    QRadialGradient face(QPointF(0, 0), FaceRadius);
-    const QColor rim = QColor::fromRgbF(m_backColor.redF() * 0.4, m_backColor.greenF() * 0.4,
-                                        m_backColor.blueF() * 0.4);
-    face.setColorAt(0.0, m_backColor);
-    face.setColorAt(0.86, m_backColor);
-    face.setColorAt(1.0, rim);
-    p.setBrush(face);
+    QRadialGradient faceFill(QPointF(0, 0), FaceRadius);
+    const QColor rim = QColor::fromRgbF(face.backColor.redF() * 0.4, face.backColor.greenF() * 0.4,
+                                        face.backColor.blueF() * 0.4);
+    faceFill.setColorAt(0.0, face.backColor);
+    faceFill.setColorAt(0.86, face.backColor);
+    faceFill.setColorAt(1.0, rim);
+    p.setBrush(faceFill);
     p.drawEllipse(QPointF(0, 0), FaceRadius, FaceRadius);
 
-    const QColor marks = markingColor();
-    const double step = majorStep(m_minimum, m_maximum);
+    const QColor marks = face.markingColor();
+    const double step = majorStep(face.minimum, face.maximum);
     if (step > 0) {
         // Red line zone.
-        if (std::isfinite(m_redZoneStart) && m_redZoneStart < m_maximum) {
-            const double from = needleAngle(qMax(m_redZoneStart, m_minimum), m_minimum, m_maximum);
+        if (std::isfinite(face.redZoneStart) && face.redZoneStart < face.maximum) {
+            const double from = needleAngle(qMax(face.redZoneStart, face.minimum), face.minimum, face.maximum);
             const double band = 5.0;
             const double r = ScaleRadius - band / 2.0;
             p.setPen(QPen(QColor(0xD8, 0x18, 0x10), band, Qt::SolidLine, Qt::FlatCap));
@@ -287,15 +317,15 @@ void DialGauge::drawFace(QPainter &p) const
 
         const int divisions = minorDivisions(step);
         const double minorStep = step / divisions;
-        const qint64 first = qint64(std::ceil(m_minimum / minorStep - 1e-9));
-        const qint64 last = qint64(std::floor(m_maximum / minorStep + 1e-9));
+        const qint64 first = qint64(std::ceil(face.minimum / minorStep - 1e-9));
+        const qint64 last = qint64(std::floor(face.maximum / minorStep + 1e-9));
         // Condensed numerals, as on a real dial, keep three digits clear of the marks.
         const QFont numeralFont = faceFont(arialNarrow(), 18, true);
         p.setFont(numeralFont);
         const QFontMetricsF metrics(numeralFont);
         for (qint64 k = first; k <= last && k - first < MaximumMarks; ++k) {
             const double v = k * minorStep;
-            const double angle = needleAngle(v, m_minimum, m_maximum);
+            const double angle = needleAngle(v, face.minimum, face.maximum);
             const int position = int(((k % divisions) + divisions) % divisions);
             double inner = MinorInner;
             double width = 1.0;
@@ -319,17 +349,17 @@ void DialGauge::drawFace(QPainter &p) const
     }
 
     // Caption above the hub, unit below it.
-    if (!m_caption.isEmpty()) {
+    if (!face.caption.isEmpty()) {
         p.setPen(marks);
-        p.setFont(fitted(faceFont(arial(), 14, true), m_caption, 76));
-        p.drawText(QRectF(-45, -35, 90, 22), Qt::AlignCenter, m_caption);
+        p.setFont(fitted(faceFont(arial(), 14, true), face.caption, 76));
+        p.drawText(QRectF(-45, -35, 90, 22), Qt::AlignCenter, face.caption);
     }
-    if (!m_unit.isEmpty()) {
+    if (!face.unit.isEmpty()) {
         QColor unitColor = marks;
         unitColor.setAlphaF(0.75);
         p.setPen(unitColor);
-        p.setFont(fitted(faceFont(arial(), 13, false), m_unit, 80));
-        p.drawText(QRectF(-45, 20, 90, 20), Qt::AlignCenter, m_unit);
+        p.setFont(fitted(faceFont(arial(), 13, false), face.unit, 80));
+        p.drawText(QRectF(-45, 20, 90, 20), Qt::AlignCenter, face.unit);
     }
 }
 
@@ -380,17 +410,14 @@ void DialGauge::paintEvent(QPaintEvent *)
         return;
     const double scale = side / (2.0 * HalfSide);
 
-    if (m_face.isNull() || m_face.deviceIndependentSize().toSize() != size()
-        || !qFuzzyCompare(m_face.devicePixelRatio(), dpr)) {
-        m_face = QPixmap(size() * dpr);
-        m_face.setDevicePixelRatio(dpr);
-        m_face.fill(Qt::transparent);
-        QPainter fp(&m_face);
-        fp.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        fp.translate(width() / 2.0, height() / 2.0);
-        fp.scale(scale, scale);
-        drawFace(fp);
+    if (m_preparedFace.valid()) {
+        QImage prepared = m_preparedFace.get();
+        if (m_preparedSize == size() && qFuzzyCompare(m_preparedRatio, dpr))
+            m_face = QPixmap::fromImage(std::move(prepared));
     }
+    if (m_face.isNull() || m_face.deviceIndependentSize().toSize() != size()
+        || !qFuzzyCompare(m_face.devicePixelRatio(), dpr))
+        m_face = QPixmap::fromImage(renderFace(faceSettings(), size(), dpr));
 
     QPainter p(this);
     p.drawPixmap(0, 0, m_face);
@@ -422,6 +449,8 @@ void DialGauge::paintEvent(QPaintEvent *)
 
 void DialGauge::resizeEvent(QResizeEvent *event)
 {
+    // A face prepared for this size stays: the resize a widget receives when it
+    // is first shown is no change.
     m_face = QPixmap();
     QWidget::resizeEvent(event);
 }

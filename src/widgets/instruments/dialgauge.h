@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
+#include <future>
 #include <limits>
 
 namespace Rimwise {
@@ -82,6 +84,11 @@ public:
     // The value as read aloud: rounded to a hundredth of the scale.
     QString valueText() const;
 
+    // Starts drawing the face for the present size and settings on another
+    // thread, so that the first paint finds it ready; a change of size or of a
+    // face setting meanwhile drops it.
+    void prepareFace(qreal devicePixelRatio);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -92,10 +99,24 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // What the face shows: a copy can be drawn on another thread.
+    struct FaceSettings
+    {
+        double minimum;
+        double maximum;
+        QString caption;
+        QString unit;
+        QColor backColor;
+        double redZoneStart;
+
+        QColor markingColor() const;
+    };
+
+    FaceSettings faceSettings() const;
+    static QImage renderFace(const FaceSettings &face, QSize size, qreal ratio);
+    static void drawFace(QPainter &p, const FaceSettings &face);
     void invalidateFace();
-    void drawFace(QPainter &p) const;
     void drawNeedle(QPainter &p, double angle) const;
-    QColor markingColor() const;
 
     double m_value = 0.0;
     double m_minimum = 0.0;
@@ -105,6 +126,9 @@ private:
     QColor m_backColor = QColor(0, 0, 0);
     double m_redZoneStart = std::numeric_limits<double>::quiet_NaN();
     QPixmap m_face;
+    std::future<QImage> m_preparedFace;
+    QSize m_preparedSize;
+    qreal m_preparedRatio = 1.0;
 };
 
 } // namespace Rimwise

@@ -1,0 +1,91 @@
+// Resident memory over a long event storm on the main window, offscreen: the
+// random user actions tst_eventstorm drives (clicks, list steps, typing in the
+// ratio boxes, galleries opened and chosen from), without the checks between
+// them.
+//
+//   bench_eventstorm [--actions N] [--warmup W] [--seed S]
+//
+// Prints the resident set (VmRSS) after the warm-up, at each further quarter of
+// the storm, and its growth from the warm-up to the end; then the storm's time
+// per action. The figure depends on the allocator: freed memory that the C
+// library keeps for reuse still counts as resident.
+
+#include "appsetup.h"
+#include "benchstats.h"
+#include "eventstorm.h"
+#include "form1.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Rimwise;
+using namespace Rimwise::Bench;
+
+namespace {
+
+int intArgument(int argc, char **argv, const char *name, int fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return std::atoi(argv[i + 1]);
+    return fallback;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    const int actions = intArgument(argc, argv, "--actions", 20000);
+    const int warmup = intArgument(argc, argv, "--warmup", 1000);
+    const int seed = intArgument(argc, argv, "--seed", 777);
+    if (actions <= warmup) {
+        std::fprintf(stderr, "--actions must exceed --warmup\n");
+        return 2;
+    }
+
+    // EXIT and Cancel must not end the storm.
+    Form1::endProgram = [] {};
+    // The window exactly as the program starts it, from sizing.txt beside this executable.
+    Startup startup;
+    startup.showFailure = [](const QString &title, const QString &text) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    };
+    if (!startup.LoadSizeData(QCoreApplication::applicationDirPath()))
+        return 1;
+    Form1 &form = *startup.form();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the window was not exposed\n");
+        return 1;
+    }
+
+    TestSupport::EventStorm storm(form, std::mt19937::result_type(seed));
+    long afterWarmUp = 0;
+    const int quarter = (actions - warmup) / 4;
+    QElapsedTimer timer;
+    timer.start();
+    for (int action = 1; action <= actions; ++action) {
+        storm.act();
+        if (action == warmup) {
+            afterWarmUp = procStatusKb("VmRSS");
+            std::printf("resident after %6d actions: %ld kB\n", action, afterWarmUp);
+        } else if (action > warmup && quarter > 0 && (action - warmup) % quarter == 0) {
+            std::printf("resident after %6d actions: %ld kB\n", action, procStatusKb("VmRSS"));
+        }
+    }
+    const double microsPerAction = double(timer.nsecsElapsed()) / 1000.0 / actions;
+    const long atEnd = procStatusKb("VmRSS");
+    std::printf("growth from action %d to %d: %+ld kB\n", warmup, actions, atEnd - afterWarmUp);
+    std::printf("time per action: %.0f us\n", microsPerAction);
+    return 0;
+}

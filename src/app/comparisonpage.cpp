@@ -1,0 +1,172 @@
+#include "comparisonpage.h"
+
+#include "fonts.h"
+#include "road/details.h"
+#include "road/roadfigures.h"
+#include "version.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRectF>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace Rimwise {
+
+namespace {
+
+QString paragraph(const QString &text)
+{
+    return text.isEmpty() ? QString() : QLatin1String("<p>") + text.toHtmlEscaped() + QLatin1String("</p>\n");
+}
+
+QString heading(const QString &text)
+{
+    return QLatin1String("<p style=\"font-size: 15px; font-weight: bold; margin-top: 10px\">") + text.toHtmlEscaped()
+        + QLatin1String("</p>\n");
+}
+
+// The speedometer's rows of one unit, as the details window lists them.
+QString speedTableHtml(const QList<SpeedRow> &rows, SpeedUnit unit)
+{
+    QList<QStringList> table{{QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
+                              QStringLiteral("Difference")}};
+    for (const SpeedRow &row : rows) {
+        if (row.unit == unit)
+            table.append({row.indicatedText, row.actualText, row.differenceText});
+    }
+    return htmlTable(table);
+}
+
+// Engine speed on both tires at the speeds the details window gives.
+QString engineTableHtml(double oldDiameter, double newDiameter, double ratio)
+{
+    QList<QStringList> table{{QStringLiteral("Engine speed"), QStringLiteral("Original tires"),
+                              QStringLiteral("New tires")}};
+    for (int mph : engineSpeedsMph())
+        table.append({QString::number(mph) + QStringLiteral(" mph"),
+                      engineSpeedText(engineRpm(oldDiameter, mph, ratio)),
+                      engineSpeedText(engineRpm(newDiameter, mph, ratio))});
+    return htmlTable(table);
+}
+
+// The final drive that restores the engine speed, and the common ratios nearest to it.
+QString restoringHtml(double oldDiameter, double newDiameter, double ratio)
+{
+    const double restoring = restoringRatio(ratio, oldDiameter, newDiameter);
+    if (restoring <= 0)
+        return QString();
+    QString html = paragraph(QStringLiteral("Final drive that restores the original engine speed on the new tires: ")
+                             + ratioText(restoring));
+    QStringList nearest;
+    for (double common : nearestCommonRatios(restoring))
+        nearest << ratioText(common) + QStringLiteral(": ")
+                + engineSpeedText(engineRpm(newDiameter, RatioChoiceSpeedMph, common)) + QStringLiteral(" at ")
+                + QString::number(RatioChoiceSpeedMph) + QStringLiteral(" mph, speedometer ")
+                + speedometerErrorText(speedometerErrorPercent(ratio, common, oldDiameter, newDiameter));
+    return html + paragraph(QStringLiteral("Nearest common ring-and-pinion ratios: ")
+                            + nearest.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+QString comparisonPageHtml(const ComparisonPage &page)
+{
+    const Comparison &c = page.comparison;
+    // The details window's figures for the nominal sizes.
+    const double oldDiameter = effectiveDiameter(c.original.dimensions, MeasuredDiameter());
+    const double newDiameter = effectiveDiameter(c.newer.dimensions, MeasuredDiameter());
+
+    QString html = QStringLiteral("<html><body>\n");
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                           "<td style=\"font-size: 20px; font-weight: bold\">%1</td>"
+                           "<td align=\"right\" style=\"font-size: 20px; font-weight: bold\">%2</td>"
+                           "</tr></table>\n")
+                .arg(c.originalTitle.toHtmlEscaped(), c.newTitle.toHtmlEscaped());
+    if (!page.picture.isNull()) {
+        const QSizeF size = page.picture.deviceIndependentSize();
+        html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"/></p>\n")
+                    .arg(pagePictureUrl())
+                    .arg(qRound(PageWidth))
+                    .arg(qRound(PageWidth * size.height() / size.width()));
+    }
+    html += comparisonTableHtml(c);
+
+    html += heading(QStringLiteral("Speed and gearing (final drive %1, direct top gear)")
+                        .arg(ratioText(page.finalDrive)));
+    const QList<SpeedRow> speeds = speedTable(oldDiameter, newDiameter, c.indicatedMph, c.actualMph);
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                           "<td valign=\"top\" style=\"padding-right: 12px\">%1</td>"
+                           "<td valign=\"top\" style=\"padding-right: 12px\">%2</td>"
+                           "<td valign=\"top\">%3</td></tr></table>\n")
+                .arg(speedTableHtml(speeds, SpeedUnit::Mph), speedTableHtml(speeds, SpeedUnit::Kmh),
+                     engineTableHtml(oldDiameter, newDiameter, page.finalDrive));
+    html += restoringHtml(oldDiameter, newDiameter, page.finalDrive);
+    html += paragraph(odometerSentence(oldDiameter, newDiameter, SpeedUnit::Mph));
+    html += paragraph(odometerSentence(oldDiameter, newDiameter, SpeedUnit::Kmh));
+    const QString factor = correctionFactorText(oldDiameter, newDiameter);
+    if (!factor.isEmpty())
+        html += paragraph(QStringLiteral("Correction factor (new \u00f7 original diameter): %1. For a speedometer "
+                                         "calibrator, the new tire turns %2 times a mile (%3 times a kilometre).")
+                              .arg(factor, revolutionsPerMileText(newDiameter),
+                                   revolutionsPerKilometreText(newDiameter)));
+    html += paragraph(drivetrainText(oldDiameter, newDiameter));
+
+    html += heading(QStringLiteral("Cautions"));
+    for (const QString &line : c.cautions)
+        html += paragraph(line);
+    return html + QLatin1String("</body></html>\n");
+}
+
+QString pageFooterProgram()
+{
+    return QStringLiteral("Rimwise %1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Revision);
+}
+
+QString pageFooterDate(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+void paintComparisonPage(QPainter &painter, const QRectF &area, const ComparisonPage &page)
+{
+    QTextDocument document;
+    // Laid out with the fonts' own metrics, not a screen's, since it is drawn at
+    // the printer's resolution.
+    document.setUseDesignMetrics(true);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(designFont(arial(), 10));
+    document.addResource(QTextDocument::ImageResource, QUrl(pagePictureUrl()), page.picture);
+    document.setHtml(comparisonPageHtml(page));
+    document.setTextWidth(PageWidth);
+
+    // The page is PageWidth pixels wide whatever the device's resolution.
+    const double scale = area.width() / PageWidth;
+    const double pageHeight = area.height() / scale;
+    const QFont footerFont = designFont(arial(), 9);
+    const double footerLine = QFontMetricsF(footerFont).height();
+    const double footerTop = pageHeight - footerLine;
+    const double bodyHeight = footerTop - footerLine;
+    // A body taller than the page is made smaller, never split.
+    const double fit = qMin(1.0, bodyHeight / document.size().height());
+
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    painter.save();
+    painter.translate(PageWidth * (1 - fit) / 2, 0);
+    painter.scale(fit, fit);
+    document.drawContents(&painter);
+    painter.restore();
+
+    painter.setPen(QPen(Qt::gray, 0.5));
+    painter.drawLine(QPointF(0, footerTop - footerLine / 4), QPointF(PageWidth, footerTop - footerLine / 4));
+    painter.setPen(Qt::black);
+    painter.setFont(footerFont);
+    const QRectF footer(0, footerTop, PageWidth, footerLine);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, pageFooterProgram());
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, pageFooterDate(page.date));
+    painter.restore();
+}
+
+} // namespace Rimwise

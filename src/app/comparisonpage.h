@@ -1,0 +1,41 @@
+#pragma once
+
+#include "report/comparisonreport.h"
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QRectF;
+
+namespace Rimwise {
+
+// The printed comparison: one page with the two titles, the window's picture
+// across the page, the comparison table, the speed and gearing figures of the
+// details window and the cautions, and a footer with the program's name, its
+// version and the date. Print and Export PDF draw the same page.
+struct ComparisonPage
+{
+    Comparison comparison;
+    QImage picture;           // the main window as it is on the screen
+    double finalDrive = 0;    // the gearing figures' final drive ratio
+    QDate date;
+};
+
+// The page's body (everything above the footer) as HTML for a QTextDocument
+// PageWidth pixels wide, the picture named PagePictureUrl.
+constexpr double PageWidth = 800;
+inline QString pagePictureUrl() { return QStringLiteral("rimwise:window"); }
+QString comparisonPageHtml(const ComparisonPage &page);
+
+// "Rimwise 4.2.149" and the date, for the footer.
+QString pageFooterProgram();
+QString pageFooterDate(const QDate &date);
+
+// Draws the page into `area` (the printable area, in the painter's device
+// pixels): the body is scaled to the area's width, and further down so that it
+// never runs onto a second page.
+void paintComparisonPage(QPainter &painter, const QRectF &area, const ComparisonPage &page);
+
+} // namespace Rimwise

@@ -1,0 +1,370 @@
+#include "commandline.h"
+
+#include "report/comparisonreport.h"
+#include "report/equivalentsreport.h"
+#include "sizes/sizedata.h"
+#include "sizes/sizename.h"
+#include "version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace Rimwise::Cli {
+
+namespace {
+
+const QString Compare = QStringLiteral("compare");
+const QString Equivalents = QStringLiteral("equivalents");
+
+QString versionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Revision);
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Rimwise compares the tire size on a vehicle now with a size you are considering.\n"
+        "\n"
+        "Usage:\n"
+        "  rimwise                      open the window\n"
+        "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
+        "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]\n"
+        "                           [--format FORMAT]\n"
+        "  rimwise --help | --version\n"
+        "\n"
+        "Commands:\n"
+        "  compare      both tires' dimensions and the change, as the window shows them after the\n"
+        "               two sizes are entered; circumference and revolutions of each tire; the actual\n"
+        "               speed and, with --ratio, the engine speed; the cautions\n"
+        "  equivalents  every size the window offers whose overall diameter is within PERCENT of\n"
+        "               SIZE's, the closest first\n"
+        "\n"
+        "Options:\n"
+        "  --speed MPH       what the speedometer shows, a whole number from 1 to 130 (default 65)\n"
+        "  --ratio R         the final drive ratio on the original tires: engine speed on both tires\n"
+        "  --new-ratio R     the final drive ratio on the new tires (default: the --ratio)\n"
+        "  --within PERCENT  the largest change of overall diameter, either way (default 3)\n"
+        "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
+        "  --kind KIND       only metric or only flotation sizes\n"
+        "  --format FORMAT   text (default), csv, json or markdown\n"
+        "  -h, --help        this help\n"
+        "  -v, --version     the version\n"
+        "\n"
+        "Size forms (letters in any case; blanks may stand between the pieces):\n"
+        "  metric     195/60R15  P195/60R15  LT285/75R16  285/75R16LT  225/45ZR17  195/60-15\n"
+        "             without P or LT a metric size is a passenger size\n"
+        "  flotation  33x12.50R15LT  33X12.50R15  33x12.5-15  (a size of sizing.txt's list)\n"
+        "  After the size, each optional: a service description (91H, 112/109S, 100V, (Y)), the\n"
+        "  marks XL, SL, RF or M+S (ignored), and HWY or TRAC, the tread of a light-truck or\n"
+        "  flotation size. A size of more than one word is one argument: quote it.\n"
+        "\n"
+        "Examples:\n"
+        "  rimwise compare P195/60R15 P205/55R16\n"
+        "  rimwise compare \"LT285/75R16 121/118S\" \"LT305/70R16 TRAC\" --ratio 3.73 --format json\n"
+        "  rimwise equivalents 33x12.50R15LT --within 2 --rim 17 --rim 18\n"
+        "\n"
+        "Exit status: 0 done; 1 sizing.txt cannot be read; 2 a usage error or a size that cannot\n"
+        "be read; 3 a size Rimwise does not know.\n");
+}
+
+QString tryHelp()
+{
+    return QStringLiteral("rimwise --help lists the commands, options and size forms.\n");
+}
+
+Outcome failure(int status, const QString &message)
+{
+    return Outcome{status, QString(), QStringLiteral("rimwise: ") + message + QLatin1Char('\n')};
+}
+
+Outcome usage(const QString &message)
+{
+    Outcome outcome = failure(UsageError, message);
+    outcome.err += tryHelp();
+    return outcome;
+}
+
+// The one value of an option given at most once; nothing when absent.
+std::optional<QString> singleValue(const QCommandLineParser &parser, const QString &name, QString *error)
+{
+    const QStringList values = parser.values(name);
+    if (values.size() > 1)
+        *error = QStringLiteral("--%1 is given %2 times; give it once").arg(name).arg(values.size());
+    if (values.isEmpty())
+        return std::nullopt;
+    return values.last();
+}
+
+std::optional<ReportFormat> formatOption(const QCommandLineParser &parser, QString *error)
+{
+    const auto text = singleValue(parser, QStringLiteral("format"), error);
+    if (!text)
+        return ReportFormat::Text;
+    const auto format = reportFormatFromName(text->trimmed());
+    if (!format)
+        *error = QStringLiteral("--format \"%1\": the formats are text, csv, json and markdown").arg(*text);
+    return format;
+}
+
+// A final drive ratio: a positive finite number.
+std::optional<double> ratioOption(const QCommandLineParser &parser, const QString &name, QString *error)
+{
+    const auto text = singleValue(parser, name, error);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const double ratio = text->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(ratio) || ratio <= 0) {
+        *error = QStringLiteral("--%1 \"%2\": a final drive ratio is a positive number such as 3.73").arg(name, *text);
+        return std::nullopt;
+    }
+    return ratio;
+}
+
+// Loads sizing.txt from the program's folder; the window's message on failure.
+std::optional<SizeData> loadData(const QString &folder, Outcome *outcome)
+{
+    const SizeDataResult result = loadSizeDataFile(folder + QStringLiteral("/sizing.txt"));
+    if (result.ok())
+        return result.data;
+    // The message box's text; its line break is a carriage return, which a
+    // terminal would write over.
+    QString message = sizeDataMessage(result, QDir::toNativeSeparators(folder));
+    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    *outcome = failure(SizeDataUnreadable, message);
+    return std::nullopt;
+}
+
+// Reads a size argument; on failure fills *outcome. `what` names the argument.
+std::optional<SizeNameResult> readSize(const QString &what, const QString &text, const SizeData &data,
+                                       Outcome *outcome)
+{
+    const SizeNameResult result = parseSizeName(text, data);
+    if (result.ok())
+        return result;
+    const QString message = what + QStringLiteral(": ") + result.message;
+    if (result.error == SizeNameError::UnknownSize)
+        *outcome = failure(UnknownSize, message);
+    else
+        *outcome = usage(message);
+    return std::nullopt;
+}
+
+// A size that cannot be read whatever the data holds is a usage error, found
+// before sizing.txt is read.
+std::optional<Outcome> syntaxError(const QString &what, const QString &text)
+{
+    const SizeNameResult result = parseSizeName(text, SizeData());
+    if (result.error != SizeNameError::Syntax)
+        return std::nullopt;
+    return usage(what + QStringLiteral(": ") + result.message);
+}
+
+QString tooManySizes(const QString &command, int wanted, const QStringList &given)
+{
+    return QStringLiteral("%1 takes %2, but %3 arguments were given (\"%4\"); a size of more than one word, "
+                          "such as \"P195/60R15 91H\", is one argument: quote it")
+        .arg(command, wanted == 1 ? QStringLiteral("one size") : QStringLiteral("two sizes"))
+        .arg(given.size())
+        .arg(given.join(QStringLiteral("\", \"")));
+}
+
+QCommandLineOption valueOption(const QString &name, const QString &description, const QString &valueName)
+{
+    return QCommandLineOption(name, description, valueName);
+}
+
+// The parser of one command; false with *error set when the arguments do not parse.
+bool parseCommand(QCommandLineParser &parser, const QStringList &arguments, const QList<QCommandLineOption> &options,
+                  const QString &command, QString *error)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options);
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this help")));
+    if (parser.parse(arguments))
+        return true;
+    QStringList names;
+    for (const QCommandLineOption &option : options)
+        names << QStringLiteral("--") + option.names().first();
+    *error = QStringLiteral("%1: %2 The options of %1 are %3.").arg(command, parser.errorText(), names.join(QStringLiteral(", ")));
+    return false;
+}
+
+Outcome compare(const QStringList &arguments, const QString &folder)
+{
+    QCommandLineParser parser;
+    QString error;
+    const QList<QCommandLineOption> options{
+        valueOption(QStringLiteral("speed"), QStringLiteral("indicated speed"), QStringLiteral("MPH")),
+        valueOption(QStringLiteral("ratio"), QStringLiteral("final drive ratio"), QStringLiteral("R")),
+        valueOption(QStringLiteral("new-ratio"), QStringLiteral("final drive ratio on the new tires"),
+                    QStringLiteral("R")),
+        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
+    };
+    if (!parseCommand(parser, arguments, options, Compare, &error))
+        return usage(error);
+    if (parser.isSet(QStringLiteral("help")))
+        return Outcome{Success, helpText(), QString()};
+
+    const QStringList sizes = parser.positionalArguments().mid(1);
+    if (sizes.size() < 2)
+        return usage(QStringLiteral("compare needs two sizes, ORIGINAL and NEW, as in rimwise compare P195/60R15 "
+                                    "P205/55R16"));
+    if (sizes.size() > 2)
+        return usage(tooManySizes(Compare, 2, sizes));
+
+    ComparisonInput input;
+    if (const auto speed = singleValue(parser, QStringLiteral("speed"), &error)) {
+        bool ok = false;
+        input.indicatedMph = speed->trimmed().toInt(&ok);
+        if (!ok || input.indicatedMph < LowestIndicatedMph || input.indicatedMph > HighestIndicatedMph)
+            error = QStringLiteral("--speed \"%1\": the speed is a whole number of miles per hour from %2 to %3")
+                        .arg(*speed)
+                        .arg(LowestIndicatedMph)
+                        .arg(HighestIndicatedMph);
+    }
+    if (error.isEmpty())
+        input.ratio = ratioOption(parser, QStringLiteral("ratio"), &error);
+    if (error.isEmpty())
+        input.newRatio = ratioOption(parser, QStringLiteral("new-ratio"), &error);
+    if (error.isEmpty() && input.newRatio && !input.ratio)
+        error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
+    const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
+    if (!error.isEmpty())
+        return usage(error);
+
+    for (const auto &[what, text] : {std::pair{QStringLiteral("ORIGINAL"), sizes.at(0)},
+                                     std::pair{QStringLiteral("NEW"), sizes.at(1)}}) {
+        if (const auto outcome = syntaxError(what, text))
+            return *outcome;
+    }
+    Outcome outcome;
+    const auto data = loadData(folder, &outcome);
+    if (!data)
+        return outcome;
+    const auto original = readSize(QStringLiteral("ORIGINAL"), sizes.at(0), *data, &outcome);
+    if (!original)
+        return outcome;
+    const auto newer = readSize(QStringLiteral("NEW"), sizes.at(1), *data, &outcome);
+    if (!newer)
+        return outcome;
+
+    input.original = original->size;
+    input.newer = newer->size;
+    input.originalService = original->service;
+    input.newService = newer->service;
+    return Outcome{Success, formatComparison(computeComparison(input, *data), *format), QString()};
+}
+
+Outcome equivalents(const QStringList &arguments, const QString &folder)
+{
+    QCommandLineParser parser;
+    QString error;
+    const QList<QCommandLineOption> options{
+        valueOption(QStringLiteral("within"), QStringLiteral("largest change of diameter"), QStringLiteral("PERCENT")),
+        valueOption(QStringLiteral("rim"), QStringLiteral("rim diameter"), QStringLiteral("INCHES")),
+        valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),
+        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
+    };
+    if (!parseCommand(parser, arguments, options, Equivalents, &error))
+        return usage(error);
+    if (parser.isSet(QStringLiteral("help")))
+        return Outcome{Success, helpText(), QString()};
+
+    const QStringList sizes = parser.positionalArguments().mid(1);
+    if (sizes.isEmpty())
+        return usage(QStringLiteral("equivalents needs a size, as in rimwise equivalents P195/60R15"));
+    if (sizes.size() > 1)
+        return usage(tooManySizes(Equivalents, 1, sizes));
+
+    EquivalentsFilter filter;
+    if (const auto within = singleValue(parser, QStringLiteral("within"), &error)) {
+        bool ok = false;
+        filter.withinPercent = within->trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(filter.withinPercent) || filter.withinPercent < 0)
+            error = QStringLiteral("--within \"%1\": the change is a percentage of 0 or more, such as 3").arg(*within);
+    }
+    for (const QString &text : parser.values(QStringLiteral("rim"))) {
+        bool ok = false;
+        const int rim = text.trimmed().toInt(&ok);
+        if (!ok || !RimRange.contains(rim)) {
+            error = QStringLiteral("--rim \"%1\": a rim diameter is a whole number of inches from %2 to %3")
+                        .arg(text)
+                        .arg(RimRange.first)
+                        .arg(RimRange.last);
+            break;
+        }
+        filter.rims.append(rim);
+    }
+    if (const auto kind = singleValue(parser, QStringLiteral("kind"), &error)) {
+        if (kind->trimmed().compare(QLatin1String("metric"), Qt::CaseInsensitive) == 0)
+            filter.kind = EquivalentsFilter::Kind::Metric;
+        else if (kind->trimmed().compare(QLatin1String("flotation"), Qt::CaseInsensitive) == 0)
+            filter.kind = EquivalentsFilter::Kind::Flotation;
+        else
+            error = QStringLiteral("--kind \"%1\": the kinds are metric and flotation").arg(*kind);
+    }
+    const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
+    if (!error.isEmpty())
+        return usage(error);
+
+    if (const auto outcome = syntaxError(QStringLiteral("SIZE"), sizes.first()))
+        return *outcome;
+    Outcome outcome;
+    const auto data = loadData(folder, &outcome);
+    if (!data)
+        return outcome;
+    const auto size = readSize(QStringLiteral("SIZE"), sizes.first(), *data, &outcome);
+    if (!size)
+        return outcome;
+    return Outcome{Success, formatEquivalents(computeEquivalents(size->size, size->service, filter, *data), *format),
+                   QString()};
+}
+
+void write(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+Outcome execute(const QStringList &arguments, const QString &programFolder)
+{
+    if (arguments.size() < 2)
+        return usage(QStringLiteral("a command is needed: compare or equivalents"));
+    const QString &first = arguments.at(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help"))
+        return Outcome{Success, helpText(), QString()};
+    if (first == QLatin1String("--version") || first == QLatin1String("-v"))
+        return Outcome{Success, QStringLiteral("Rimwise ") + versionText() + QLatin1Char('\n'), QString()};
+    if (first == Compare)
+        return compare(arguments, programFolder);
+    if (first == Equivalents)
+        return equivalents(arguments, programFolder);
+    if (first.startsWith(QLatin1Char('-')))
+        return usage(QStringLiteral("unknown option \"%1\"; before a command only --help and --version are "
+                                    "understood").arg(first));
+    return usage(QStringLiteral("unknown command \"%1\"; the commands are compare and equivalents").arg(first));
+}
+
+int run(int &argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rimwise"));
+    QCoreApplication::setApplicationVersion(versionText());
+    const Outcome outcome = execute(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    write(stdout, outcome.out);
+    write(stderr, outcome.err);
+    return outcome.status;
+}
+
+} // namespace Rimwise::Cli

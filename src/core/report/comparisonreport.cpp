@@ -1,0 +1,438 @@
+#include "comparisonreport.h"
+
+#include "display/gaugemath.h"
+#include "road/roadfigures.h"
+#include "table/numberformat.h"
+#include "warnings/rtfreader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace Rimwise {
+
+namespace {
+
+QString oneDecimal(double value)
+{
+    return formatNumber(value, QStringLiteral("#0.0"));
+}
+
+QString whole(double value)
+{
+    return formatNumber(value, QStringLiteral("#0"));
+}
+
+// A ratio as given: "3.73", "4.1", "4".
+QString ratioText(double ratio)
+{
+    return formatNumber(ratio, QStringLiteral("#0.0#####"));
+}
+
+// Kilograms with one decimal only where the derating leaves a fraction.
+QString kilograms(double kg)
+{
+    return kg == std::floor(kg) ? whole(kg) : oneDecimal(kg);
+}
+
+QString restoringText(double ratio)
+{
+    return formatNumber(ratio, QStringLiteral("#0.00"));
+}
+
+// The warning box's paragraphs as plain lines: the blanks the box indents with
+// and its empty spacing paragraphs dropped.
+QStringList plainLines(const QString &rtf)
+{
+    QStringList lines;
+    for (const QString &line : rtfPlainText(readRtf(rtf)).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines << trimmed;
+    }
+    return lines;
+}
+
+TireSize asTheWindowHoldsIt(TireSize size)
+{
+    // A passenger size has no tread choice: its lamps always show highway.
+    if (size.kind == TireKind::Passenger)
+        size.tread = Tread::Highway;
+    return size;
+}
+
+QString sideName(const ReportTire &tire)
+{
+    return tire.known ? tire.name : QStringLiteral("Unknown Size Selected");
+}
+
+QString serviceText(const ReportTire &tire)
+{
+    return tire.service ? tire.service->text() : QStringLiteral("-");
+}
+
+QString loadText(const ReportTire &tire)
+{
+    const auto load = tire.service ? loadRating(tire.service->loadIndex) : std::nullopt;
+    if (!load)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 kg (%2 lb)").arg(load->kg).arg(load->lb);
+}
+
+QString speedRatingText(const ReportTire &tire)
+{
+    const auto speed = tire.service ? speedRating(tire.service->speedSymbol) : std::nullopt;
+    if (!speed)
+        return QStringLiteral("-");
+    if (speed->symbol == QLatin1String("(Y)"))
+        return QStringLiteral("above %1 km/h (above %2 mph)").arg(speed->kmh).arg(speed->mph);
+    return QStringLiteral("%1 km/h (%2 mph)").arg(speed->kmh).arg(speed->mph);
+}
+
+bool hasServiceDescriptions(const Comparison &c)
+{
+    return c.original.service.has_value() || c.newer.service.has_value();
+}
+
+QString speedSentence(const Comparison &c)
+{
+    return QStringLiteral("While the speedometer shows %1 mph, the actual speed on %2 is %3 mph.")
+        .arg(c.indicatedMph)
+        .arg(sideName(c.newer))
+        .arg(c.actualMph);
+}
+
+QString engineSentence(const Comparison &c)
+{
+    const EngineFigures &e = *c.engine;
+    return QStringLiteral("Engine speed while the speedometer shows %1 mph: %2 rpm on %3 with a %4 final drive, "
+                          "%5 rpm on %6 (actual %7 mph) with %8. A final drive of %9 restores the original "
+                          "engine speed at the same road speed.")
+        .arg(QString::number(c.indicatedMph), whole(e.originalRpm), sideName(c.original), ratioText(e.ratio),
+             whole(e.newRpm), sideName(c.newer), QString::number(c.actualMph), ratioText(e.newRatio),
+             restoringText(e.restoringRatio));
+}
+
+// The figures beside the table, one row each: caption, original, new.
+QList<QStringList> roadRows(const Comparison &c, bool withUnits)
+{
+    const QString mm = withUnits ? QStringLiteral(" mm") : QString();
+    QList<QStringList> rows;
+    rows << QStringList{QString(), sideName(c.original), sideName(c.newer)};
+    rows << QStringList{withUnits ? QStringLiteral("Circumference") : QStringLiteral("Circumference (mm)"),
+                        oneDecimal(c.original.circumferenceMm) + mm, oneDecimal(c.newer.circumferenceMm) + mm};
+    rows << QStringList{QStringLiteral("Revolutions per mile"), oneDecimal(c.original.revolutionsPerMile),
+                        oneDecimal(c.newer.revolutionsPerMile)};
+    rows << QStringList{QStringLiteral("Revolutions per km"), oneDecimal(c.original.revolutionsPerKm),
+                        oneDecimal(c.newer.revolutionsPerKm)};
+    // The tread lamps are shown beside a light-truck or flotation size.
+    if (c.original.size.kind != TireKind::Passenger || c.newer.size.kind != TireKind::Passenger)
+        rows << QStringList{QStringLiteral("Tread"), treadCode(c.original.size.tread), treadCode(c.newer.size.tread)};
+    if (hasServiceDescriptions(c)) {
+        rows << QStringList{QStringLiteral("Service description"), serviceText(c.original), serviceText(c.newer)};
+        rows << QStringList{QStringLiteral("Load per tire"), loadText(c.original), loadText(c.newer)};
+        rows << QStringList{QStringLiteral("Speed rating"), speedRatingText(c.original), speedRatingText(c.newer)};
+    }
+    return rows;
+}
+
+QList<QStringList> tableRows(const Comparison &c)
+{
+    QList<QStringList> rows;
+    rows << comparisonTableHeader();
+    for (const auto &row : c.table)
+        rows << QStringList(row.begin(), row.end());
+    return rows;
+}
+
+QString formatText(const Comparison &c)
+{
+    QString out = c.originalTitle + QLatin1Char('\n') + c.newTitle + QLatin1String("\n\n");
+    out += textTable(tableRows(c)) + QLatin1Char('\n');
+    out += textTable(roadRows(c, true));
+    out += revolutionsNote() + QLatin1String("\n\n");
+    out += speedSentence(c) + QLatin1Char('\n');
+    if (c.engine)
+        out += engineSentence(c) + QLatin1Char('\n');
+    if (c.loadSpeed)
+        out += loadSpeedVerdict(c) + QLatin1Char('\n');
+    out += QLatin1String("\nCautions:\n");
+    for (const QString &line : c.cautions)
+        out += QLatin1String("  ") + line + QLatin1Char('\n');
+    return out;
+}
+
+QString formatMarkdown(const Comparison &c)
+{
+    QString out = QStringLiteral("**Original:** %1  \n**New:** %2\n\n").arg(sideName(c.original), sideName(c.newer));
+    out += markdownTable(tableRows(c)) + QLatin1Char('\n');
+    out += markdownTable(roadRows(c, true)) + QLatin1Char('\n');
+    out += QLatin1Char('*') + revolutionsNote() + QLatin1String("*\n\n");
+    out += QStringLiteral("**Speed:** ") + speedSentence(c) + QLatin1String("\n\n");
+    if (c.engine)
+        out += QStringLiteral("**Engine:** ") + engineSentence(c) + QLatin1String("\n\n");
+    if (c.loadSpeed)
+        out += QStringLiteral("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
+    for (qsizetype i = 0; i < c.cautions.size(); ++i) {
+        QString line = c.cautions.at(i);
+        if (i == 0) {
+            out += QLatin1String("**") + line + QLatin1String("**\n\n");
+            continue;
+        }
+        if (line.startsWith(QChar(0x2022)))
+            line = QLatin1String("- ") + line.mid(1).trimmed();
+        out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString formatCsv(const Comparison &c)
+{
+    QStringList header = comparisonTableHeader();
+    header[0] = QStringLiteral("Measure");
+    header[1] = c.original.name;
+    header[2] = c.newer.name;
+    QString out = csvRecord(header);
+    for (const auto &row : c.table)
+        out += csvRecord(QStringList(row.begin(), row.end()));
+    const auto record = [&](const QString &caption, const QString &original, const QString &newer,
+                            const QString &change = QString()) {
+        out += csvRecord({caption, original, newer, change, QString()});
+    };
+    const QList<QStringList> road = roadRows(c, false);
+    for (qsizetype i = 1; i < road.size(); ++i)
+        record(road.at(i).at(0), road.at(i).at(1), road.at(i).at(2));
+    record(QStringLiteral("Speed (mph)"), QString::number(c.indicatedMph), QString::number(c.actualMph));
+    if (c.engine) {
+        record(QStringLiteral("Final drive ratio"), ratioText(c.engine->ratio), ratioText(c.engine->newRatio));
+        record(QStringLiteral("Engine speed (rpm)"), whole(c.engine->originalRpm), whole(c.engine->newRpm));
+        record(QStringLiteral("Ratio restoring the original engine speed"), QString(),
+               restoringText(c.engine->restoringRatio));
+    }
+    if (c.loadSpeed)
+        record(QStringLiteral("Load and speed check"), loadSpeedVerdict(c), QString());
+    record(QStringLiteral("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
+    record(QStringLiteral("Note"), revolutionsNote(), QString());
+    return out;
+}
+
+} // namespace
+
+QStringList comparisonTableHeader()
+{
+    QStringList header;
+    for (int column = 0; column < GridColumnCount; ++column)
+        header << gridColumnHeader(column);
+    return header;
+}
+
+Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
+{
+    Comparison c;
+    const TireSize original = asTheWindowHoldsIt(input.original);
+    const TireSize newer = asTheWindowHoldsIt(input.newer);
+
+    // The window starts at its default size; the original is entered over it and
+    // the new side starts as the original, so a flotation size keeps the section
+    // height of the size before it, as the window's records do.
+    const TireDimensions originalTire = tireDimensions(original, data, tireDimensions(TireSize(), data));
+    const TireDimensions newTire = tireDimensions(newer, data, originalTire);
+    c.original = makeReportTire(original, input.originalService, originalTire, data);
+    c.newer = makeReportTire(newer, input.newService, newTire, data);
+    c.originalTitle = sideTitle(Side::Original, original, c.original.known, data);
+    c.newTitle = sideTitle(Side::New, newer, c.newer.known, data);
+
+    c.grid = computeGridCells(originalTire, newTire, original.isFlotation(), newer.isFlotation());
+    for (int row = 1; row < GridRowCount; ++row) {
+        auto &line = c.table[size_t(row - 1)];
+        line[0] = gridRowTitle(row);
+        for (int column = 1; column < GridColumnCount; ++column)
+            line[size_t(column)] = c.grid.at(row, column).text;
+    }
+    if (originalTire.isKnown() && newTire.isKnown()) {
+        c.diameterChangePercent = percentChange(originalTire.Diameter, newTire.Diameter);
+        c.sectionWidthChangePercent = percentChange(originalTire.SectionWidth, newTire.SectionWidth);
+    }
+
+    c.indicatedMph = input.indicatedMph;
+    c.actualMph = actualSpeed(newTire.Diameter, originalTire.Diameter, input.indicatedMph);
+    c.trueMph = trueSpeed(originalTire.Diameter, newTire.Diameter, input.indicatedMph);
+
+    if (input.ratio) {
+        // The original tachometer reads the indicated speed, the new one the
+        // actual speed its readout shows.
+        EngineFigures e;
+        e.ratio = *input.ratio;
+        e.newRatio = input.newRatio.value_or(*input.ratio);
+        e.originalTach = tachometer(originalTire.Diameter, input.indicatedMph, e.ratio);
+        e.newTach = tachometer(newTire.Diameter, c.actualMph, e.newRatio);
+        e.originalRpm = e.originalTach * 1000;
+        e.newRpm = e.newTach * 1000;
+        e.restoringRatio = restoringRatio(e.ratio, originalTire.Diameter, newTire.Diameter);
+        c.engine = e;
+    }
+
+    c.warning = chooseWarning(original.kind == TireKind::Passenger, original.kind == TireKind::LightTruck,
+                              original.isFlotation(), newer.kind == TireKind::Passenger,
+                              newer.kind == TireKind::LightTruck, newer.isFlotation());
+    c.cautions = plainLines(c.warning.rtf);
+
+    if (input.originalService && input.newService)
+        c.loadSpeed = checkLoadSpeed(*input.originalService, original.kind == TireKind::LightTruck,
+                                     *input.newService, newer.kind == TireKind::Passenger);
+    return c;
+}
+
+QString loadSpeedVerdict(const Comparison &c)
+{
+    if (!c.loadSpeed)
+        return QString();
+    const LoadSpeedCheck &check = *c.loadSpeed;
+    const auto newLoad = loadRating(c.newer.service->loadIndex);
+    QString newKg = kilograms(check.newLoadKg) + QStringLiteral(" kg");
+    if (check.newDerated && newLoad)
+        newKg += QStringLiteral(", its %1 kg divided by 1.10 for a passenger tire on a light truck,").arg(newLoad->kg);
+    const QString load = QStringLiteral("its load rating is %1 (%2 against %3 kg)")
+                             .arg(check.loadOk ? QStringLiteral("equal or greater") : QStringLiteral("LOWER"), newKg,
+                                  kilograms(check.originalLoadKg));
+    const QString speed = QStringLiteral("its speed rating is %1 (%2 against %3)")
+                              .arg(check.speedOk ? QStringLiteral("equal or greater") : QStringLiteral("LOWER"),
+                                   c.newer.service->speedSymbol, c.original.service->speedSymbol);
+    return QStringLiteral("Load and speed ratings of %1: %2, and %3.").arg(sideName(c.newer), load, speed);
+}
+
+QJsonObject comparisonJson(const Comparison &c)
+{
+    QJsonObject original = tireJson(c.original);
+    original.insert(QStringLiteral("title"), c.originalTitle);
+    QJsonObject newer = tireJson(c.newer);
+    newer.insert(QStringLiteral("title"), c.newTitle);
+
+    QJsonArray table;
+    for (const auto &row : c.table) {
+        QJsonArray cells;
+        for (const QString &text : row)
+            cells.append(text);
+        table.append(cells);
+    }
+    const QJsonValue null(QJsonValue::Null);
+    QJsonObject root{
+        {QStringLiteral("original"), original},
+        {QStringLiteral("new"), newer},
+        {QStringLiteral("table_columns"), QJsonArray::fromStringList(comparisonTableHeader())},
+        {QStringLiteral("table"), table},
+        {QStringLiteral("change"),
+         QJsonObject{
+             {QStringLiteral("diameter_percent"),
+              c.diameterChangePercent ? QJsonValue(exactFloat(*c.diameterChangePercent)) : null},
+             {QStringLiteral("section_width_percent"),
+              c.sectionWidthChangePercent ? QJsonValue(exactFloat(*c.sectionWidthChangePercent)) : null},
+         }},
+        {QStringLiteral("speed"),
+         QJsonObject{
+             {QStringLiteral("indicated_mph"), c.indicatedMph},
+             {QStringLiteral("actual_mph"), c.actualMph},
+             {QStringLiteral("true_mph"), c.trueMph},
+         }},
+        {QStringLiteral("cautions"), c.cautions.join(QLatin1Char('\n'))},
+    };
+    if (c.engine) {
+        const EngineFigures &e = *c.engine;
+        root.insert(QStringLiteral("engine"), QJsonObject{
+                                                  {QStringLiteral("ratio"), e.ratio},
+                                                  {QStringLiteral("new_ratio"), e.newRatio},
+                                                  {QStringLiteral("original_rpm"), e.originalRpm},
+                                                  {QStringLiteral("new_rpm"), e.newRpm},
+                                                  {QStringLiteral("restoring_ratio"), e.restoringRatio},
+                                              });
+    }
+    if (c.loadSpeed) {
+        const LoadSpeedCheck &check = *c.loadSpeed;
+        root.insert(QStringLiteral("load_speed_check"), QJsonObject{
+                                                            {QStringLiteral("ok"), check.ok()},
+                                                            {QStringLiteral("load_ok"), check.loadOk},
+                                                            {QStringLiteral("speed_ok"), check.speedOk},
+                                                            {QStringLiteral("original_load_kg"), check.originalLoadKg},
+                                                            {QStringLiteral("new_load_kg"), check.newLoadKg},
+                                                            {QStringLiteral("new_load_derated"), check.newDerated},
+                                                            {QStringLiteral("text"), loadSpeedVerdict(c)},
+                                                        });
+    }
+    return root;
+}
+
+QString formatComparison(const Comparison &comparison, ReportFormat format)
+{
+    switch (format) {
+    case ReportFormat::Text:
+        return formatText(comparison);
+    case ReportFormat::Csv:
+        return formatCsv(comparison);
+    case ReportFormat::Json:
+        return QString::fromUtf8(QJsonDocument(comparisonJson(comparison)).toJson(QJsonDocument::Indented));
+    case ReportFormat::Markdown:
+        return formatMarkdown(comparison);
+    }
+    return QString();
+}
+
+QString comparisonTableHtml(const Comparison &c)
+{
+    QList<QList<HtmlCell>> rows;
+    QList<HtmlCell> header;
+    for (const QString &text : comparisonTableHeader())
+        header.append(HtmlCell{text, true, FixedCellRgb});
+    rows.append(header);
+    for (int row = 1; row < GridRowCount; ++row) {
+        const auto &texts = c.table[size_t(row - 1)];
+        QList<HtmlCell> line{HtmlCell{texts[0], true, FixedCellRgb}};
+        for (int column = 1; column < GridColumnCount; ++column) {
+            const CellBackground background = isPermanentlyGreyCell(row, column) ? CellBackground::Grey
+                                                                                  : c.grid.at(row, column).background;
+            line.append(HtmlCell{texts[size_t(column)], false, cellRgb(background)});
+        }
+        rows.append(line);
+    }
+    return htmlTable(rows);
+}
+
+QString comparisonHtml(const Comparison &c)
+{
+    const auto paragraph = [](const QString &text) -> QString {
+        return QLatin1String("<p>") + text.toHtmlEscaped() + QLatin1String("</p>\n");
+    };
+    QString out = QStringLiteral("<html>\n<head><meta charset=\"utf-8\"/><title>%1</title></head>\n<body>\n")
+                      .arg(QStringLiteral("%1, %2").arg(c.originalTitle.simplified(), c.newTitle.simplified())
+                               .toHtmlEscaped());
+    out += QStringLiteral("<p><b>Original:</b> %1<br/><b>New:</b> %2</p>\n")
+               .arg(sideName(c.original).toHtmlEscaped(), sideName(c.newer).toHtmlEscaped());
+    out += comparisonTableHtml(c);
+    out += QLatin1String("<p></p>\n") + htmlTable(roadRows(c, true));
+    out += QLatin1String("<p><i>") + revolutionsNote().toHtmlEscaped() + QLatin1String("</i></p>\n");
+    out += paragraph(speedSentence(c));
+    if (c.engine)
+        out += paragraph(engineSentence(c));
+    if (c.loadSpeed)
+        out += paragraph(loadSpeedVerdict(c));
+    // The cautions: a heading, then points (the bulleted lines) and sentences.
+    bool inList = false;
+    for (qsizetype i = 0; i < c.cautions.size(); ++i) {
+        const QString &line = c.cautions.at(i);
+        const bool point = i > 0 && line.startsWith(QChar(0x2022));
+        if (point != inList)
+            out += point ? QLatin1String("<ul>\n") : QLatin1String("</ul>\n");
+        inList = point;
+        if (i == 0)
+            out += QLatin1String("<p><b>") + line.toHtmlEscaped() + QLatin1String("</b></p>\n");
+        else if (point)
+            out += QLatin1String("<li>") + line.mid(1).trimmed().toHtmlEscaped() + QLatin1String("</li>\n");
+        else
+            out += paragraph(line);
+    }
+    if (inList)
+        out += QLatin1String("</ul>\n");
+    return out + QLatin1String("</body>\n</html>\n");
+}
+
+} // namespace Rimwise

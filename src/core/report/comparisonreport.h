@@ -1,0 +1,90 @@
+#pragma once
+
+#include "report/reportcommon.h"
+#include "sizes/loadspeed.h"
+#include "table/gridcells.h"
+#include "warnings/warningtexts.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace Rimwise {
+
+// The comparison of two sizes as one piece of data, with the numbers the main
+// window shows after the user entered the same two sizes, and its writers.
+
+// The default indicated speed, and the range the command line accepts.
+constexpr int DefaultIndicatedMph = 65;
+constexpr int LowestIndicatedMph = 1;
+constexpr int HighestIndicatedMph = 130;
+
+struct ComparisonInput
+{
+    TireSize original;
+    TireSize newer;
+    std::optional<ServiceDescription> originalService;
+    std::optional<ServiceDescription> newService;
+    int indicatedMph = DefaultIndicatedMph;   // what the speedometer shows
+    std::optional<double> ratio;             // final drive ratio with the original tires
+    std::optional<double> newRatio;          // with the new tires; the ratio when not given
+};
+
+// Engine speed as the two tachometers show it.
+struct EngineFigures
+{
+    double ratio = 0;
+    double newRatio = 0;
+    double originalTach = 0;   // the tachometers' values, thousands of revolutions per minute
+    double newTach = 0;
+    double originalRpm = 0;    // the same, in revolutions per minute
+    double newRpm = 0;
+    double restoringRatio = 0; // the ratio that gives the new tires the original engine speed
+};
+
+// The main table's rows 1 to 4, each the row caption and four cell texts.
+using ComparisonTable = std::array<std::array<QString, GridColumnCount>, GridRowCount - 1>;
+
+struct Comparison
+{
+    ReportTire original;
+    ReportTire newer;
+    QString originalTitle;      // "Original:  P195/60R15", as above the window's original side
+    QString newTitle;           // "New:  P205/55R16"
+    GridContents grid;          // every value cell with its colour
+    ComparisonTable table;      // the texts of rows 1..4, caption first
+    std::optional<float> diameterChangePercent;      // as the table computes it, before rounding;
+    std::optional<float> sectionWidthChangePercent;  // nothing when a side is unknown
+    int indicatedMph = DefaultIndicatedMph;
+    int actualMph = 0;          // what the actual-speed readout shows
+    double trueMph = 0;         // the same before rounding
+    std::optional<EngineFigures> engine;
+    WarningChoice warning;      // the warning box's choice (colour, RTF, row)
+    QStringList cautions;       // its text as plain lines, blank lines dropped
+    std::optional<LoadSpeedCheck> loadSpeed;  // when both tires carry a service description
+};
+
+Comparison computeComparison(const ComparisonInput &input, const SizeData &data);
+
+// The header row of the main table: "", "ORIGINAL SIZE", "NEW SIZE", "CHANGE", ...
+QStringList comparisonTableHeader();
+
+// The verdict of the load and speed check in a sentence.
+QString loadSpeedVerdict(const Comparison &comparison);
+
+QJsonObject comparisonJson(const Comparison &comparison);
+QString formatComparison(const Comparison &comparison, ReportFormat format);
+
+// The main table as HTML: the header row and rows 1 to 4, each cell in the
+// colour the window gives it.
+QString comparisonTableHtml(const Comparison &comparison);
+// The comparison as an HTML document holding what the text report holds: the two
+// sizes, the main table, the road figures, the sentences and the cautions. For
+// the clipboard, beside the text report, so that a word processor or a
+// spreadsheet receives tables.
+QString comparisonHtml(const Comparison &comparison);
+
+} // namespace Rimwise

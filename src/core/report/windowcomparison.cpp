@@ -1,0 +1,38 @@
+#include "windowcomparison.h"
+
+#include "display/gaugemath.h"
+
+namespace Rimwise {
+
+std::optional<double> reportRatio(const QString &ratioBoxText)
+{
+    if (!isNumericRatio(ratioBoxText))
+        return std::nullopt;
+    const double ratio = leadingNumber(ratioBoxText);
+    if (ratio <= 0)
+        return std::nullopt;
+    return ratio;
+}
+
+ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &newer, int indicatedMph,
+                                      const QString &ratioText, const QString &newRatioText)
+{
+    ComparisonInput input;
+    input.original = original;
+    input.newer = newer;
+    input.indicatedMph = indicatedMph;
+    input.ratio = reportRatio(ratioText);
+    if (input.ratio)
+        input.newRatio = reportRatio(newRatioText);
+    return input;
+}
+
+QString comparisonFileStem(const Comparison &comparison)
+{
+    QString stem = QStringLiteral("rimwise-%1-%2").arg(comparison.original.name, comparison.newer.name);
+    // A size's slash cannot stand in a file name.
+    stem.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return stem;
+}
+
+} // namespace Rimwise

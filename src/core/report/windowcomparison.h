@@ -1,0 +1,30 @@
+#pragma once
+
+#include "report/comparisonreport.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Rimwise {
+
+// The comparison the main window shows, as the command line is asked for it:
+// what Copy, Save and Print of the window write is exactly what
+// `rimwise compare ORIGINAL NEW --speed S --ratio R --new-ratio R2` prints.
+
+// The final drive ratio a ratio box's text stands for in a report: the number
+// when the tachometer reads the text as one (isNumericRatio) and it is above 0,
+// as the command line takes a ratio; nothing otherwise.
+std::optional<double> reportRatio(const QString &ratioBoxText);
+
+// The report's input for the window's pair, indicated speed and ratio boxes. The
+// new ratio counts only beside an original one, as --new-ratio needs --ratio;
+// with no number in the new box the report takes the original ratio for both
+// tires, as the command line does without --new-ratio.
+ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &newer, int indicatedMph,
+                                      const QString &ratioText, const QString &newRatioText);
+
+// A file name for the pair without its extension: "rimwise-P195-60R15-P205-55R16".
+QString comparisonFileStem(const Comparison &comparison);
+
+} // namespace Rimwise

@@ -1,0 +1,399 @@
+#include "sizename.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <limits>
+
+namespace Rimwise {
+
+namespace {
+
+const QString Examples = QStringLiteral("195/60R15, P195/60R15, LT285/75R16, 285/75R16LT, 225/45ZR17 or 33x12.50R15LT");
+const QString AfterTheSize = QStringLiteral(
+    "after the size come only a service description such as 91H or 112/109S, the marks XL, SL, RF or M+S, "
+    "and HWY or TRAC");
+
+QString quoted(QStringView text)
+{
+    return QLatin1Char('"') + text.toString() + QLatin1Char('"');
+}
+
+bool isBlank(QChar c)
+{
+    return c.isSpace();
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A whole number from ASCII digits, held at the int range's end.
+int wholeNumber(QStringView digits)
+{
+    long long value = 0;
+    for (const QChar c : digits) {
+        value = value * 10 + (c.unicode() - '0');
+        if (value > std::numeric_limits<int>::max())
+            return std::numeric_limits<int>::max();
+    }
+    return int(value);
+}
+
+// A forward reader over the name.
+class Scanner
+{
+public:
+    explicit Scanner(QStringView text) : m_text(text) {}
+
+    void skipBlanks()
+    {
+        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+            ++m_pos;
+    }
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    QChar peek() const { return atEnd() ? QChar() : m_text[m_pos]; }
+    qsizetype position() const { return m_pos; }
+    // The rest of the name from here, for messages.
+    QStringView rest() const { return m_text.mid(m_pos); }
+
+    // The word, in any case, when the name continues with it.
+    bool take(QLatin1String word)
+    {
+        if (!m_text.mid(m_pos).startsWith(word, Qt::CaseInsensitive))
+            return false;
+        m_pos += word.size();
+        return true;
+    }
+    bool take(QChar c)
+    {
+        if (peek() != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    // ASCII digits, possibly none.
+    QStringView digits()
+    {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && isAsciiDigit(m_text[m_pos]))
+            ++m_pos;
+        return m_text.mid(start, m_pos - start);
+    }
+
+    // Digits with an optional decimal part ("12.50"); empty when no digit stands here.
+    QStringView decimal()
+    {
+        const qsizetype start = m_pos;
+        if (digits().isEmpty())
+            return {};
+        if (peek() == QLatin1Char('.')) {
+            ++m_pos;
+            if (digits().isEmpty()) {
+                --m_pos;  // a point with no digit after it is not part of the number
+            }
+        }
+        return m_text.mid(start, m_pos - start);
+    }
+
+    // The next blank-separated word.
+    QStringView word()
+    {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && !isBlank(m_text[m_pos]))
+            ++m_pos;
+        return m_text.mid(start, m_pos - start);
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+bool isTimesSign(QChar c)
+{
+    return c == QLatin1Char('x') || c == QLatin1Char('X') || c == QChar(0x00D7);
+}
+
+// The pieces of a name up to and including the rim and its LT suffix.
+struct SizePart
+{
+    bool flotation = false;
+    bool prefixP = false;
+    bool prefixLT = false;
+    bool suffixLT = false;
+    QStringView first;   // metric: width; flotation: diameter
+    QStringView second;  // metric: series; flotation: width
+    QStringView rim;
+};
+
+// Reads the size part; an empty error when it was read.
+QString readSizePart(Scanner &in, SizePart *part)
+{
+    in.skipBlanks();
+    if (in.take(QLatin1String("LT")))
+        part->prefixLT = true;
+    else if (in.take(QLatin1String("P")))
+        part->prefixP = true;
+    in.skipBlanks();
+    part->first = in.decimal();
+    if (part->first.isEmpty())
+        return QStringLiteral("expected a size such as ") + Examples;
+    in.skipBlanks();
+    if (in.take(QLatin1Char('/'))) {
+        if (part->first.contains(QLatin1Char('.')))
+            return QStringLiteral("the width of a metric size is a whole number of millimetres, not ")
+                + quoted(part->first);
+        in.skipBlanks();
+        part->second = in.digits();
+        if (part->second.isEmpty())
+            return QStringLiteral("expected the series (a whole number such as 60) after the /");
+        in.skipBlanks();
+        if (!in.take(QLatin1String("ZR")) && !in.take(QLatin1String("R")) && !in.take(QLatin1Char('-')))
+            return QStringLiteral("expected R, ZR or - between the series and the rim diameter, found ")
+                + (in.atEnd() ? QStringLiteral("the end") : quoted(in.rest()));
+    } else if (isTimesSign(in.peek())) {
+        in.take(in.peek());
+        part->flotation = true;
+        if (part->prefixP || part->prefixLT)
+            return QStringLiteral("a flotation size has no P or LT prefix; write it as 33x12.50R15LT");
+        in.skipBlanks();
+        part->second = in.decimal();
+        if (part->second.isEmpty())
+            return QStringLiteral("expected the width in inches (such as 12.50) after the x");
+        in.skipBlanks();
+        if (!in.take(QLatin1String("R")) && !in.take(QLatin1Char('-')))
+            return QStringLiteral("expected R or - between the width and the rim diameter of a flotation size, found ")
+                + (in.atEnd() ? QStringLiteral("the end") : quoted(in.rest()));
+    } else {
+        return QStringLiteral("expected / (as in 195/60R15) or x (as in 33x12.50R15LT) after ")
+            + quoted(part->first);
+    }
+    in.skipBlanks();
+    part->rim = in.decimal();
+    if (part->rim.isEmpty())
+        return QStringLiteral("expected the rim diameter in inches after R, ZR or -, found ")
+            + (in.atEnd() ? QStringLiteral("the end") : quoted(in.rest()));
+    in.skipBlanks();
+    if (in.take(QLatin1String("LT"))) {
+        if (part->prefixP)
+            return QStringLiteral("a size cannot be both P (passenger) and LT (light truck)");
+        if (part->prefixLT)
+            return QStringLiteral("LT stands both before and after the size; write it once");
+        part->suffixLT = true;
+    }
+    return QString();
+}
+
+// One word after the size: a service description, when it is one. Returns an
+// error for a word that looks like one but names an index or a symbol the
+// tables lack; sets *matched when the word has the form of a service description.
+QString readServiceDescription(QStringView word, ServiceDescription *service, bool *matched)
+{
+    // 91H, 112/109S, 99(Y), (99Y), (Y)
+    static const QRegularExpression plain(QStringLiteral("\\A([0-9]+)(?:/([0-9]+))?([A-Za-z]|\\([Yy]\\))\\z"));
+    static const QRegularExpression bracketed(QStringLiteral("\\A\\(([0-9]+)(?:/([0-9]+))?([Yy])\\)\\z"));
+    static const QRegularExpression aboveY(QStringLiteral("\\A\\([Yy]\\)\\z"));
+    *matched = false;
+    QRegularExpressionMatch match;
+    QString symbol;
+    if ((match = aboveY.match(word)).hasMatch()) {
+        *matched = true;
+        service->speedSymbol = QStringLiteral("(Y)");
+        return QString();
+    }
+    if ((match = bracketed.match(word)).hasMatch())
+        symbol = QStringLiteral("(Y)");
+    else if ((match = plain.match(word)).hasMatch())
+        symbol = match.captured(3).toUpper();
+    else
+        return QString();
+    *matched = true;
+    const auto rating = speedRating(symbol);
+    if (!rating)
+        return QStringLiteral("unknown speed symbol %1 in %2; the speed symbols are L, M, N, P, Q, R, S, T, U, H, V, "
+                              "W, Y and (Y)").arg(symbol, quoted(word));
+    const QStringView load = match.capturedView(1);
+    const QStringView dual = match.capturedView(2);
+    for (const QStringView index : {load, dual}) {
+        if (!index.isEmpty() && !loadRating(wholeNumber(index)))
+            return QStringLiteral("load index %1 in %2 is not in the load table (%3 to %4)")
+                .arg(index.toString(), quoted(word)).arg(LowestLoadIndex).arg(HighestLoadIndex);
+    }
+    service->loadIndex = wholeNumber(load);
+    service->dualLoadIndex = dual.isEmpty() ? 0 : wholeNumber(dual);
+    service->speedSymbol = rating->symbol;
+    return QString();
+}
+
+bool isMark(QStringView word)
+{
+    for (const char *mark : {"XL", "SL", "RF", "M+S", "M/S", "M&S"}) {
+        if (word.compare(QLatin1String(mark), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The words after the size; an empty error when every one was understood.
+QString readTrailingWords(Scanner &in, std::optional<ServiceDescription> *service, std::optional<Tread> *tread)
+{
+    for (in.skipBlanks(); !in.atEnd(); in.skipBlanks()) {
+        const QStringView word = in.word();
+        if (word.compare(QLatin1String("HWY"), Qt::CaseInsensitive) == 0
+            || word.compare(QLatin1String("TRAC"), Qt::CaseInsensitive) == 0) {
+            if (tread->has_value())
+                return QStringLiteral("the tread is given twice; write HWY or TRAC once");
+            *tread = word.compare(QLatin1String("TRAC"), Qt::CaseInsensitive) == 0 ? Tread::Traction
+                                                                                     : Tread::Highway;
+            continue;
+        }
+        if (isMark(word))
+            continue;
+        ServiceDescription description;
+        bool matched = false;
+        const QString error = readServiceDescription(word, &description, &matched);
+        if (!error.isEmpty())
+            return error;
+        if (!matched)
+            return QStringLiteral("unexpected %1 after the size; ").arg(quoted(word)) + AfterTheSize;
+        if (service->has_value())
+            return QStringLiteral("a second service description %1; a size carries one, such as 91H")
+                .arg(quoted(word));
+        *service = description;
+    }
+    return QString();
+}
+
+SizeNameResult failure(SizeNameError error, QStringView text, const QString &why)
+{
+    SizeNameResult result;
+    result.error = error;
+    result.message = quoted(text) + (error == SizeNameError::Syntax ? QStringLiteral(" is not a size name: ")
+                                                                     : QStringLiteral(" is not a size Rimwise knows: "))
+        + why;
+    return result;
+}
+
+double decimalValue(QStringView text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : std::numeric_limits<double>::infinity();
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+std::optional<FlotationNumbers> flotationNumbers(QStringView name)
+{
+    Scanner in(name);
+    SizePart part;
+    if (!readSizePart(in, &part).isEmpty() || !part.flotation)
+        return std::nullopt;
+    in.skipBlanks();
+    if (!in.atEnd())
+        return std::nullopt;
+    return FlotationNumbers{decimalValue(part.first), decimalValue(part.second), decimalValue(part.rim)};
+}
+
+int findFlotationSize(const FlotationNumbers &numbers, const SizeData &data)
+{
+    for (int index = 0; index < data.FlotationNames.size() && index < FlotationSlotCount; ++index) {
+        if (flotationNumbers(data.FlotationNames.at(index)) == numbers)
+            return index;
+    }
+    return -1;
+}
+
+SizeNameResult parseSizeName(QStringView text, const SizeData &data)
+{
+    const QStringView name = text.trimmed();
+    if (name.isEmpty())
+        return failure(SizeNameError::Syntax, name, QStringLiteral("the name is empty; expected a size such as ")
+                                                     + Examples);
+    Scanner in(name);
+    SizePart part;
+    QString error = readSizePart(in, &part);
+    std::optional<ServiceDescription> service;
+    std::optional<Tread> tread;
+    if (error.isEmpty())
+        error = readTrailingWords(in, &service, &tread);
+    if (!error.isEmpty())
+        return failure(SizeNameError::Syntax, name, error);
+
+    SizeNameResult result;
+    result.service = service;
+    result.size.tread = tread.value_or(Tread::Highway);
+    if (part.flotation) {
+        result.size.kind = TireKind::Flotation;
+        const FlotationNumbers numbers{decimalValue(part.first), decimalValue(part.second), decimalValue(part.rim)};
+        result.size.flotationIndex = findFlotationSize(numbers, data);
+        if (result.size.flotationIndex < 0) {
+            QStringList sameRim;
+            for (const QString &listed : data.FlotationNames) {
+                const auto other = flotationNumbers(listed);
+                if (other && other->rim == numbers.rim)
+                    sameRim << listed.trimmed();
+            }
+            QString why = QStringLiteral("no flotation size of %1 x %2 inches on a %3-inch rim is listed in sizing.txt")
+                              .arg(numberText(numbers.diameter), numberText(numbers.width), numberText(numbers.rim));
+            if (!sameRim.isEmpty())
+                why += QStringLiteral("; it lists for that rim: ") + sameRim.join(QStringLiteral(", "));
+            const SizeNameResult unknown = failure(SizeNameError::UnknownSize, name, why);
+            result.error = unknown.error;
+            result.message = unknown.message;
+        }
+        return result;
+    }
+
+    const bool lightTruck = part.prefixLT || part.suffixLT;
+    if (result.size.isTraction() && !lightTruck)
+        return failure(SizeNameError::Syntax, name,
+                       QStringLiteral("TRAC is offered for light-truck and flotation sizes only; a passenger size "
+                                      "has highway tread (write LT before the size for a light-truck tire)"));
+    result.size.kind = lightTruck ? TireKind::LightTruck : TireKind::Passenger;
+    result.size.width = wholeNumber(part.first);
+    result.size.series = wholeNumber(part.second);
+    // A rim such as 16.5 is read, and is a size the window does not offer.
+    const qsizetype point = part.rim.indexOf(QLatin1Char('.'));
+    bool wholeRim = true;
+    for (const QChar c : part.rim.mid(point < 0 ? part.rim.size() : point + 1))
+        wholeRim = wholeRim && c == QLatin1Char('0');
+    result.size.rim = wholeRim ? wholeNumber(point < 0 ? part.rim : part.rim.left(point)) : 0;
+
+    QString why;
+    if (!WidthRange.contains(result.size.width))
+        why = QStringLiteral("the width %1 mm is not offered (145 to 395 mm, ending in 5)").arg(part.first.toString());
+    else if (!SeriesRange.contains(result.size.series))
+        why = QStringLiteral("the series %1 is not offered (30 to 85 in steps of 5)").arg(part.second.toString());
+    else if (!wholeRim || !RimRange.contains(result.size.rim))
+        why = QStringLiteral("the rim diameter %1 inches is not offered (12 to 24)").arg(part.rim.toString());
+    else if (!tireDimensions(result.size, data).isKnown())
+        why = QStringLiteral("sizing.txt gives no section width for %1")
+                  .arg(metricName(result.size.width, result.size.series, result.size.rim));
+    if (!why.isEmpty()) {
+        const SizeNameResult unknown = failure(SizeNameError::UnknownSize, name, why);
+        result.error = unknown.error;
+        result.message = unknown.message;
+    }
+    return result;
+}
+
+QString fullSizeName(const TireSize &size, const std::optional<ServiceDescription> &service, const SizeData &data)
+{
+    QString name = sizeName(size, data);
+    if (service && (service->hasLoad() || service->hasSpeed()))
+        name += QLatin1Char(' ') + service->text();
+    if (size.isTraction())
+        name += QStringLiteral(" TRAC");
+    return name;
+}
+
+} // namespace Rimwise

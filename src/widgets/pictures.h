@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace Rimwise {
+
+// The pictures compiled into the program (":/pictures/"), each drawn at its own
+// size and again at twice the size ("name@2x.png"), for screens with more than
+// one device pixel to a pixel.
+
+// The density to load pictures at: 2 when any screen has more than one device
+// pixel to a pixel (1.5 too: a picture drawn at 2 and scaled down stays sharper
+// than one drawn at 1 and scaled up), else 1.
+qreal pictureDensity();
+
+// The resource path of a picture at a density: the @2x companion when the
+// density is above 1 and the companion exists, otherwise the picture itself.
+QString picturePath(const QString &name, qreal density);
+
+// Reads a picture at a density. The image's device pixel ratio says which file
+// was read (2 for a companion), so it always has the picture's own size in
+// pixels; a null image when neither file can be read.
+QImage readPicture(const QString &name, qreal density);
+
+// readPicture at pictureDensity(), as a pixmap.
+QPixmap loadPicture(const QString &name);
+
+} // namespace Rimwise

@@ -1,0 +1,262 @@
+// The command line as a user runs it: the built program in its own process,
+// with no display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset),
+// its output, error messages and exit statuses.
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program through env(1) with every display variable unset, plus the
+// given variables.
+Run runProgram(const QString &program, const QStringList &arguments, const QStringList &variables = {})
+{
+    QProcess process;
+    QStringList envArguments{QStringLiteral("-u"), QStringLiteral("DISPLAY"), QStringLiteral("-u"),
+                             QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("-u"), QStringLiteral("QT_QPA_PLATFORM")};
+    envArguments << variables << program << arguments;
+    process.start(QStringLiteral("env"), envArguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+Run rimwise(const QStringList &arguments, const QStringList &variables = {})
+{
+    return runProgram(QStringLiteral(RIMWISE_PROGRAM), arguments, variables);
+}
+
+QByteArray expected(const char *name)
+{
+    QFile file(QStringLiteral(RIMWISE_CLI_EXPECTED "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the expected output %s", name);
+    return file.readAll();
+}
+
+QStringList args(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *item : list)
+        result << QString::fromUtf8(item);
+    return result;
+}
+
+// A copy of the program in a folder of its own, with the given sizing.txt
+// (none when content is null).
+bool programCopy(const QTemporaryDir &folder, const QByteArray &sizing, QString *program)
+{
+    *program = folder.filePath(QStringLiteral("rimwise"));
+    if (!QFile::copy(QStringLiteral(RIMWISE_PROGRAM), *program))
+        return false;
+    if (sizing.isNull())
+        return true;
+    QFile file(folder.filePath(QStringLiteral("sizing.txt")));
+    return file.open(QIODevice::WriteOnly) && file.write(sizing) == sizing.size();
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compareCsvAndText()
+    {
+        Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.csv"));
+
+        // Spelled another way, and text by default.
+        run = rimwise(args({"compare", "p 195/60 r15", "195/55R16", "--format", "csv"}));
+        QCOMPARE(run.status, 0);
+        run = rimwise(args({"compare", "195/60R15", "P205/55-16"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.txt"));
+    }
+
+    void compareJson()
+    {
+        const Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "json", "--ratio", "3.73"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        // The numbers the window shows for the pair, worked by hand: 615 and 631.9 mm,
+        // 24.21" and 24.88", +2.7 %, 67 mph at 65 indicated.
+        const QJsonObject original = json.value(QStringLiteral("original")).toObject();
+        const QJsonObject newer = json.value(QStringLiteral("new")).toObject();
+        QCOMPARE(original.value(QStringLiteral("size")).toString(), QStringLiteral("P195/60R15"));
+        QCOMPARE(original.value(QStringLiteral("diameter_mm")).toDouble(), 615.0);
+        QCOMPARE(newer.value(QStringLiteral("size")).toString(), QStringLiteral("P205/55R16"));
+        QCOMPARE(newer.value(QStringLiteral("diameter_mm")).toDouble(), 631.9);
+        QCOMPARE(newer.value(QStringLiteral("section_width_mm")).toDouble(), 214.0);
+        const QJsonArray diameter = json.value(QStringLiteral("table")).toArray().at(0).toArray();
+        QCOMPARE(diameter.toVariantList(),
+                 QVariantList({QStringLiteral("Tire Diameter"), QStringLiteral("24.21\""), QStringLiteral("24.88\""),
+                               QStringLiteral("+2.7%"), QStringLiteral("0.33\"")}));
+        QCOMPARE(json.value(QStringLiteral("speed")).toObject().value(QStringLiteral("actual_mph")).toInt(), 67);
+        // 3.73 x 631.9 / 615
+        QVERIFY(std::abs(json.value(QStringLiteral("engine")).toObject().value(QStringLiteral("restoring_ratio")).toDouble()
+                         - 3.83250) < 1e-5);
+    }
+
+    void otherCommands()
+    {
+        Run run = rimwise(args({"compare", "LT285/75R16 121/118S TRAC", "33x12.5-15", "--format", "markdown",
+                                "--speed", "70"}));
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.startsWith("**Original:** LT285/75R16  \n**New:** 33x12.50R15LT\n"));
+
+        // By hand: 175/60R16 is 2 x 105 + 406.4 = 616.4 mm, +0.23 %; 345/30R16 is
+        // 2 x 103.5 + 406.4 = 613.4 mm, -0.26 %; the next on 16-inch rims, 295/35R16, is -0.34 %.
+        run = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within", "0.3",
+                            "--format", "csv"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"
+                                     "175/60R16,24.27,+0.23,6.97,60\r\n"
+                                     "345/30R16,24.15,-0.26,13.78,60\r\n"));
+        run = rimwise(args({"equivalents", "33x12.50R15LT", "--kind", "flotation", "--format", "json"}));
+        QCOMPARE(run.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(json.value(QStringLiteral("within_percent")).toDouble(), 3.0);
+        for (const QJsonValue &size : json.value(QStringLiteral("sizes")).toArray())
+            QCOMPARE(size.toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("FLT"));
+
+        run = rimwise(args({"--version"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("Rimwise " RIMWISE_VERSION "\n"));
+        for (const char *help : {"--help", "-h", "help"}) {
+            run = rimwise(args({help}));
+            QCOMPARE(run.status, 0);
+            QCOMPARE(run.err, QByteArray());
+            for (const char *part : {"rimwise compare ORIGINAL NEW", "rimwise equivalents SIZE", "Size forms",
+                                     "33x12.50R15LT", "Examples:", "rimwise compare P195/60R15 P205/55R16"})
+                QVERIFY2(run.out.contains(part), part);
+        }
+        run = rimwise(args({"compare", "--help"}));
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains("Size forms"));
+    }
+
+    // A GUI application could not even start here: a display that does not exist
+    // and the X11 platform asked for. The command line never touches either.
+    void noDisplayIsTouched()
+    {
+        const Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}),
+                                args({"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.csv"));
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("says");  // part of the message on stderr
+
+        const auto compare = [](std::initializer_list<const char *> more) {
+            return args({"compare", "P195/60R15", "P205/55R16"}) + args(more);
+        };
+        QTest::newRow("unknown command") << args({"frob"}) << 2 << QByteArray("unknown command \"frob\"");
+        QTest::newRow("unknown option first") << args({"--frob"}) << 2 << QByteArray("\"--frob\"");
+        QTest::newRow("unknown option of compare") << compare({"--within", "3"}) << 2 << QByteArray("'within'");
+        QTest::newRow("unknown option of equivalents") << args({"equivalents", "195/60R15", "--speed", "60"}) << 2
+                                                       << QByteArray("'speed'");
+        QTest::newRow("one size for compare") << args({"compare", "P195/60R15"}) << 2 << QByteArray("two sizes");
+        QTest::newRow("no size for equivalents") << args({"equivalents"}) << 2 << QByteArray("needs a size");
+        QTest::newRow("unquoted description") << args({"compare", "P195/60R15", "91H", "P205/55R16"}) << 2
+                                              << QByteArray("\"91H\"");
+        QTest::newRow("missing option value") << compare({"--speed"}) << 2 << QByteArray("'--speed'");
+        QTest::newRow("speed 0") << compare({"--speed", "0"}) << 2 << QByteArray("--speed \"0\"");
+        QTest::newRow("speed 131") << compare({"--speed", "131"}) << 2 << QByteArray("from 1 to 130");
+        QTest::newRow("speed not whole") << compare({"--speed", "65.5"}) << 2 << QByteArray("--speed \"65.5\"");
+        QTest::newRow("speed twice") << compare({"--speed", "60", "--speed", "70"}) << 2 << QByteArray("given 2 times");
+        QTest::newRow("ratio 0") << compare({"--ratio", "0"}) << 2 << QByteArray("--ratio \"0\"");
+        QTest::newRow("ratio negative") << compare({"--ratio=-3.73"}) << 2 << QByteArray("positive number");
+        QTest::newRow("ratio not a number") << compare({"--ratio", "nan"}) << 2 << QByteArray("--ratio \"nan\"");
+        QTest::newRow("new ratio bad") << compare({"--ratio", "3.73", "--new-ratio", "x"}) << 2
+                                       << QByteArray("--new-ratio \"x\"");
+        QTest::newRow("new ratio alone") << compare({"--new-ratio", "3.73"}) << 2 << QByteArray("needs --ratio");
+        QTest::newRow("format unknown") << compare({"--format", "xml"}) << 2 << QByteArray("--format \"xml\"");
+        QTest::newRow("within negative") << args({"equivalents", "195/60R15", "--within", "-1"}) << 2
+                                         << QByteArray("--within \"-1\"");
+        QTest::newRow("rim outside the list") << args({"equivalents", "195/60R15", "--rim", "25"}) << 2
+                                              << QByteArray("--rim \"25\"");
+        QTest::newRow("kind unknown") << args({"equivalents", "195/60R15", "--kind", "bias"}) << 2
+                                      << QByteArray("--kind \"bias\"");
+        QTest::newRow("unparsable original") << args({"compare", "195/60Q15", "P205/55R16"}) << 2
+                                             << QByteArray("ORIGINAL: \"195/60Q15\" is not a size name");
+        QTest::newRow("unparsable new") << args({"compare", "P195/60R15", "205-55-16"}) << 2
+                                        << QByteArray("NEW: \"205-55-16\"");
+        QTest::newRow("traction on a passenger size") << args({"equivalents", "P195/60R15 TRAC"}) << 2
+                                                      << QByteArray("TRAC");
+        QTest::newRow("unknown metric size") << args({"compare", "195/60R15", "200/60R15"}) << 3
+                                             << QByteArray("NEW: \"200/60R15\" is not a size Rimwise knows");
+        QTest::newRow("no section width") << args({"compare", "P145/30R12", "195/60R15"}) << 3
+                                          << QByteArray("no section width for 145/30R12");
+        QTest::newRow("unknown flotation size") << args({"equivalents", "33x11.50R15LT"}) << 3
+                                                << QByteArray("SIZE: \"33x11.50R15LT\"");
+    }
+
+    void errors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, says);
+        const Run run = rimwise(arguments);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("rimwise: "), run.err.constData());
+        QVERIFY2(run.err.contains(says), run.err.constData());
+    }
+
+    void unreadableSizeData()
+    {
+        QTemporaryDir missing;
+        QString program;
+        QVERIFY(programCopy(missing, QByteArray(), &program));
+        Run run = runProgram(program, args({"compare", "P195/60R15", "P205/55R16"}));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+        // The window's message, its line break written as a new line.
+        QCOMPARE(run.err, (QStringLiteral("rimwise: An error has occured reading file ") + missing.path()
+                           + QStringLiteral("/sizing.txt:\nFile not found\n")).toUtf8());
+
+        QTemporaryDir corrupt;
+        QVERIFY(programCopy(corrupt, QByteArray("150, 0, 0\n"), &program));
+        run = runProgram(program, args({"equivalents", "195/60R15"}));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, (QStringLiteral("rimwise: ") + corrupt.path()
+                           + QStringLiteral("/sizing.txt file is corrupt - Error #1\n")).toUtf8());
+
+        // A usage error is found before the data is read.
+        run = runProgram(program, args({"compare", "195/60Q15", "P205/55R16"}));
+        QCOMPARE(run.status, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

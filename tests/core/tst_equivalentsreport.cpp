@@ -1,0 +1,150 @@
+#include "report/equivalentsreport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Rimwise;
+
+namespace {
+
+// The sizes of the equivalents search's own test: a few known section widths and
+// three flotation sizes, two of one diameter.
+SizeData fixtureData()
+{
+    SizeData data;
+    data.SectionWidthTable.set(195 / 5, 60 / 5, 201);
+    data.SectionWidthTable.set(205 / 5, 55 / 5, 214);
+    data.SectionWidthTable.set(185 / 5, 65 / 5, 190);
+    data.SectionWidthTable.set(215 / 5, 50 / 5, 220);
+    data.FlotationSizes[0] = {203, 620, 15};
+    data.FlotationSizes[1] = {191, 620, 15};
+    data.FlotationSizes[2] = {254, 700, 16};
+    data.FlotationNames << QStringLiteral("24x 8.00R15LT") << QStringLiteral("24x 7.50R15LT")
+                        << QStringLiteral("28x10.00R16LT");
+    return data;
+}
+
+EquivalentsReport reportFor(const EquivalentsFilter &filter = EquivalentsFilter())
+{
+    return computeEquivalents(TireSize(), std::nullopt, filter, fixtureData());
+}
+
+} // namespace
+
+class TestEquivalentsReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // P195/60R15 is 615 mm. By hand: the two 24-inch flotation sizes 620 mm (24.41", +0.81 %,
+    // 60 x 620 / 615 = 60.5 -> 60 mph), 215/50R16 621.4 mm (24.46", +1.04 %, 60.6 -> 61),
+    // 185/65R15 621.5 mm (24.47", +1.06 %, 61), 205/55R15 606.5 mm (23.88", -1.38 %, 59.2 -> 59),
+    // 205/55R16 631.9 mm (24.88", +2.75 %, 61.7 -> 62). Widths 191, 203, 220, 190, 214 mm.
+    void csv()
+    {
+        QCOMPARE(formatEquivalents(reportFor(), ReportFormat::Csv),
+                 QStringLiteral("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"
+                                "24x 7.50R15LT,24.41,+0.81,7.52,60\r\n"
+                                "24x 8.00R15LT,24.41,+0.81,7.99,60\r\n"
+                                "215/50R16,24.46,+1.04,8.66,61\r\n"
+                                "185/65R15,24.47,+1.06,7.48,61\r\n"
+                                "205/55R15,23.88,-1.38,8.43,59\r\n"
+                                "205/55R16,24.88,+2.75,8.43,62\r\n"));
+    }
+
+    void text()
+    {
+        QCOMPARE(formatEquivalents(reportFor(), ReportFormat::Text),
+                 QStringLiteral("Sizes within 3% of the overall diameter of P195/60R15 (24.21\", 615.0 mm): 6\n"
+                                "\n"
+                                "Size            Diameter   Change   Section width   At 60 mph indicated\n"
+                                "24x 7.50R15LT   24.41\"     +0.81%   7.52\"           60 mph\n"
+                                "24x 8.00R15LT   24.41\"     +0.81%   7.99\"           60 mph\n"
+                                "215/50R16       24.46\"     +1.04%   8.66\"           61 mph\n"
+                                "185/65R15       24.47\"     +1.06%   7.48\"           61 mph\n"
+                                "205/55R15       23.88\"     -1.38%   8.43\"           59 mph\n"
+                                "205/55R16       24.88\"     +2.75%   8.43\"           62 mph\n"));
+    }
+
+    void markdown()
+    {
+        EquivalentsFilter filter;
+        filter.rims = {16};
+        QCOMPARE(formatEquivalents(reportFor(filter), ReportFormat::Markdown),
+                 QStringLiteral("**Sizes within 3% of the overall diameter of P195/60R15 (24.21\", 615.0 mm), rims "
+                                "of 16 inches: 2**\n"
+                                "\n"
+                                "| Size | Diameter | Change | Section width | At 60 mph indicated |\n"
+                                "|---|---|---|---|---|\n"
+                                "| 215/50R16 | 24.46\" | +1.04% | 8.66\" | 61 mph |\n"
+                                "| 205/55R16 | 24.88\" | +2.75% | 8.43\" | 62 mph |\n"));
+    }
+
+    void json()
+    {
+        EquivalentsFilter filter;
+        filter.kind = EquivalentsFilter::Kind::Flotation;
+        filter.withinPercent = 1.5;
+        const QString written = formatEquivalents(reportFor(filter), ReportFormat::Json);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(written.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json.keys(), QStringList({QStringLiteral("kinds"), QStringLiteral("original"), QStringLiteral("rims"),
+                                           QStringLiteral("sizes"), QStringLiteral("within_percent")}));
+        QCOMPARE(json.value(QStringLiteral("within_percent")).toDouble(), 1.5);
+        QCOMPARE(json.value(QStringLiteral("kinds")).toString(), QStringLiteral("flotation"));
+        QVERIFY(json.value(QStringLiteral("rims")).toArray().isEmpty());
+        const QJsonObject original = json.value(QStringLiteral("original")).toObject();
+        QCOMPARE(original.value(QStringLiteral("size")).toString(), QStringLiteral("P195/60R15"));
+        QCOMPARE(original.value(QStringLiteral("diameter_mm")).toDouble(), 615.0);
+        const QJsonArray sizes = json.value(QStringLiteral("sizes")).toArray();
+        QCOMPARE(sizes.size(), 2);
+        const QJsonObject first = sizes.at(0).toObject();
+        QCOMPARE(first.keys(), QStringList({QStringLiteral("actual_mph_at_60"), QStringLiteral("change_percent"),
+                                            QStringLiteral("diameter_mm"), QStringLiteral("kind"),
+                                            QStringLiteral("section_width_mm"), QStringLiteral("size")}));
+        QCOMPARE(first.value(QStringLiteral("size")).toString(), QStringLiteral("24x 7.50R15LT"));
+        QCOMPARE(first.value(QStringLiteral("kind")).toString(), QStringLiteral("FLT"));
+        QCOMPARE(first.value(QStringLiteral("diameter_mm")).toDouble(), 620.0);
+        QCOMPARE(first.value(QStringLiteral("section_width_mm")).toDouble(), 191.0);
+        QVERIFY(std::abs(first.value(QStringLiteral("change_percent")).toDouble() - 5.0 / 615 * 100) < 1e-12);
+        QCOMPARE(first.value(QStringLiteral("actual_mph_at_60")).toInt(), 60);
+
+        const QJsonObject metric = equivalentsJson(reportFor()).value(QStringLiteral("sizes")).toArray().at(2).toObject();
+        QCOMPARE(metric.value(QStringLiteral("size")).toString(), QStringLiteral("215/50R16"));
+        QCOMPARE(metric.value(QStringLiteral("kind")).toString(), QStringLiteral("metric"));
+        QCOMPARE(metric.value(QStringLiteral("diameter_mm")).toDouble(), 621.4);
+    }
+
+    void nothingWithin()
+    {
+        EquivalentsFilter filter;
+        filter.withinPercent = 0.5;
+        filter.kind = EquivalentsFilter::Kind::Metric;
+        const EquivalentsReport report = reportFor(filter);
+        QVERIFY(report.sizes.isEmpty());
+        QCOMPARE(formatEquivalents(report, ReportFormat::Text),
+                 QStringLiteral("Sizes within 0.5% of the overall diameter of P195/60R15 (24.21\", 615.0 mm), metric "
+                                "sizes only: 0\n"));
+        QCOMPARE(formatEquivalents(report, ReportFormat::Csv),
+                 QStringLiteral("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"));
+    }
+
+    void tractionOriginalIncludesItsAllowance()
+    {
+        // LT195/60R15 traction: 615 + 6 = 621 mm; 215/50R16 (621.4, +0.06 %) is now the closest.
+        TireSize original;
+        original.kind = TireKind::LightTruck;
+        original.tread = Tread::Traction;
+        const EquivalentsReport report = computeEquivalents(original, std::nullopt, {}, fixtureData());
+        QCOMPARE(report.original.dimensions.Diameter, 621.0f);
+        QCOMPARE(report.sizes.first().name, QStringLiteral("215/50R16"));
+        QCOMPARE(equivalentsJson(report).value(QStringLiteral("original")).toObject().value(QStringLiteral("tread")),
+                 QJsonValue(QStringLiteral("traction")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEquivalentsReport)
+#include "tst_equivalentsreport.moc"

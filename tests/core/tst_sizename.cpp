@@ -1,0 +1,313 @@
+#include "sizes/sizename.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Rimwise;
+
+Q_DECLARE_METATYPE(Rimwise::TireSize)
+Q_DECLARE_METATYPE(Rimwise::SizeNameError)
+
+namespace {
+
+// A few known section widths (145/30R12 has none) and three flotation sizes, one
+// listed with a blank before its one-digit width as the size data writes it.
+SizeData fixtureData()
+{
+    SizeData data;
+    data.SectionWidthTable.set(195 / 5, 60 / 5, 201);
+    data.SectionWidthTable.set(285 / 5, 75 / 5, 290);
+    data.SectionWidthTable.set(225 / 5, 45 / 5, 232);
+    data.FlotationSizes[0] = {216, 686, 14};
+    data.FlotationSizes[1] = {318, 838, 15};
+    data.FlotationSizes[2] = {318, 889, 17};
+    data.FlotationNames << QStringLiteral("27x 8.50R14LT") << QStringLiteral("33x12.50R15LT")
+                        << QStringLiteral("35x12.50R17LT");
+    return data;
+}
+
+TireSize metric(TireKind kind, int width, int series, int rim, Tread tread = Tread::Highway)
+{
+    TireSize size;
+    size.kind = kind;
+    size.tread = tread;
+    size.width = width;
+    size.series = series;
+    size.rim = rim;
+    return size;
+}
+
+TireSize passenger(int width, int series, int rim)
+{
+    return metric(TireKind::Passenger, width, series, rim);
+}
+
+TireSize flotation(int index, Tread tread = Tread::Highway)
+{
+    TireSize size;
+    size.kind = TireKind::Flotation;
+    size.tread = tread;
+    size.flotationIndex = index;
+    return size;
+}
+
+SizeData shippedData()
+{
+    QFile file(QStringLiteral(RIMWISE_SOURCE_DIR "/assets/sizing.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped sizing.txt");
+    return parseSizeData(file.readAll()).data;
+}
+
+} // namespace
+
+class TestSizeName : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void accepted_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TireSize>("size");
+        QTest::addColumn<QString>("canonical");
+        QTest::addColumn<QString>("service");  // ServiceDescription::text(), "-" for none
+
+        const TireSize p195 = passenger(195, 60, 15);
+        const TireSize lt285 = metric(TireKind::LightTruck, 285, 75, 16);
+        QTest::newRow("bare metric") << "195/60R15" << p195 << "P195/60R15" << "-";
+        QTest::newRow("P prefix") << "P195/60R15" << p195 << "P195/60R15" << "-";
+        QTest::newRow("lower case with blanks") << "p 195/60 r15" << p195 << "P195/60R15" << "-";
+        QTest::newRow("blanks everywhere") << "  195 / 60 R 15  " << p195 << "P195/60R15" << "-";
+        QTest::newRow("dash construction") << "195/60-15" << p195 << "P195/60R15" << "-";
+        QTest::newRow("LT prefix") << "LT285/75R16" << lt285 << "LT285/75R16" << "-";
+        QTest::newRow("LT suffix") << "285/75R16LT" << lt285 << "LT285/75R16" << "-";
+        QTest::newRow("LT suffix after a blank") << "285/75r16 lt" << lt285 << "LT285/75R16" << "-";
+        QTest::newRow("ZR") << "225/45ZR17" << passenger(225, 45, 17) << "P225/45R17" << "-";
+        QTest::newRow("lower-case zr") << "225/45zr17" << passenger(225, 45, 17) << "P225/45R17" << "-";
+        QTest::newRow("rim written 15.0") << "195/60R15.0" << p195 << "P195/60R15" << "-";
+        QTest::newRow("service description") << "P195/60R15 91H" << p195 << "P195/60R15" << "91H";
+        QTest::newRow("lower-case symbol") << "195/60R15 91h" << p195 << "P195/60R15" << "91H";
+        QTest::newRow("marks ignored") << "P195/60R15 91H XL M+S" << p195 << "P195/60R15" << "91H";
+        QTest::newRow("marks before the description") << "195/60R15 sl m/s 91H rf" << p195 << "P195/60R15"
+                                                      << "91H";
+        QTest::newRow("dual load") << "LT285/75R16 121/118S" << lt285 << "LT285/75R16" << "121/118S";
+        QTest::newRow("LT suffix then description") << "285/75R16LT121/118S" << lt285 << "LT285/75R16"
+                                                    << "121/118S";
+        QTest::newRow("(Y) alone") << "225/45ZR17 (Y)" << passenger(225, 45, 17) << "P225/45R17" << "(Y)";
+        QTest::newRow("(94Y)") << "225/45ZR17 (94Y)" << passenger(225, 45, 17) << "P225/45R17" << "94(Y)";
+        QTest::newRow("94(Y)") << "225/45ZR17 94(y)" << passenger(225, 45, 17) << "P225/45R17" << "94(Y)";
+        QTest::newRow("highest and lowest index") << "195/60R15 130L" << p195 << "P195/60R15" << "130L";
+        QTest::newRow("lowest index") << "195/60R15 60L" << p195 << "P195/60R15" << "60L";
+        QTest::newRow("traction") << "LT285/75R16 TRAC" << metric(TireKind::LightTruck, 285, 75, 16, Tread::Traction)
+                                  << "LT285/75R16" << "-";
+        QTest::newRow("traction, lower case, after the description")
+            << "lt285/75r16 121/118s trac" << metric(TireKind::LightTruck, 285, 75, 16, Tread::Traction)
+            << "LT285/75R16" << "121/118S";
+        QTest::newRow("highway named") << "LT285/75R16 HWY" << lt285 << "LT285/75R16" << "-";
+        QTest::newRow("HWY on a passenger size") << "195/60R15 hwy" << p195 << "P195/60R15" << "-";
+        QTest::newRow("flotation as listed") << "33x12.50R15LT" << flotation(1) << "33x12.50R15LT" << "-";
+        QTest::newRow("flotation, capital X, no LT") << "33X12.50R15" << flotation(1) << "33x12.50R15LT" << "-";
+        QTest::newRow("flotation, short width, dash") << "33x12.5-15" << flotation(1) << "33x12.50R15LT" << "-";
+        QTest::newRow("flotation, blanks") << "33 x 12.50 R 15 LT" << flotation(1) << "33x12.50R15LT" << "-";
+        QTest::newRow("flotation, times sign") << QString::fromUtf8("35\u00d712.50R17LT") << flotation(2)
+                                               << "35x12.50R17LT" << "-";
+        QTest::newRow("flotation listed with a blank") << "27x8.50R14LT" << flotation(0) << "27x 8.50R14LT" << "-";
+        QTest::newRow("flotation 27x8.5-14") << "27x8.5-14" << flotation(0) << "27x 8.50R14LT" << "-";
+        QTest::newRow("flotation, traction and description")
+            << "33x12.50r15lt 108Q TRAC" << flotation(1, Tread::Traction) << "33x12.50R15LT" << "108Q";
+    }
+
+    void accepted()
+    {
+        QFETCH(QString, text);
+        QFETCH(TireSize, size);
+        QFETCH(QString, canonical);
+        QFETCH(QString, service);
+        const SizeData data = fixtureData();
+        const SizeNameResult result = parseSizeName(text, data);
+        QVERIFY2(result.ok(), qPrintable(result.message));
+        QCOMPARE(result.error, SizeNameError::None);
+        QVERIFY(result.message.isEmpty());
+        QCOMPARE(result.size, size);
+        QCOMPARE(sizeName(result.size, data), canonical);
+        QCOMPARE(result.service ? result.service->text() : QStringLiteral("-"), service);
+
+        // The full canonical name reads back to the same size and description.
+        const QString full = fullSizeName(result.size, result.service, data);
+        const SizeNameResult again = parseSizeName(full, data);
+        QVERIFY2(again.ok(), qPrintable(full));
+        QCOMPARE(again.size, result.size);
+        QCOMPARE(again.service.has_value(), result.service.has_value());
+        if (again.service) {
+            QCOMPARE(again.service->loadIndex, result.service->loadIndex);
+            QCOMPARE(again.service->dualLoadIndex, result.service->dualLoadIndex);
+            QCOMPARE(again.service->speedSymbol, result.service->speedSymbol);
+        }
+    }
+
+    void fullNames()
+    {
+        const SizeData data = fixtureData();
+        const SizeNameResult lt = parseSizeName(u"lt285/75r16 121/118s xl trac", data);
+        QCOMPARE(fullSizeName(lt.size, lt.service, data), QStringLiteral("LT285/75R16 121/118S TRAC"));
+        const SizeNameResult flt = parseSizeName(u"33x12.5-15 (Y)", data);
+        QCOMPARE(fullSizeName(flt.size, flt.service, data), QStringLiteral("33x12.50R15LT (Y)"));
+        QCOMPARE(fullSizeName(passenger(195, 60, 15), std::nullopt, data), QStringLiteral("P195/60R15"));
+    }
+
+    void rejected_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<SizeNameError>("error");
+        QTest::addColumn<QString>("says");  // a part of the message
+
+        const auto syntax = SizeNameError::Syntax;
+        const auto unknown = SizeNameError::UnknownSize;
+        QTest::newRow("empty") << "" << syntax << "empty";
+        QTest::newRow("blanks only") << "   " << syntax << "empty";
+        QTest::newRow("a word") << "tire" << syntax << "195/60R15";
+        QTest::newRow("width alone") << "195" << syntax << "expected / (as in 195/60R15)";
+        QTest::newRow("no series") << "195/R15" << syntax << "series";
+        QTest::newRow("wrong construction letter") << "195/60Q15" << syntax << "\"Q15\"";
+        QTest::newRow("no rim") << "195/60R" << syntax << "rim diameter";
+        QTest::newRow("decimal width") << "195.5/60R15" << syntax << "whole number of millimetres";
+        QTest::newRow("P and LT") << "P195/60R15LT" << syntax << "both P";
+        QTest::newRow("LT twice") << "LT285/75R16LT" << syntax << "LT stands both";
+        QTest::newRow("prefix on flotation") << "LT33x12.50R15" << syntax << "no P or LT prefix";
+        QTest::newRow("ZR on flotation") << "33x12.50ZR15LT" << syntax << "R or -";
+        QTest::newRow("flotation without width") << "33x R15" << syntax << "width in inches";
+        QTest::newRow("unknown speed symbol") << "195/60R15 91X" << syntax << "speed symbol X";
+        QTest::newRow("load index above the table") << "195/60R15 131H" << syntax << "load index 131";
+        QTest::newRow("load index below the table") << "195/60R15 59H" << syntax << "load index 59";
+        QTest::newRow("dual index outside the table") << "LT285/75R16 121/30S" << syntax << "load index 30";
+        QTest::newRow("speed symbol alone") << "195/60R15 H" << syntax << "unexpected \"H\"";
+        QTest::newRow("two descriptions") << "195/60R15 91H 94V" << syntax << "second service description";
+        QTest::newRow("traction on a passenger size") << "195/60R15 TRAC" << syntax << "TRAC";
+        QTest::newRow("traction on a P size") << "P195/60R15 trac" << syntax << "passenger";
+        QTest::newRow("tread twice") << "LT285/75R16 HWY TRAC" << syntax << "tread is given twice";
+        QTest::newRow("unknown word") << "195/60R15 snow" << syntax << "unexpected \"snow\"";
+        QTest::newRow("punctuation") << "195/60R15, 91H" << syntax << "unexpected \",\"";
+        QTest::newRow("digits of another script") << QString::fromUtf8("\u0661\u0669\u0665/60R15") << syntax
+                                                  << "195/60R15";
+        QTest::newRow("width not ending in 5") << "200/60R15" << unknown << "width 200";
+        QTest::newRow("width above the list") << "405/60R15" << unknown << "width 405";
+        QTest::newRow("width far too large") << "99999999999/60R15" << unknown << "width 99999999999";
+        QTest::newRow("series off the steps") << "195/62R15" << unknown << "series 62";
+        QTest::newRow("series above the list") << "195/90R15" << unknown << "series 90";
+        QTest::newRow("rim above the list") << "195/60R25" << unknown << "rim diameter 25";
+        QTest::newRow("rim 16.5") << "LT235/85R16.5" << unknown << "rim diameter 16.5";
+        QTest::newRow("description glued to the rim") << "195/60R1591H" << syntax << "unexpected \"H\"";
+        QTest::newRow("rim of four digits") << "195/60R1591" << unknown << "rim diameter 1591";
+        QTest::newRow("no section width") << "145/30R12" << unknown << "no section width for 145/30R12";
+        QTest::newRow("flotation not listed") << "33x11.50R15LT" << unknown << "33 x 11.5 inches on a 15-inch rim";
+        QTest::newRow("flotation on another rim") << "33x12.50R16LT" << unknown << "16-inch rim";
+    }
+
+    void rejected()
+    {
+        QFETCH(QString, text);
+        QFETCH(SizeNameError, error);
+        QFETCH(QString, says);
+        const SizeNameResult result = parseSizeName(text, fixtureData());
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error, error);
+        QVERIFY2(result.message.contains(says), qPrintable(result.message));
+        // The message quotes the name it is about and says which kind of fault it is.
+        QVERIFY2(result.message.startsWith(QLatin1Char('"') + text.trimmed() + QLatin1Char('"')),
+                 qPrintable(result.message));
+        QVERIFY(result.message.contains(error == SizeNameError::Syntax ? QStringLiteral("is not a size name")
+                                                                       : QStringLiteral("is not a size Rimwise knows")));
+    }
+
+    void unknownSizeKeepsWhatWasRead()
+    {
+        const SizeNameResult result = parseSizeName(u"LT200/60R15", fixtureData());
+        QCOMPARE(result.error, SizeNameError::UnknownSize);
+        QCOMPARE(result.size, metric(TireKind::LightTruck, 200, 60, 15));
+        const SizeNameResult flt = parseSizeName(u"33x11.50R15LT", fixtureData());
+        QCOMPARE(flt.size.kind, TireKind::Flotation);
+        QCOMPARE(flt.size.flotationIndex, -1);
+    }
+
+    void flotationNumbersOfListedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("rim");
+        QTest::newRow("33x12.50R15LT") << "33x12.50R15LT" << 33.0 << 12.5 << 15.0;
+        QTest::newRow("blank before a one-digit width") << "27x 8.50R14LT" << 27.0 << 8.5 << 14.0;
+        QTest::newRow("trailing blanks") << "31x10.50R15LT  " << 31.0 << 10.5 << 15.0;
+        QTest::newRow("half-inch diameter") << "35.5x12.50R17LT" << 35.5 << 12.5 << 17.0;
+    }
+
+    void flotationNumbersOfListedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, diameter);
+        QFETCH(double, width);
+        QFETCH(double, rim);
+        const auto numbers = flotationNumbers(name);
+        QVERIFY(numbers);
+        QCOMPARE(numbers->diameter, diameter);
+        QCOMPARE(numbers->width, width);
+        QCOMPARE(numbers->rim, rim);
+    }
+
+    void notFlotationNumbers()
+    {
+        QVERIFY(!flotationNumbers(u"195/60R15"));
+        QVERIFY(!flotationNumbers(u"33x12.50R15LT 108Q"));
+        QVERIFY(!flotationNumbers(u""));
+        // A list entry that is no flotation name matches nothing.
+        SizeData data = fixtureData();
+        data.FlotationNames[0] = QStringLiteral("garbage");
+        QCOMPARE(findFlotationSize({27, 8.5, 14}, data), -1);
+        QCOMPARE(findFlotationSize({33, 12.5, 15}, data), 1);
+    }
+
+    void firstOfTwoEntriesWithTheSameNumbers()
+    {
+        SizeData data = fixtureData();
+        data.FlotationSizes[3] = {318, 838, 15};
+        data.FlotationNames << QStringLiteral("33x12.50R15");
+        QCOMPARE(parseSizeName(u"33x12.50R15", data).size.flotationIndex, 1);
+    }
+
+    // Names that both the present and the coming flotation lists hold.
+    void shippedFlotationNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("canonical");
+        QTest::newRow("33x12.5-15") << "33x12.5-15" << "33x12.50R15LT";
+        QTest::newRow("35X12.50R17") << "35X12.50R17" << "35x12.50R17LT";
+        QTest::newRow("31x10.50r15lt") << "31x10.50r15lt" << "31x10.50R15LT";
+        QTest::newRow("37x12.5R17") << "37x12.5R17" << "37x12.50R17LT";
+    }
+
+    void shippedFlotationNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, canonical);
+        const SizeData data = shippedData();
+        const SizeNameResult result = parseSizeName(text, data);
+        QVERIFY2(result.ok(), qPrintable(result.message));
+        QCOMPARE(sizeName(result.size, data), canonical);
+    }
+
+    void everyShippedFlotationNameIsRead()
+    {
+        const SizeData data = shippedData();
+        QVERIFY(!data.FlotationNames.isEmpty());
+        for (const QString &name : data.FlotationNames) {
+            const SizeNameResult result = parseSizeName(name, data);
+            QVERIFY2(result.ok(), qPrintable(result.message));
+            // The entry found has the name's numbers (the first such entry, should two share them).
+            QCOMPARE(flotationNumbers(sizeName(result.size, data)), flotationNumbers(name));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSizeName)
+#include "tst_sizename.moc"

@@ -1,0 +1,100 @@
+// The main window's state as the command line's comparison input: which ratio
+// box texts count as a final drive ratio, and the file name a pair suggests.
+
+#include "report/windowcomparison.h"
+
+#include <QTest>
+
+using namespace Rimwise;
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+class TestWindowComparison : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reportRatio_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<double>>("ratio");
+        const std::optional<double> none;
+        QTest::newRow("a ratio") << "3.73" << std::optional<double>(3.73);
+        QTest::newRow("blanks around") << " 4.10 " << std::optional<double>(4.10);
+        QTest::newRow("whole") << "4" << std::optional<double>(4.0);
+        QTest::newRow("exponent") << "3.5e0" << std::optional<double>(3.5);
+        QTest::newRow("empty") << "" << none;
+        QTest::newRow("letters") << "abc" << none;
+        QTest::newRow("decimal comma") << "3,73" << none;
+        QTest::newRow("trailing letters") << "3.73x" << none;
+        QTest::newRow("hexadecimal") << "0x10" << none;
+        QTest::newRow("not a number") << "nan" << none;
+        // The tachometer reads these as numbers, the command line takes no ratio of 0 or below.
+        QTest::newRow("zero") << "0" << none;
+        QTest::newRow("negative") << "-3.73" << none;
+    }
+    void reportRatio()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<double>, ratio);
+        QCOMPARE(Rimwise::reportRatio(text), ratio);
+    }
+
+    void inputFromTheWindow_data()
+    {
+        QTest::addColumn<QString>("ratioText");
+        QTest::addColumn<QString>("newRatioText");
+        QTest::addColumn<std::optional<double>>("ratio");
+        QTest::addColumn<std::optional<double>>("newRatio");
+        const std::optional<double> none;
+        QTest::newRow("no ratio") << "" << "" << none << none;
+        // Typing the original fills the new box with the same text.
+        QTest::newRow("one ratio") << "3.73" << "3.73" << std::optional<double>(3.73) << std::optional<double>(3.73);
+        QTest::newRow("another axle") << "3.73" << "4.10" << std::optional<double>(3.73)
+                                      << std::optional<double>(4.10);
+        // Like --ratio without --new-ratio: the original ratio serves both tires.
+        QTest::newRow("new box emptied") << "3.73" << "" << std::optional<double>(3.73) << none;
+        QTest::newRow("new box not a number") << "3.73" << "x" << std::optional<double>(3.73) << none;
+        // Like --new-ratio without --ratio, which the command line refuses: no engine figures.
+        QTest::newRow("only the new ratio") << "" << "4.10" << none << none;
+    }
+    void inputFromTheWindow()
+    {
+        QFETCH(QString, ratioText);
+        QFETCH(QString, newRatioText);
+        QFETCH(std::optional<double>, ratio);
+        QFETCH(std::optional<double>, newRatio);
+        TireSize original;
+        original.kind = TireKind::LightTruck;
+        original.tread = Tread::Traction;
+        original.width = 285;
+        original.series = 75;
+        original.rim = 16;
+        TireSize newer;
+        newer.kind = TireKind::Flotation;
+        newer.flotationIndex = 3;
+        const ComparisonInput input = windowComparisonInput(original, newer, 45, ratioText, newRatioText);
+        QVERIFY(input.original == original);
+        QVERIFY(input.newer == newer);
+        QCOMPARE(input.indicatedMph, 45);
+        QCOMPARE(input.ratio, ratio);
+        QCOMPARE(input.newRatio, newRatio);
+        // The window has no service descriptions to give.
+        QVERIFY(!input.originalService);
+        QVERIFY(!input.newService);
+    }
+
+    void fileStem()
+    {
+        Comparison c;
+        c.original.name = QStringLiteral("LT285/75R16");
+        c.newer.name = QStringLiteral("33x12.50R15LT");
+        QCOMPARE(comparisonFileStem(c), QStringLiteral("rimwise-LT285-75R16-33x12.50R15LT"));
+        c.original.name = QStringLiteral("P195/60R15");
+        c.newer.name = QStringLiteral("P205/55R16");
+        QCOMPARE(comparisonFileStem(c), QStringLiteral("rimwise-P195-60R15-P205-55R16"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowComparison)
+#include "tst_windowcomparison.moc"

@@ -1,0 +1,122 @@
+// Fuzz target for the size-name reader: any text may be typed or pasted as a
+// size. Beyond "no crash, no hang, no sanitizer report":
+// - a name that is read is a size the window can select, with a known section
+//   width, and its full canonical name reads back to the same size and service
+//   description;
+// - every failure says what is wrong, quoting the name;
+// - whether a name is a syntax error does not depend on the size data (the
+//   command line finds usage errors before it reads sizing.txt);
+// - letters are read in any case.
+
+#include "sizes/sizename.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Rimwise;
+
+namespace {
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "size-name reader: %s\n", what);
+        std::abort();
+    }
+}
+
+// Every metric slot known but a few, and flotation names as sizing.txt writes
+// them, a blank before a one-digit width included.
+SizeData fixtureData()
+{
+    SizeData data;
+    for (int w = SectionWidthSlots::FirstWidthSlot; w <= SectionWidthSlots::LastWidthSlot; ++w) {
+        for (int s = SectionWidthSlots::FirstSeriesSlot; s <= SectionWidthSlots::LastSeriesSlot; ++s) {
+            if ((w + s) % 7 != 0)
+                data.SectionWidthTable.set(w, s, qint16(w * 5 + s));
+        }
+    }
+    const struct { const char *name; qint16 width, diameter, rim; } flotation[] = {
+        {"27x 8.50R14LT", 216, 686, 14}, {"31x10.50R15LT", 267, 787, 15}, {"33x12.50R15LT", 318, 838, 15},
+        {"33x12.50R15  ", 318, 838, 15}, {"35x12.50R17LT", 318, 889, 17}, {"37x12.50R17LT", 318, 940, 17},
+        {"35.5x12.50R20", 318, 902, 20},
+    };
+    int index = 0;
+    for (const auto &entry : flotation) {
+        data.FlotationSizes[size_t(index++)] = {entry.width, entry.diameter, entry.rim};
+        data.FlotationNames << QString::fromLatin1(entry.name);
+    }
+    return data;
+}
+
+bool sameService(const std::optional<ServiceDescription> &a, const std::optional<ServiceDescription> &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || (a->loadIndex == b->loadIndex && a->dualLoadIndex == b->dualLoadIndex
+                  && a->speedSymbol == b->speedSymbol);
+}
+
+bool sameReading(const SizeNameResult &a, const SizeNameResult &b)
+{
+    return a.error == b.error && (a.error == SizeNameError::Syntax || (a.size == b.size && sameService(a.service, b.service)));
+}
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+void check(const QString &text, const SizeData &data)
+{
+    const SizeNameResult result = parseSizeName(text, data);
+    require(result.ok() == (result.error == SizeNameError::None), "ok() agrees with the error");
+    require(result.ok() == result.message.isEmpty(), "a message is given exactly on failure");
+    if (!result.ok()) {
+        require(result.message.startsWith(QLatin1Char('"')), "a failure quotes the name");
+    } else {
+        require(isSelectable(result.size, data), "a name that is read is a size the window can select");
+        require(tireDimensions(result.size, data).isKnown(), "a name that is read has a known section width");
+        require(!(result.size.kind == TireKind::Passenger && result.size.isTraction()),
+                "a passenger size has highway tread");
+        if (result.service) {
+            require(result.service->hasSpeed(), "a service description has a speed symbol");
+            require(!result.service->hasLoad() || loadRating(result.service->loadIndex).has_value(),
+                    "a load index is one of the table");
+            require(speedRating(result.service->speedSymbol).has_value(), "a speed symbol is one of the table");
+        }
+        const QString full = fullSizeName(result.size, result.service, data);
+        const SizeNameResult again = parseSizeName(full, data);
+        require(again.ok(), "the full canonical name reads");
+        require(again.size == result.size, "the full canonical name reads back to the same size");
+        require(sameService(again.service, result.service), "the full canonical name keeps the service description");
+        require(fullSizeName(again.size, again.service, data) == full, "the canonical name is stable");
+    }
+
+    const bool syntaxAlone = parseSizeName(text, SizeData()).error == SizeNameError::Syntax;
+    require(syntaxAlone == (result.error == SizeNameError::Syntax), "a syntax error does not depend on the data");
+
+    if (isAscii(text)) {
+        require(sameReading(parseSizeName(text.toUpper(), data), result), "upper case reads the same");
+        require(sameReading(parseSizeName(text.toLower(), data), result), "lower case reads the same");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
+{
+    static const SizeData data = fixtureData();
+    // Names are short; a long input only slows the search down.
+    if (size > 256)
+        return 0;
+    check(QString::fromUtf8(reinterpret_cast<const char *>(bytes), qsizetype(size)), data);
+    return 0;
+}

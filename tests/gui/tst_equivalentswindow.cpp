@@ -1,0 +1,885 @@
+#include "finderfixture.h"
+
+#include "table/gridcells.h"
+
+#include <QAccessible>
+#include <QDoubleSpinBox>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace Rimwise;
+using namespace Rimwise::TestSupport;
+
+Q_DECLARE_METATYPE(Rimwise::TestSupport::OriginalSize)
+
+namespace {
+
+OriginalSize metric(TireKind kind, int width, int series, int rim, bool traction = false)
+{
+    OriginalSize size;
+    size.kind = kind;
+    size.width = width;
+    size.series = series;
+    size.rim = rim;
+    size.traction = traction;
+    return size;
+}
+
+OriginalSize flotation(const char *name, bool traction = false)
+{
+    OriginalSize size;
+    size.kind = TireKind::Flotation;
+    size.flotationName = QString::fromLatin1(name);
+    size.traction = traction;
+    return size;
+}
+
+// A filter as a person sets it in the finder's controls, and the same filter
+// written out for the search.
+struct FilterChoice
+{
+    double within;
+    int rim;  // 0: all rims
+    EquivalentsFilter::Kind kind;
+    EquivalentsFilter::Width width;
+
+    EquivalentsFilter forSearch() const
+    {
+        EquivalentsFilter filter;
+        filter.withinPercent = within;
+        if (rim)
+            filter.rims = {rim};
+        filter.kind = kind;
+        filter.width = width;
+        return filter;
+    }
+};
+
+void setFilter(EquivalentsWindow *finder, const FilterChoice &choice)
+{
+    finder->findChild<QDoubleSpinBox *>(QStringLiteral("WithinBox"))->setValue(choice.within);
+    auto *rims = finder->findChild<QComboBox *>(QStringLiteral("RimFilter"));
+    rims->setCurrentIndex(choice.rim ? rims->findText(QString::number(choice.rim)) : 0);
+    const char *kinds[] = {"All", "Metric", "Flotation"};
+    auto *kind = finder->findChild<QComboBox *>(QStringLiteral("KindFilter"));
+    kind->setCurrentIndex(kind->findText(QLatin1String(kinds[int(choice.kind)])));
+    const char *widths[] = {"All", "Narrower", "Same", "Wider"};
+    auto *width = finder->findChild<QComboBox *>(QStringLiteral("WidthFilter"));
+    width->setCurrentIndex(width->findText(QLatin1String(widths[int(choice.width)])));
+}
+
+QString countText(const EquivalentsWindow *finder)
+{
+    return finder->findChild<QLabel *>(QStringLiteral("EquivalentsCount"))->text();
+}
+
+QString originalText(const EquivalentsWindow *finder)
+{
+    return finder->findChild<QLabel *>(QStringLiteral("EquivalentsOriginal"))->text();
+}
+
+QString cell(const EquivalentsWindow *finder, int row, int column, int role = Qt::DisplayRole)
+{
+    return finder->table()->model()->index(row, column).data(role).toString();
+}
+
+// Makes the shown row the new size as a person does: Enter on the row, or a
+// double-click on it.
+void chooseShownRow(EquivalentsWindow *finder, int row, bool byDoubleClick)
+{
+    QTableView *table = finder->table();
+    const QModelIndex index = table->model()->index(row, 0);
+    table->setFocus();
+    table->setCurrentIndex(index);
+    if (byDoubleClick) {
+        table->scrollTo(index);
+        const QPoint at = table->visualRect(index).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    } else {
+        QTest::keyClick(table, Qt::Key_Return);
+    }
+}
+
+// The clicks that take the new side to a size with the arrows.
+void stepTo(const Window &w, const char *caption, const char *up, const char *down, int target)
+{
+    for (int guard = 0; guard < 40 && w.caption(caption).toInt() != target; ++guard)
+        w.click(w.caption(caption).toInt() < target ? up : down);
+    QCOMPARE(w.caption(caption).toInt(), target);
+}
+
+// The new side before a row is chosen: as the original leaves it, or first
+// switched by the user.
+enum class NewSideBefore { AsOriginal, Passenger, LightTruck, Flotation, SteppedUp };
+
+void prepareNewSide(const Window &w, NewSideBefore before)
+{
+    switch (before) {
+    case NewSideBefore::AsOriginal: break;
+    case NewSideBefore::Passenger: w.click("NewP"); break;
+    case NewSideBefore::LightTruck: w.click("NewLTR"); break;
+    case NewSideBefore::Flotation: w.click("NewFLT"); break;
+    case NewSideBefore::SteppedUp:
+        w.click("NewTWU");
+        w.click("NewRU");
+        break;
+    }
+}
+
+} // namespace
+
+class TestEquivalentsWindow : public QObject
+{
+    Q_OBJECT
+
+    std::function<void()> m_programEnding;
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication(*qApp);
+        m_programEnding = Form1::endProgram;
+        installTestEnding();
+    }
+
+    void cleanup() { Form1::trace = nullptr; }
+
+    void createdOnFirstUseOnly()
+    {
+        Window w;
+        QVERIFY(!w.form->equivalentsWindow());
+        QVERIFY(!w.form->findChild<EquivalentsWindow *>());
+        EquivalentsWindow *finder = openFinder(w);
+        QCOMPARE(finder->objectName(), QStringLiteral("Equivalents"));
+        QCOMPARE(finder->windowTitle(), QStringLiteral("Rimwise - Equivalent sizes"));
+        QVERIFY(!finder->isModal());
+        QCOMPARE(finder->parentWidget(), w.form.get());
+        // A second opening shows the same window.
+        finder->hide();
+        w.form->showEquivalents();
+        QCOMPARE(w.form->equivalentsWindow(), finder);
+        QVERIFY(finder->isVisible());
+    }
+
+    // The refresh cycle announces itself once, after its last step.
+    void refreshedEndsEveryCycle()
+    {
+        Window w;
+        QStringList steps;
+        QStringList stepsAtSignal;
+        Form1::trace = [&steps](const char *step) { steps << QString::fromLatin1(step); };
+        connect(w.form.get(), &Form1::refreshed, w.form.get(), [&] { stepsAtSignal << steps.join(QLatin1Char(' ')); });
+        w.click("NewTWU");
+        QCOMPARE(stepsAtSignal.size(), 1);
+        QVERIFY(stepsAtSignal.first().endsWith(QLatin1String("UpdateGauges LoadWarningBox")));
+        w.choose("WheelDiaOldBox", RimRange.indexOf(16));
+        QCOMPARE(stepsAtSignal.size(), 2);
+    }
+
+    void rowsEqualTheSearch_data()
+    {
+        QTest::addColumn<OriginalSize>("original");
+        QTest::newRow("P195/60R15") << metric(TireKind::Passenger, 195, 60, 15);
+        QTest::newRow("LT265/75R16") << metric(TireKind::LightTruck, 265, 75, 16);
+        QTest::newRow("LT265/75R16 traction") << metric(TireKind::LightTruck, 265, 75, 16, true);
+        QTest::newRow("smallest known P145/35R12") << metric(TireKind::Passenger, 145, 35, 12);
+        QTest::newRow("first of the lists, unknown") << metric(TireKind::Passenger, 145, 30, 12);
+        QTest::newRow("largest known LT375/80R24") << metric(TireKind::LightTruck, 375, 80, 24);
+        QTest::newRow("last of the lists, unknown") << metric(TireKind::LightTruck, 395, 85, 24);
+        QTest::newRow("first flotation 31x10.50R15LT") << flotation("31x10.50R15LT");
+        QTest::newRow("flotation 33x12.50R15LT traction") << flotation("33x12.50R15LT", true);
+        QTest::newRow("last flotation 40x15.50R26LT") << flotation("40x15.50R26LT");
+    }
+
+    void rowsEqualTheSearch()
+    {
+        QFETCH(OriginalSize, original);
+        Window w;
+        setOriginal(w, original);
+        EquivalentsWindow *finder = openFinder(w);
+        const TireSize size = w.form->oldSize();
+        const SizeData &data = w.form->sizeData();
+
+        const QList<FilterChoice> choices = {
+            {3, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All},
+            {10, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All},
+            {0.5, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All},
+            {5, original.kind == TireKind::Flotation ? 15 : original.rim, EquivalentsFilter::Kind::Metric,
+             EquivalentsFilter::Width::Wider},
+            {7.5, 0, EquivalentsFilter::Kind::Flotation, EquivalentsFilter::Width::Narrower},
+            {2.5, 17, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::Same},
+            {10, 24, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All},
+        };
+        for (const FilterChoice &choice : choices) {
+            setFilter(finder, choice);
+            const QStringList expected = namesOf(findEquivalents(size, data, choice.forSearch()));
+            QCOMPARE(shownNames(finder), expected);
+            const QString count = QString::number(expected.size())
+                + (expected.size() == 1 ? QStringLiteral(" size within ") : QStringLiteral(" sizes within "))
+                + QString::number(choice.within) + QStringLiteral(" %");
+            QCOMPARE(countText(finder), count);
+        }
+        // The sizes the window can show all have a row somewhere: at 10 % every
+        // known original finds more than the filtered searches.
+        setFilter(finder, choices.at(1));
+        if (w.form->oldTire().isKnown())
+            QVERIFY(!shownNames(finder).isEmpty());
+        else
+            QCOMPARE(shownNames(finder), QStringList());
+    }
+
+    void cellsByHand_data()
+    {
+        QTest::addColumn<OriginalSize>("original");
+        QTest::addColumn<QString>("originalLine");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("spoken");
+
+        // 195/60R15: 117 x 2 + 381 = 615 mm, section width 201 mm.
+        // 205/55R16: 112.75 x 2 + 406.4 = 631.9 mm (24.877 in), +2.748 %;
+        // 214 mm wide (8.425 in), +6.468 %; sidewall 112.75 mm (4.439 in);
+        // 60 x 631.9 / 615 = 61.65, the speedometer's 60 is 62.
+        QTest::newRow("P195/60R15, 205/55R16")
+            << metric(TireKind::Passenger, 195, 60, 15)
+            << QStringLiteral("Original size P195/60R15, diameter 24.21\" / 615 mm") << QStringLiteral("205/55R16")
+            << QStringList{QStringLiteral("205/55R16"), QStringLiteral("24.88\" / 632 mm"), QStringLiteral("+2.75%"),
+                           QStringLiteral("8.43\""), QStringLiteral("+6.47%"), QStringLiteral("4.44\""),
+                           QStringLiteral("62 mph")}
+            << QStringList{QStringLiteral("205/55R16"), QStringLiteral("24.88 inches, 632 millimetres"),
+                           QStringLiteral("plus 2.75 percent"), QStringLiteral("8.43 inches"),
+                           QStringLiteral("plus 6.47 percent"), QStringLiteral("4.44 inches"),
+                           QStringLiteral("62 miles per hour")};
+        // 195/60R15 against 185/65R15: 120.25 x 2 + 381 = 621.5 mm, +1.057 %;
+        // 189 mm wide (7.441 in), -5.970 %; 60 x 621.5 / 615 = 60.63 -> 61.
+        QTest::newRow("P195/60R15, 185/65R15")
+            << metric(TireKind::Passenger, 195, 60, 15)
+            << QStringLiteral("Original size P195/60R15, diameter 24.21\" / 615 mm") << QStringLiteral("185/65R15")
+            << QStringList{QStringLiteral("185/65R15"), QStringLiteral("24.47\" / 622 mm"), QStringLiteral("+1.06%"),
+                           QStringLiteral("7.44\""), QStringLiteral("-5.97%"), QStringLiteral("4.73\""),
+                           QStringLiteral("61 mph")}
+            << QStringList{QStringLiteral("185/65R15"), QStringLiteral("24.47 inches, 622 millimetres"),
+                           QStringLiteral("plus 1.06 percent"), QStringLiteral("7.44 inches"),
+                           QStringLiteral("minus 5.97 percent"), QStringLiteral("4.73 inches"),
+                           QStringLiteral("61 miles per hour")};
+        // LT265/75R16: 198.75 x 2 + 406.4 = 803.9 mm (31.65 in), 267 mm wide.
+        // 32x11.50R15LT: 813 mm (32.008 in), +1.132 %; 292 mm (11.496 in),
+        // +9.363 %; no sidewall figure; 60 x 813 / 803.9 = 60.68 -> 61.
+        QTest::newRow("LT265/75R16, 32x11.50R15LT")
+            << metric(TireKind::LightTruck, 265, 75, 16)
+            << QStringLiteral("Original size LT265/75R16, diameter 31.65\" / 804 mm") << QStringLiteral("32x11.50R15LT")
+            << QStringList{QStringLiteral("32x11.50R15LT"), QStringLiteral("32.01\" / 813 mm"), QStringLiteral("+1.13%"),
+                           QStringLiteral("11.50\""), QStringLiteral("+9.36%"), QString(), QStringLiteral("61 mph")}
+            << QStringList{QStringLiteral("32x11.50R15LT"), QStringLiteral("32.01 inches, 813 millimetres"),
+                           QStringLiteral("plus 1.13 percent"), QStringLiteral("11.50 inches"),
+                           QStringLiteral("plus 9.36 percent"), QStringLiteral("not given for a flotation size"),
+                           QStringLiteral("61 miles per hour")};
+        // With traction tread the original is 6 mm taller, 809.9 mm:
+        // 31x10.50R15LT (787 mm, 267 wide) is -2.828 %, 0.00 % in width,
+        // 60 x 787 / 809.9 = 58.30 -> 58.
+        QTest::newRow("LT265/75R16 traction, 31x10.50R15LT")
+            << metric(TireKind::LightTruck, 265, 75, 16, true)
+            << QStringLiteral("Original size LT265/75R16 (traction tread), diameter 31.89\" / 810 mm")
+            << QStringLiteral("31x10.50R15LT")
+            << QStringList{QStringLiteral("31x10.50R15LT"), QStringLiteral("30.98\" / 787 mm"), QStringLiteral("-2.83%"),
+                           QStringLiteral("10.51\""), QStringLiteral("0.00%"), QString(), QStringLiteral("58 mph")}
+            << QStringList{QStringLiteral("31x10.50R15LT"), QStringLiteral("30.98 inches, 787 millimetres"),
+                           QStringLiteral("minus 2.83 percent"), QStringLiteral("10.51 inches"),
+                           QStringLiteral("0.00 percent"), QStringLiteral("not given for a flotation size"),
+                           QStringLiteral("58 miles per hour")};
+    }
+
+    void cellsByHand()
+    {
+        QFETCH(OriginalSize, original);
+        QFETCH(QString, originalLine);
+        QFETCH(QString, row);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, spoken);
+        Window w;
+        setOriginal(w, original);
+        EquivalentsWindow *finder = openFinder(w);
+        QCOMPARE(originalText(finder), originalLine);
+        const int shown = shownRow(finder, row);
+        QVERIFY2(shown >= 0, qPrintable(row));
+        QStringList texts;
+        for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
+            texts << cell(finder, shown, column);
+        QCOMPARE(texts, cells);
+
+        // A screen reader reads the same cell in words.
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(finder->table());
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->tableInterface()->rowCount(), int(shownNames(finder).size()));
+        QCOMPARE(table->tableInterface()->columnCount(), int(EquivalentsModel::ColumnCount));
+        QStringList read;
+        for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
+            read << table->tableInterface()->cellAt(shown, column)->text(QAccessible::Name);
+        QCOMPARE(read, spoken);
+        QCOMPARE(table->tableInterface()->columnDescription(EquivalentsModel::SidewallColumn),
+                 QStringLiteral("Sidewall"));
+    }
+
+    void rowsBeyondThreeAndFivePercentAreTinted_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("tint");
+        // Beside P195/60R15 (615 mm): 205/55R16 631.9 mm +2.75 %; 195/65R15
+        // 126.75 x 2 + 381 = 634.5 mm +3.17 %; 205/60R16 123 x 2 + 406.4 =
+        // 652.4 mm +6.08 %; 175/70R14 122.5 x 2 + 355.6 = 600.6 mm -2.34 %;
+        // 185/60R14 111 x 2 + 355.6 = 577.6 mm -6.08 %.
+        QTest::newRow("+2.75 %: none") << QStringLiteral("205/55R16") << int(CellBackground::White);
+        QTest::newRow("-2.34 %: none") << QStringLiteral("175/70R14") << int(CellBackground::White);
+        QTest::newRow("+3.17 %: yellow") << QStringLiteral("195/65R15") << int(CellBackground::Yellow);
+        QTest::newRow("+6.08 %: light red") << QStringLiteral("205/60R16") << int(CellBackground::LightRed);
+        QTest::newRow("-6.08 %: light red") << QStringLiteral("185/60R14") << int(CellBackground::LightRed);
+    }
+
+    void rowsBeyondThreeAndFivePercentAreTinted()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, tint);
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        setFilter(finder, {10, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All});
+        const int shown = shownRow(finder, row);
+        QVERIFY2(shown >= 0, qPrintable(row));
+        const QAbstractItemModel *model = finder->table()->model();
+        for (int column = 0; column < EquivalentsModel::ColumnCount; ++column) {
+            const QVariant background = model->index(shown, column).data(Qt::BackgroundRole);
+            if (tint == int(CellBackground::White)) {
+                QVERIFY(!background.isValid());
+            } else {
+                QCOMPARE(background.value<QColor>().rgb(), cellRgb(CellBackground(tint)));
+                QCOMPARE(model->index(shown, column).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+            }
+        }
+    }
+
+    // What each filter leaves, read from the cells themselves.
+    void filtersNarrowTheRows()
+    {
+        Window w;
+        // LT265/75R16 (803.9 mm, 267 mm wide) has metric and flotation sizes within 10 %.
+        setOriginal(w, metric(TireKind::LightTruck, 265, 75, 16));
+        EquivalentsWindow *finder = openFinder(w);
+        setFilter(finder, {10, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All});
+        const QStringList all = shownNames(finder);
+        QVERIFY(all.size() > 100);
+
+        const auto check = [&](const FilterChoice &choice, const std::function<bool(int row)> &kept) {
+            setFilter(finder, choice);
+            const QStringList names = shownNames(finder);
+            QVERIFY2(!names.isEmpty(), qPrintable(countText(finder)));
+            QVERIFY2(names.size() < all.size(), qPrintable(countText(finder)));
+            for (int row = 0; row < names.size(); ++row) {
+                QVERIFY2(all.contains(names.at(row)), qPrintable(names.at(row)));
+                QVERIFY2(kept(row), qPrintable(names.at(row)));
+            }
+        };
+        const auto text = [&](int row, int column) { return cell(finder, row, column); };
+        const auto changeOf = [&](int row) {
+            return text(row, EquivalentsModel::ChangeColumn).chopped(1).toDouble();
+        };
+        check({1, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All},
+              [&](int row) { return qAbs(changeOf(row)) <= 1.0; });
+        check({10, 16, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All},
+              [&](int row) { return text(row, 0).contains(QLatin1String("R16")); });
+        check({10, 0, EquivalentsFilter::Kind::Metric, EquivalentsFilter::Width::All},
+              [&](int row) { return !text(row, 0).contains(QLatin1Char('x')); });
+        check({10, 0, EquivalentsFilter::Kind::Flotation, EquivalentsFilter::Width::All},
+              [&](int row) { return text(row, 0).endsWith(QLatin1String("LT")); });
+        // 195/60R15 is 201 mm wide.
+        check({10, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::Narrower},
+              [&](int row) { return text(row, EquivalentsModel::WidthChangeColumn).startsWith(QLatin1Char('-')); });
+        check({10, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::Same}, [&](int row) {
+            return text(row, EquivalentsModel::WidthChangeColumn) == QLatin1String("0.00%")
+                && text(row, EquivalentsModel::SectionWidthColumn) == QLatin1String("10.51\"");
+        });
+        check({10, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::Wider},
+              [&](int row) { return text(row, EquivalentsModel::WidthChangeColumn).startsWith(QLatin1Char('+')); });
+        // Everything at once: 16-inch metric sizes narrower than the original within 2 %.
+        check({2, 16, EquivalentsFilter::Kind::Metric, EquivalentsFilter::Width::Narrower}, [&](int row) {
+            return text(row, 0).endsWith(QLatin1String("R16")) && qAbs(changeOf(row)) <= 2.0
+                && text(row, EquivalentsModel::WidthChangeColumn).startsWith(QLatin1Char('-'));
+        });
+    }
+
+    void sortsByAnyColumn()
+    {
+        Window w;
+        // LT265/75R16 (803.9 mm) has flotation sizes within 4 %.
+        setOriginal(w, metric(TireKind::LightTruck, 265, 75, 16));
+        EquivalentsWindow *finder = openFinder(w);
+        setFilter(finder, {4, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All});
+        const QStringList searchOrder = shownNames(finder);
+        QCOMPARE(searchOrder, namesOf(findEquivalents(w.form->oldSize(), w.form->sizeData(),
+                                                      FilterChoice{4, 0, EquivalentsFilter::Kind::All,
+                                                                   EquivalentsFilter::Width::All}.forSearch())));
+        QHeaderView *header = finder->table()->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), int(EquivalentsModel::ChangeColumn));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+        const auto numbers = [&](int column) {
+            QList<double> values;
+            for (const QString &text : shownColumn(finder, column)) {
+                QString number = text;
+                number.remove(QRegularExpression(QStringLiteral("[^0-9.+-].*$")));
+                values << number.toDouble();
+            }
+            return values;
+        };
+        const auto clickHeader = [&](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                     header->height() / 2));
+        };
+        // Numerically, not as text: 9.65" comes before 10.67".
+        clickHeader(EquivalentsModel::SectionWidthColumn);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        const QList<double> widths = numbers(EquivalentsModel::SectionWidthColumn);
+        QVERIFY(std::is_sorted(widths.begin(), widths.end()));
+        QVERIFY(widths.first() < 10 && widths.last() >= 10);
+        clickHeader(EquivalentsModel::DiameterColumn);
+        const QList<double> diameters = numbers(EquivalentsModel::DiameterColumn);
+        QVERIFY(std::is_sorted(diameters.begin(), diameters.end()));
+        clickHeader(EquivalentsModel::DiameterColumn);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        const QList<double> descending = numbers(EquivalentsModel::DiameterColumn);
+        QVERIFY(std::is_sorted(descending.rbegin(), descending.rend()));
+        clickHeader(EquivalentsModel::WidthChangeColumn);
+        const QList<double> widthChanges = numbers(EquivalentsModel::WidthChangeColumn);
+        QVERIFY(std::is_sorted(widthChanges.begin(), widthChanges.end()));
+        QVERIFY(widthChanges.first() < 0 && widthChanges.last() > 0);
+
+        // Flotation sizes have no sidewall figure: they come last either way.
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            finder->table()->sortByColumn(EquivalentsModel::SidewallColumn, order);
+            const QStringList sidewalls = shownColumn(finder, EquivalentsModel::SidewallColumn);
+            const qsizetype firstBlank = sidewalls.indexOf(QString());
+            QVERIFY(firstBlank > 0);
+            for (qsizetype i = firstBlank; i < sidewalls.size(); ++i)
+                QVERIFY(sidewalls.at(i).isEmpty());
+            QList<double> heights = numbers(EquivalentsModel::SidewallColumn).mid(0, firstBlank);
+            if (order == Qt::DescendingOrder)
+                std::reverse(heights.begin(), heights.end());
+            QVERIFY(std::is_sorted(heights.begin(), heights.end()));
+        }
+        // Ties keep the search's order whichever way a column sorts.
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            finder->table()->sortByColumn(EquivalentsModel::SpeedColumn, order);
+            const QStringList speeds = shownColumn(finder, EquivalentsModel::SpeedColumn);
+            const QStringList names = shownNames(finder);
+            int ties = 0;
+            for (int i = 1; i < names.size(); ++i) {
+                if (speeds.at(i) == speeds.at(i - 1)) {
+                    ++ties;
+                    QVERIFY(searchOrder.indexOf(names.at(i - 1)) < searchOrder.indexOf(names.at(i)));
+                }
+            }
+            QVERIFY(ties > 0);
+        }
+        // Back to the change column: the search's order again.
+        finder->table()->sortByColumn(EquivalentsModel::SizeColumn, Qt::DescendingOrder);
+        clickHeader(EquivalentsModel::ChangeColumn);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(shownNames(finder), searchOrder);
+    }
+
+    void followsTheOriginalOnly()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        QSignalSpy searches(finder->model(), &QAbstractItemModel::modelReset);
+        const SizeData &data = w.form->sizeData();
+        const auto expected = [&] { return namesOf(findEquivalents(w.form->oldSize(), data)); };
+        const QStringList first = shownNames(finder);
+
+        // The original's lists and lamps: one search each.
+        w.choose("WheelDiaOldBox", RimRange.indexOf(16));
+        QCOMPARE(searches.count(), 1);
+        QCOMPARE(shownNames(finder), expected());
+        QVERIFY(shownNames(finder) != first);
+        QCOMPARE(originalText(finder), QStringLiteral("Original size P195/60R16, diameter 25.21\" / 640 mm"));
+        w.click("OldLTR");
+        QCOMPARE(searches.count(), 2);
+        QVERIFY(originalText(finder).startsWith(QLatin1String("Original size LT195/60R16,")));
+        w.click("OldTRAC");
+        QCOMPARE(searches.count(), 3);
+        QCOMPARE(shownNames(finder), expected());
+        w.click("OldFLT");
+        QCOMPARE(searches.count(), 4);
+        QCOMPARE(shownNames(finder), expected());
+        w.choose("OldFloatBox", 1);  // one step down the list
+        QCOMPARE(searches.count(), 5);
+        QCOMPARE(shownNames(finder), expected());
+
+        // The new side, the speed and the ratios cost no search.
+        for (const char *name : {"NewP", "NewTWU", "NewRD", "NewWDU", "NewLTR", "NewTRAC", "NewHWY", "NewFLT", "SpedoUp"})
+            w.click(name);
+        w.choose("NewFloatBox", 9);
+        QTest::keyClicks(w.get<QLineEdit>("OldRatioBox"), QStringLiteral("3.73"));
+        chooseShownRow(finder, 0, false);
+        QCOMPARE(searches.count(), 5);
+
+        // Closed, the finder does not search; shown again, it catches up once.
+        QTest::keyClick(finder->table(), Qt::Key_Escape);
+        QVERIFY(finder->isHidden());
+        w.click("OldP");
+        w.choose("TireWidthOldbox", WidthRange.indexOf(225));
+        QCOMPARE(searches.count(), 5);
+        w.form->showEquivalents();
+        QCOMPARE(searches.count(), 6);
+        QCOMPARE(shownNames(finder), expected());
+        QVERIFY(originalText(finder).startsWith(QLatin1String("Original size P225/60R16,")));
+        w.form->showEquivalents();
+        QCOMPARE(searches.count(), 6);
+    }
+
+    void choosingARowEqualsTheClicks_data()
+    {
+        QTest::addColumn<OriginalSize>("original");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::addColumn<QString>("newTitle");
+
+        const int asOriginal = int(NewSideBefore::AsOriginal);
+        const auto p195 = metric(TireKind::Passenger, 195, 60, 15);
+        const auto lt265 = metric(TireKind::LightTruck, 265, 75, 16);
+        // A metric row keeps a passenger or light-truck new side's kind...
+        QTest::newRow("P, metric row") << p195 << asOriginal << QStringLiteral("205/55R16") << false
+                                       << QStringLiteral("New:  P205/55R16");
+        QTest::newRow("P, metric row by double-click") << p195 << asOriginal << QStringLiteral("185/65R15") << true
+                                                       << QStringLiteral("New:  P185/65R15");
+        QTest::newRow("LT, metric row") << lt265 << asOriginal << QStringLiteral("285/70R16") << false
+                                        << QStringLiteral("New:  LT285/70R16");
+        QTest::newRow("P original, LT new side") << p195 << int(NewSideBefore::LightTruck)
+                                                 << QStringLiteral("205/45R17") << false
+                                                 << QStringLiteral("New:  LT205/45R17");
+        QTest::newRow("LT original, P new side") << lt265 << int(NewSideBefore::Passenger)
+                                                 << QStringLiteral("285/70R16") << true
+                                                 << QStringLiteral("New:  P285/70R16");
+        QTest::newRow("stepped new side") << p195 << int(NewSideBefore::SteppedUp) << QStringLiteral("175/55R17")
+                                          << false << QStringLiteral("New:  P175/55R17");
+        QTest::newRow("LT traction original and new side")
+            << metric(TireKind::LightTruck, 265, 75, 16, true) << asOriginal << QStringLiteral("255/85R15") << false
+            << QStringLiteral("New:  LT255/85R15");
+        // ...a flotation new side takes the original's metric kind, else P.
+        QTest::newRow("P original, flotation new side") << p195 << int(NewSideBefore::Flotation)
+                                                        << QStringLiteral("205/55R16") << false
+                                                        << QStringLiteral("New:  P205/55R16");
+        QTest::newRow("LT original, flotation new side") << lt265 << int(NewSideBefore::Flotation)
+                                                         << QStringLiteral("285/70R16") << false
+                                                         << QStringLiteral("New:  LT285/70R16");
+        QTest::newRow("flotation original, metric row") << flotation("31x10.50R15LT") << asOriginal
+                                                        << QStringLiteral("265/70R16") << true
+                                                        << QStringLiteral("New:  P265/70R16");
+        // A flotation row lights FLT and selects the list's entry.
+        QTest::newRow("flotation original, flotation row") << flotation("31x10.50R15LT") << asOriginal
+                                                           << QStringLiteral("32x11.50R15LT") << false
+                                                           << QStringLiteral("New:  32x11.50R15LT");
+        QTest::newRow("LT original, flotation row") << lt265 << asOriginal << QStringLiteral("32x11.50R15LT")
+                                                    << true << QStringLiteral("New:  32x11.50R15LT");
+        QTest::newRow("P original, flotation new side, flotation row")
+            << metric(TireKind::Passenger, 265, 75, 16) << int(NewSideBefore::Flotation)
+            << QStringLiteral("31x10.50R15LT") << false << QStringLiteral("New:  31x10.50R15LT");
+    }
+
+    void choosingARowEqualsTheClicks()
+    {
+        QFETCH(OriginalSize, original);
+        QFETCH(int, before);
+        QFETCH(QString, row);
+        QFETCH(bool, byDoubleClick);
+        QFETCH(QString, newTitle);
+
+        Window chosen;
+        setOriginal(chosen, original);
+        prepareNewSide(chosen, NewSideBefore(before));
+        EquivalentsWindow *finder = openFinder(chosen);
+        setFilter(finder, {5, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All});
+        const int shown = shownRow(finder, row);
+        QVERIFY2(shown >= 0, qPrintable(row));
+        QStringList steps;
+        Form1::trace = [&steps](const char *step) { steps << QString::fromLatin1(step); };
+        chooseShownRow(finder, shown, byDoubleClick);
+        Form1::trace = nullptr;
+        QCOMPARE(steps.count(QStringLiteral("RepaintScreen")), 1);
+        QCOMPARE(chosen.caption("TitleNew"), newTitle);
+        checkInvariants(chosen);
+
+        // The same change by the user's own clicks in a second window.
+        Window clicked;
+        setOriginal(clicked, original);
+        prepareNewSide(clicked, NewSideBefore(before));
+        const bool flotationRow = row.contains(QLatin1Char('x'));
+        if (flotationRow) {
+            if (!clicked.lamp("NewFLT")->isActive())
+                clicked.click("NewFLT");
+            clicked.choose("NewFloatBox", clicked.list("NewFloatBox")->findText(row));
+        } else {
+            // Kept when P or LT; else the original's kind when metric; else P.
+            if (clicked.lamp("NewFLT")->isActive())
+                clicked.click(clicked.lamp("OldLTR")->isActive() ? "NewLTR" : "NewP");
+            const QStringList numbers = row.split(QRegularExpression(QStringLiteral("[/R]")));
+            stepTo(clicked, "TireWidthNewBox", "NewTWU", "NewTWD", numbers.at(0).toInt());
+            stepTo(clicked, "RatioNewBox", "NewRU", "NewRD", numbers.at(1).toInt());
+            stepTo(clicked, "WheelDiaNewBox", "NewWDU", "NewWDD", numbers.at(2).toInt());
+        }
+        QCOMPARE(clicked.caption("TitleNew"), newTitle);
+        QCOMPARE(windowState(*chosen.form), windowState(*clicked.form));
+
+        // The new side stays independent of the original until the original changes.
+        if (flotationRow)
+            chosen.choose("NewFloatBox", chosen.list("NewFloatBox")->currentIndex() == 0 ? 1 : 0);
+        else
+            chosen.click("NewTWU");
+        checkInvariants(chosen);
+        chosen.choose("WheelDiaOldBox", RimRange.indexOf(14));
+        checkNewEqualsOriginal(chosen);
+    }
+
+    void sizesTheListsCannotShowAreIgnored()
+    {
+        Window w;
+        const QStringList before = windowState(*w.form);
+        TireSize outside;
+        outside.width = 405;
+        TireSize noSuchEntry;
+        noSuchEntry.kind = TireKind::Flotation;
+        noSuchEntry.flotationIndex = int(w.form->sizeData().FlotationNames.size());
+        QSignalSpy cycles(w.form.get(), &Form1::refreshed);
+        w.form->chooseNewSize(outside);
+        w.form->chooseNewSize(noSuchEntry);
+        QCOMPARE(cycles.count(), 0);
+        QCOMPARE(windowState(*w.form), before);
+    }
+
+    void ctrlFAndTheMenuOpenTheFinder()
+    {
+        Window w;
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        QVERIFY(!w.form->equivalentsWindow());
+        // Ctrl+F on the main window opens the finder.
+        w.form->activateWindow();
+        QTest::keyClick(w.form.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(w.form->equivalentsWindow());
+        QVERIFY(w.form->equivalentsWindow()->isVisible());
+        QCOMPARE(w.form->equivalentsWindow()->windowTitle(), QStringLiteral("Rimwise - Equivalent sizes"));
+        w.form->equivalentsWindow()->close();
+        // The MORE menu holds the entry with its shortcut.
+        QAction *entry = nullptr;
+        for (QAction *action : w.form->moreMenu()->actions())
+            if (action->text() == QLatin1String("Find equivalent sizes"))
+                entry = action;
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        entry->trigger();
+        QVERIFY(w.form->equivalentsWindow()->isVisible());
+    }
+
+    void keyboardOnly()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        QTableView *table = finder->table();
+        QCOMPARE(QApplication::focusWidget(), table);
+        // Tab walks the filters and the table, and leaves the table again.
+        QStringList order;
+        QWidget *focus = table;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            order << focus->objectName();
+        }
+        QCOMPARE(order, (QStringList{QStringLiteral("WithinBox"), QStringLiteral("RimFilter"),
+                                     QStringLiteral("KindFilter"), QStringLiteral("WidthFilter"),
+                                     QStringLiteral("EquivalentsTable")}));
+
+        // Arrows and typing in the filters search again.
+        auto *within = finder->findChild<QDoubleSpinBox *>(QStringLiteral("WithinBox"));
+        QTest::keyClick(within, Qt::Key_Up);
+        QCOMPARE(within->value(), 3.5);
+        QVERIFY(countText(finder).endsWith(QLatin1String(" sizes within 3.5 %")));
+        auto *rims = finder->findChild<QComboBox *>(QStringLiteral("RimFilter"));
+        rims->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(rims, Qt::Key_Down);
+        QCOMPARE(rims->currentText(), QStringLiteral("15"));
+        EquivalentsFilter filter;
+        filter.withinPercent = 3.5;
+        filter.rims = {15};
+        QCOMPARE(shownNames(finder), namesOf(findEquivalents(w.form->oldSize(), w.form->sizeData(), filter)));
+
+        // Down and Enter in the table choose the second row.
+        table->setFocus();
+        QCOMPARE(table->currentIndex().row(), 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        const QString second = shownNames(finder).at(1);
+        QTest::keyClick(table, Qt::Key_Enter);
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P") + second);
+        QVERIFY(finder->isVisible());
+
+        // The original changes in the main window while the table has the finder's
+        // focus: back in the finder, Enter chooses the new list's first row.
+        QApplication::setActiveWindow(w.form.get());
+        QTRY_VERIFY(w.form->isActiveWindow());
+        w.choose("RatioOldBox", SeriesRange.indexOf(65));
+        QVERIFY(originalText(finder).startsWith(QLatin1String("Original size P195/65R15,")));
+        w.form->showEquivalents();
+        QTRY_VERIFY(finder->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  P") + shownNames(finder).first());
+
+        // Escape closes the finder from any of its controls, and nothing else.
+        QTest::keyClick(rims, Qt::Key_Escape);
+        QVERIFY(finder->isHidden());
+        QVERIFY(w.form->isVisible());
+        w.form->showEquivalents();
+        QTest::keyClick(within, Qt::Key_Escape);
+        QVERIFY(finder->isHidden());
+    }
+
+    void accessibleNames()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        const auto accessible = [finder](const char *control) {
+            QWidget *widget = finder->findChild<QWidget *>(QLatin1String(control));
+            if (!widget)
+                qFatal("no control %s", control);
+            return QAccessible::queryAccessibleInterface(widget);
+        };
+        const auto name = [&](const char *control) { return accessible(control)->text(QAccessible::Name); };
+        // The label each control is read with, through the label's buddy.
+        const auto label = [&](const char *control) {
+            QStringList labels;
+            for (const auto &relation : accessible(control)->relations(QAccessible::Label))
+                labels << relation.first->text(QAccessible::Name);
+            return labels;
+        };
+        QCOMPARE(name("WithinBox"), QStringLiteral("Within percent of the original diameter"));
+        QCOMPARE(label("WithinBox"), QStringList{QStringLiteral("Within")});
+        QCOMPARE(label("RimFilter"), QStringList{QStringLiteral("Rim")});
+        QCOMPARE(label("KindFilter"), QStringList{QStringLiteral("Kind")});
+        QCOMPARE(label("WidthFilter"), QStringList{QStringLiteral("Section width")});
+        // A list reads its choice as its value (and, on Linux, as its name, the
+        // label standing for the name); other systems read the name given.
+        QCOMPARE(accessible("KindFilter")->text(QAccessible::Value), QStringLiteral("All"));
+        QCOMPARE(finder->findChild<QWidget *>(QStringLiteral("RimFilter"))->accessibleName(),
+                 QStringLiteral("Rim diameter"));
+        QCOMPARE(finder->findChild<QWidget *>(QStringLiteral("KindFilter"))->accessibleName(),
+                 QStringLiteral("Kind of size"));
+        QCOMPARE(finder->findChild<QWidget *>(QStringLiteral("WidthFilter"))->accessibleName(),
+                 QStringLiteral("Section width beside the original"));
+        QCOMPARE(name("EquivalentsTable"), QStringLiteral("Equivalent sizes"));
+        QCOMPARE(name("EquivalentsCount"), countText(finder));
+        QCOMPARE(name("EquivalentsOriginal"), originalText(finder));
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(finder);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Equivalent sizes"));
+        QVERIFY(!window->text(QAccessible::Description).isEmpty());
+        QVERIFY(window->text(QAccessible::Description) != QLatin1String("Equivalents"));
+        // The column headers are read with the cells.
+        QCOMPARE(accessible("EquivalentsTable")->tableInterface()->columnDescription(EquivalentsModel::SpeedColumn),
+                 QStringLiteral("At 60 mph"));
+    }
+
+    void accessibleIdsOnRequest()
+    {
+        qputenv("RIMWISE_ACCESSIBLE_IDS", "1");
+        const auto unset = qScopeGuard([] { qunsetenv("RIMWISE_ACCESSIBLE_IDS"); });
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        QCOMPARE(QAccessible::queryAccessibleInterface(finder)->text(QAccessible::Description),
+                 QStringLiteral("Equivalents"));
+        for (const char *control : {"WithinBox", "RimFilter", "KindFilter", "WidthFilter", "EquivalentsTable",
+                                    "EquivalentsCount", "EquivalentsOriginal"}) {
+            QWidget *widget = finder->findChild<QWidget *>(QLatin1String(control));
+            QVERIFY2(widget, control);
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description),
+                     QLatin1String(control));
+        }
+        // The names a listener hears stay.
+        QCOMPARE(QAccessible::queryAccessibleInterface(finder->table())->text(QAccessible::Name),
+                 QStringLiteral("Equivalent sizes"));
+    }
+
+    // At either scale factor every column holds its widest text and header, and
+    // the controls lie inside the window without overlapping.
+    void layoutHoldsItsTexts()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        setFilter(finder, {10, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All});
+        QTableView *table = finder->table();
+        const QFontMetrics metrics(table->font());
+        for (int column = 0; column < EquivalentsModel::ColumnCount; ++column) {
+            int widest = table->horizontalHeader()->sectionSizeHint(column);
+            for (const QString &text : shownColumn(finder, column))
+                widest = qMax(widest, metrics.horizontalAdvance(text));
+            QVERIFY2(table->columnWidth(column) >= widest, qPrintable(QString::number(column)));
+        }
+        int columns = 0;
+        for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
+            columns += table->columnWidth(column);
+        QVERIFY(table->viewport()->width() >= columns);
+
+        QList<QWidget *> controls;
+        for (QWidget *child : finder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->objectName().isEmpty())
+                controls << child;
+        QVERIFY(controls.size() >= 7);
+        for (QWidget *control : controls) {
+            QVERIFY2(finder->rect().contains(control->geometry()), qPrintable(control->objectName()));
+            QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
+            for (QWidget *other : controls)
+                if (other != control)
+                    QVERIFY2(!control->geometry().intersects(other->geometry()), qPrintable(control->objectName()));
+        }
+        const QPixmap picture = finder->grab();
+        const qreal ratio = finder->devicePixelRatioF();
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.size(), (QSizeF(finder->size()) * ratio).toSize());
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+            QCOMPARE(ratio, 2.0);
+    }
+
+    void exitWithTheFinderOpenEndsTheProgram()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        const int before = endRequests();
+        w.click("ExitButton");
+        QCOMPARE(endRequests(), before + 1);
+        // The finder is a window of its own that the program's ending hides with the others.
+        QVERIFY(QApplication::topLevelWidgets().contains(finder));
+    }
+
+    // Last: the real ending leaves every event loop, so nothing may run after it.
+    void exitEndsTheProgramForReal()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        Form1::endProgram = m_programEnding;
+        const auto restore = qScopeGuard([] { installTestEnding(); });
+        QEventLoop loop;
+        QTimer::singleShot(0, [&w] { w.click("ExitButton"); });
+        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
+        QCOMPARE(loop.exec(), 0);
+        QVERIFY(finder->isHidden());
+        QVERIFY(w.form->isHidden());
+    }
+};
+
+QTEST_MAIN(TestEquivalentsWindow)
+#include "tst_equivalentswindow.moc"
