@@ -108,9 +108,13 @@ void setCell(QTableWidget *table, int row, int column, const QString &text)
     table->item(row, column)->setText(text);
 }
 
+// The label shows the text in lines; a listener hears it whole, as the sentence
+// it is, without the breaks.
 void setText(QLabel *label, const QString &text)
 {
     label->setText(wrapText(text, LineLength));
+    if (label->accessibleName() != text)
+        label->setAccessibleName(text);
 }
 
 // Which measured diameters the figures use; empty for none.

@@ -99,11 +99,13 @@ QString cell(const DetailsWindow *details, const char *table, int row, int colum
     return part<QTableWidget>(details, table)->item(row, column)->text();
 }
 
-// A label's text as one line (the window breaks long texts into lines).
+// A label's text as a listener hears it (the window shows long texts in lines).
 QString text(const DetailsWindow *details, const char *label)
 {
-    const QLabel *l = part<QLabel>(details, label);
-    return l->isHidden() ? QString() : l->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QLabel *l = part<QLabel>(details, label);
+    if (l->isHidden() || l->text().isEmpty())
+        return QString();
+    return QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
 }
 
 // The speed table's row of the main speedometer.
@@ -563,6 +565,40 @@ private slots:
         QAccessibleInterface *speeds = QAccessible::queryAccessibleInterface(part(details, "SpeedTable"));
         QCOMPARE(speeds->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("20.4 mph"));
         QCOMPARE(speeds->tableInterface()->columnDescription(1), QStringLiteral("Actual speed"));
+    }
+
+    // Long texts are shown in lines, but a screen reader reads each one whole, as
+    // the sentence it is: no line break in what it hears, and the same words.
+    void labelsReadAsSentences()
+    {
+        Window w;
+        w.click("OldLTR");
+        w.click("NewP");
+        w.click("NewTWU");  // a circumference 38 mm larger: the long four-wheel-drive caution
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        part<QComboBox>(details, "OriginalLoadIndex")->setCurrentIndex(112 - 60 + 1);
+        part<QComboBox>(details, "OriginalSpeedSymbol")->setCurrentIndex(1);
+        part<QComboBox>(details, "NewLoadIndex")->setCurrentIndex(115 - 60 + 1);
+        part<QComboBox>(details, "NewSpeedSymbol")->setCurrentIndex(1);
+        QVERIFY(text(details, "LoadVerdict").contains(QLatin1String("passenger tire replacing a light-truck tire")));
+
+        int wrapped = 0;
+        for (QLabel *label : details->findChildren<QLabel *>()) {
+            if (label->isHidden() || label->text().isEmpty())
+                continue;
+            const QString heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            const QString shown = label->text();
+            QVERIFY2(!heard.contains(QLatin1Char('\n')), qPrintable(label->objectName()));
+            QCOMPARE(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(), heard.simplified());
+            if (shown.contains(QLatin1Char('\n')))
+                ++wrapped;
+        }
+        // The caution, the load verdict and the notes are long enough to be shown in lines.
+        QVERIFY2(wrapped >= 3, qPrintable(QString::number(wrapped)));
+        QCOMPARE(text(details, "DrivetrainCaution"),
+                 QStringLiteral("Caution: the circumferences differ by 1.48\" / 38 mm, more than 1/4 inch (6.35 mm). "
+                                "Four-wheel and all-wheel drive vehicles need all four tires replaced together."));
     }
 
     void controlNamesAsDescriptionsOnRequest()
