@@ -45,8 +45,8 @@ QString engineTableHtml(double oldDiameter, double newDiameter, double ratio)
                               QStringLiteral("New tires")}};
     for (int mph : engineSpeedsMph())
         table.append({QString::number(mph) + QStringLiteral(" mph"),
-                      engineSpeedText(engineRpm(oldDiameter, mph, ratio)),
-                      engineSpeedText(engineRpm(newDiameter, mph, ratio))});
+                      engineSpeedText(engineSpeedRpm(oldDiameter, mph, ratio)),
+                      engineSpeedText(engineSpeedRpm(newDiameter, mph, ratio))});
     return htmlTable(table);
 }
 
@@ -61,7 +61,7 @@ QString restoringHtml(double oldDiameter, double newDiameter, double ratio)
     QStringList nearest;
     for (double common : nearestCommonRatios(restoring))
         nearest << ratioText(common) + QStringLiteral(": ")
-                + engineSpeedText(engineRpm(newDiameter, RatioChoiceSpeedMph, common)) + QStringLiteral(" at ")
+                + engineSpeedText(engineSpeedRpm(newDiameter, RatioChoiceSpeedMph, common)) + QStringLiteral(" at ")
                 + QString::number(RatioChoiceSpeedMph) + QStringLiteral(" mph, speedometer ")
                 + speedometerErrorText(speedometerErrorPercent(ratio, common, oldDiameter, newDiameter));
     return html + paragraph(QStringLiteral("Nearest common ring-and-pinion ratios: ")

@@ -585,8 +585,8 @@ void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
     const double gear = m_topGear->value();
     const QList<int> speeds = engineSpeedsMph();
     for (int r = 0; r < speeds.size(); ++r) {
-        setCell(m_engine, r, 0, engineSpeedText(engineRpm(oldDiameter, speeds[r], ratio, gear)));
-        setCell(m_engine, r, 1, engineSpeedText(engineRpm(newDiameter, speeds[r], ratio, gear)));
+        setCell(m_engine, r, 0, engineSpeedText(engineSpeedRpm(oldDiameter, speeds[r], ratio, gear)));
+        setCell(m_engine, r, 1, engineSpeedText(engineSpeedRpm(newDiameter, speeds[r], ratio, gear)));
     }
     const double restoring = restoringRatio(ratio, oldDiameter, newDiameter);
     setText(m_restoringRatio, restoring > 0 ? QStringLiteral("Final drive that restores the original engine speed "
@@ -602,7 +602,7 @@ void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
         const double common = nearest[i];
         setText(m_nearestRatios[i],
                 ratioText(common) + QStringLiteral(": ")
-                    + engineSpeedText(engineRpm(newDiameter, RatioChoiceSpeedMph, common, gear))
+                    + engineSpeedText(engineSpeedRpm(newDiameter, RatioChoiceSpeedMph, common, gear))
                     + QStringLiteral(", speedometer ")
                     + speedometerErrorText(speedometerErrorPercent(ratio, common, oldDiameter, newDiameter)));
     }

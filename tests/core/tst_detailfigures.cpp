@@ -394,13 +394,48 @@ private slots:
         QCOMPARE(speedometerErrorText(0.04), QStringLiteral("reads true"));
         QCOMPARE(speedometerErrorText(-0.04), QStringLiteral("reads true"));
 
-        // 65 mph on 615 mm at 3.73: 3,365.85 rpm; 55 mph on 627 mm: 2,793.52.
-        QCOMPARE(engineSpeedText(3365.85), QStringLiteral("3,366 rpm"));
+        // 65 mph on 615 mm at 3.73: 3,366.49 rpm; 55 mph on 627 mm: 2,793.52.
+        QCOMPARE(engineSpeedText(3366.49), QStringLiteral("3,366 rpm"));
         QCOMPARE(engineSpeedText(2793.52), QStringLiteral("2,794 rpm"));
         QCOMPARE(engineSpeedText(0), QString());
         QCOMPARE(ratioText(3.80278), QStringLiteral("3.80"));
         QCOMPARE(ratioText(4.1), QStringLiteral("4.10"));
         QCOMPARE(engineSpeedsMph(), (QList<int>{55, 65, 75}));
+    }
+
+    // Engine speed as the tachometers compute it: miles per turn = diameter / 25.4
+    // x 3.141 / 12 / 5280, turns per hour = mph / that, rpm = turns / 60 x ratio.
+    void engineSpeeds_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("mph");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("gear");
+        QTest::addColumn<double>("rpm");
+        QTest::addColumn<QString>("shown");
+        // 615 mm: 0.00120031 miles a turn; 65 mph: 54,152.6 turns an hour.
+        QTest::newRow("615 mm at 65 mph, 3.73") << 615.0 << 65.0 << 3.73 << 1.0 << 3366.49 << "3,366 rpm";
+        // 45,821.4 turns an hour; with pi in full it would be 2,848.1.
+        QTest::newRow("615 mm at 55 mph, 3.73") << 615.0 << 55.0 << 3.73 << 1.0 << 2848.56 << "2,849 rpm";
+        // 627 mm: 0.00122373 miles a turn, 53,116.2 turns an hour.
+        QTest::newRow("627 mm at 65 mph, 3.91") << 627.0 << 65.0 << 3.91 << 1.0 << 3461.40 << "3,461 rpm";
+        QTest::newRow("overdrive 0.70") << 615.0 << 65.0 << 3.73 << 0.70 << 2356.54 << "2,357 rpm";
+        // A measured diameter: 24.5 in is 622.3 mm, 0.00121456 miles a turn.
+        QTest::newRow("measured 622.3 mm") << 622.3 << 65.0 << 3.73 << 1.0 << 3326.99 << "3,327 rpm";
+        QTest::newRow("no diameter") << 0.0 << 65.0 << 3.73 << 1.0 << 0.0 << "";
+        QTest::newRow("standing still") << 615.0 << 0.0 << 3.73 << 1.0 << 0.0 << "";
+    }
+    void engineSpeeds()
+    {
+        QFETCH(double, diameter);
+        QFETCH(double, mph);
+        QFETCH(double, ratio);
+        QFETCH(double, gear);
+        QFETCH(double, rpm);
+        QFETCH(QString, shown);
+        const double computed = engineSpeedRpm(diameter, mph, ratio, gear);
+        QVERIFY2(std::fabs(computed - rpm) < 0.01, qPrintable(QString::number(computed, 'f', 4)));
+        QCOMPARE(engineSpeedText(computed), shown);
     }
 
     void drivetrain_data()

@@ -390,12 +390,14 @@ private slots:
         QCOMPARE(ratio->singleStep(), 0.01);
         QCOMPARE(gear->minimum(), 0.5);
         QCOMPARE(gear->maximum(), 1.0);
-        // 55 mph on 615 mm at 3.73: 55 x 832.96 / 60 x 3.73 = 2,848.0 rpm; 65 on 627 mm: 3,301.4.
-        QCOMPARE(cell(details, "EngineTable", 0, 0), QStringLiteral("2,848 rpm"));
-        QCOMPARE(cell(details, "EngineTable", 1, 1), QStringLiteral("3,301 rpm"));
+        // As the tachometers compute it (a turn of 615 mm is 615 / 25.4 x 3.141 / 12 / 5280
+        // = 0.00120031 miles): 55 mph on 615 mm at 3.73 is 55 / 0.00120031 / 60 x 3.73
+        // = 2,848.6 rpm; 65 on 627 mm (0.00122373 miles a turn): 3,302.1.
+        QCOMPARE(cell(details, "EngineTable", 0, 0), QStringLiteral("2,849 rpm"));
+        QCOMPARE(cell(details, "EngineTable", 1, 1), QStringLiteral("3,302 rpm"));
         // 3.73 x 627 / 615 = 3.8028; nearest 3.73 and 3.91 (3.91 x 615 / (3.73 x 627) = +2.8 %).
         QVERIFY(text(details, "RestoringRatio").endsWith(QLatin1String(": 3.80")));
-        QCOMPARE(text(details, "NearestRatio1"), QStringLiteral("3.73: 3,301 rpm, speedometer reads 1.9% low"));
+        QCOMPARE(text(details, "NearestRatio1"), QStringLiteral("3.73: 3,302 rpm, speedometer reads 1.9% low"));
         QCOMPARE(text(details, "NearestRatio2"), QStringLiteral("3.91: 3,461 rpm, speedometer reads 2.8% high"));
 
         // A number typed in the main window's original ratio box becomes the final drive.
@@ -403,7 +405,7 @@ private slots:
         oldRatio->setFocus();
         QTest::keyClicks(oldRatio, QStringLiteral("4.10"));
         QCOMPARE(ratio->value(), 4.10);
-        // 65 mph on 615 mm at 4.10: 3,699.8 rpm.
+        // 65 mph on 615 mm at 4.10: 65 / 0.00120031 / 60 x 4.10 = 3,700.4 rpm.
         QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("3,700 rpm"));
         // Text that is no number leaves it.
         QTest::keyClicks(oldRatio, QStringLiteral("x"));
@@ -421,8 +423,8 @@ private slots:
         QCOMPARE(w.get<QLineEdit>("NewRatioBox")->text(), QStringLiteral("4.10x"));
         QCOMPARE(w.get<DialGauge>("TachOld")->value(), tachOld);
         QCOMPARE(w.get<DialGauge>("TachNew")->value(), tachNew);
-        // 65 mph on 615 mm at 3.55 through 0.70: 65 x 832.96 / 60 x 3.55 x 0.70 = 2,242.4.
-        QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("2,242 rpm"));
+        // 65 mph on 615 mm at 3.55 through 0.70: 65 / 0.00120031 / 60 x 3.55 x 0.70 = 2,242.8.
+        QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("2,243 rpm"));
         checkInvariants(w);
 
         // A window created while the box holds a number starts from it.

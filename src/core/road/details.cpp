@@ -15,6 +15,8 @@ namespace Rimwise {
 namespace {
 
 constexpr int OdometerReading = 10000;
+// The tachometers read thousands of revolutions per minute.
+constexpr double RpmPerTachometerUnit = 1000;
 // A number typed without a unit is taken for inches up to this value.
 constexpr double LargestUnitlessInches = 100;
 
@@ -294,6 +296,13 @@ QString speedometerErrorText(double percent)
     if (shown == QLatin1String("0.0"))
         return QStringLiteral("reads true");
     return QStringLiteral("reads ") + shown + (percent > 0 ? QStringLiteral("% high") : QStringLiteral("% low"));
+}
+
+double engineSpeedRpm(double diameterMm, double mph, double ratio, double gear)
+{
+    if (!positive(diameterMm))
+        return 0;
+    return tachometer(float(diameterMm), mph, ratio) * RpmPerTachometerUnit * gear;
 }
 
 QString engineSpeedText(double rpm)

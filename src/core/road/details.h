@@ -162,7 +162,14 @@ double speedometerErrorPercent(double ratio, double chosenRatio, double original
 // "reads 1.9% low", "reads 2.8% high", "reads true" (one decimal).
 QString speedometerErrorText(double percent);
 
-// Engine speed as shown: "2,848 rpm"; empty for a figure that is not positive.
+// Engine speed in revolutions per minute at `mph` on a tire of the diameter,
+// through a final drive `ratio` and a top gear `gear` (1 direct, below 1 an
+// overdrive): the tachometers' arithmetic (tachometer() in thousands) times the
+// gear, so that the engine speeds here, on the main window's tachometers and in
+// `rimwise compare` agree. 0 for a diameter that is not positive.
+double engineSpeedRpm(double diameterMm, double mph, double ratio, double gear = 1.0);
+
+// Engine speed as shown: "2,849 rpm"; empty for a figure that is not positive.
 QString engineSpeedText(double rpm);
 
 // A final drive ratio to 2 decimals ("3.80"); empty when not positive.
