@@ -6,14 +6,20 @@
 #include "instruments/dialgauge.h"
 #include "instruments/sevensegmentdisplay.h"
 #include "picturebox.h"
+#include "sizes/sizename.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -137,6 +143,141 @@ void checkGaugeRowAgrees(const Window &w, const DetailsWindow *details)
     // One decimal, rounded half to even to a whole number, is the readout unless
     // the exact figure lay just below a half (65.48 shows 65.5 and reads 65).
     QVERIFY2(std::fabs(shown - readout) <= 0.5 + 1e-9, qPrintable(actual));
+}
+
+
+// ---- The same pair on the command line ----
+
+// What the built program answers for `rimwise ARGUMENTS`.
+struct CommandLineAnswer
+{
+    int status = -1;
+    QJsonObject json;  // stdout read as JSON
+    QByteArray output;
+};
+
+CommandLineAnswer commandLine(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(RIMWISE_PROGRAM), arguments);
+    CommandLineAnswer answer;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return answer;
+    answer.status = process.exitCode();
+    answer.output = process.readAllStandardOutput();
+    answer.json = QJsonDocument::fromJson(answer.output).object();
+    return answer;
+}
+
+// `rimwise compare ORIGINAL NEW --speed MPH --ratio R --format json`.
+CommandLineAnswer compare(const QString &original, const QString &newer, int mph, double ratio)
+{
+    return commandLine({QStringLiteral("compare"), original, newer, QStringLiteral("--speed"), QString::number(mph),
+                        QStringLiteral("--ratio"), QString::number(ratio, 'f', 2), QStringLiteral("--format"),
+                        QStringLiteral("json")});
+}
+
+// Engine speed on one tire at `mph`, as the command line gives it: the original
+// tachometer's figure of a comparison of the size with itself.
+double commandLineRpm(const QString &size, int mph, double ratio)
+{
+    return compare(size, size, mph, ratio).json.value(QStringLiteral("engine"))[QStringLiteral("original_rpm")]
+        .toDouble();
+}
+
+// Numbers written as the window writes them, from the command line's figures:
+// grouped thousands, a fixed number of decimals, and a sign where asked.
+QString number(double value, int decimals = 0)
+{
+    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
+    QString text = QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', decimals);
+    // A value that rounds to zero is written without a sign.
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(nonZeroDigit))
+        text.remove(0, 1);
+    return text;
+}
+QString signedNumber(double value, int decimals = 0)
+{
+    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
+    const QString text = number(value, decimals);
+    return text.startsWith(QLatin1Char('-')) || !text.contains(nonZeroDigit) ? text : QLatin1Char('+') + text;
+}
+// 615 mm: 24.21" / 615 mm.
+QString length(double mm)
+{
+    return number(mm / 25.4, 2) + QStringLiteral("\" / ") + number(mm) + QStringLiteral(" mm");
+}
+// From 615 to 631.9 mm, +2.7 % as the command line computed it: +0.67" / +17 mm (+2.7%).
+QString lengthChange(double fromMm, double toMm, double percent)
+{
+    return signedNumber((toMm - fromMm) / 25.4, 2) + QStringLiteral("\" / ") + signedNumber(toMm - fromMm)
+        + QStringLiteral(" mm (") + signedNumber(percent, 1) + QStringLiteral("%)");
+}
+
+// Sets the pair up as a user would: the original's lamps and lists, the new
+// side's lamps and arrows, the speed arrows and the original ratio box.
+void enter(const Window &w, const QString &originalName, const QString &newName, int mph, const QString &ratio)
+{
+    const SizeNameResult a = parseSizeName(originalName, w.form->sizeData());
+    const SizeNameResult b = parseSizeName(newName, w.form->sizeData());
+    QVERIFY2(a.ok(), qPrintable(a.message));
+    // A new size the data does not know is still one the arrows can reach.
+    QVERIFY2(b.ok() || b.error == SizeNameError::UnknownSize, qPrintable(b.message));
+    const TireSize &original = a.size;
+    const TireSize &newer = b.size;
+    const auto lamp = [](const char *side, TireKind kind) -> QByteArray {
+        return QByteArray(side) + (kind == TireKind::Passenger ? "P" : kind == TireKind::LightTruck ? "LTR" : "FLT");
+    };
+    const auto stepTo = [&w](const char *label, const char *up, const char *down, int value) {
+        for (int clicks = 0; clicks < 40 && w.caption(label).toInt() != value; ++clicks)
+            w.click(w.caption(label).toInt() < value ? up : down);
+        QCOMPARE(w.caption(label).toInt(), value);
+    };
+
+    w.click(lamp("Old", original.kind));
+    if (original.isFlotation()) {
+        w.choose("OldFloatBox", original.flotationIndex);
+    } else {
+        w.choose("TireWidthOldbox", WidthRange.indexOf(original.width));
+        w.choose("RatioOldBox", SeriesRange.indexOf(original.series));
+        w.choose("WheelDiaOldBox", RimRange.indexOf(original.rim));
+    }
+    if (original.kind != TireKind::Passenger)
+        w.click(original.isTraction() ? "OldTRAC" : "OldHWY");
+    w.click(lamp("New", newer.kind));
+    if (newer.isFlotation()) {
+        w.choose("NewFloatBox", newer.flotationIndex);
+    } else {
+        stepTo("TireWidthNewBox", "NewTWU", "NewTWD", newer.width);
+        stepTo("RatioNewBox", "NewRU", "NewRD", newer.series);
+        stepTo("WheelDiaNewBox", "NewWDU", "NewWDD", newer.rim);
+    }
+    if (newer.kind != TireKind::Passenger)
+        w.click(newer.isTraction() ? "NewTRAC" : "NewHWY");
+    for (int clicks = 0; clicks < 30 && w.get<SevenSegmentDisplay>("OldSpeedBox")->value() != mph; ++clicks)
+        w.click(w.get<SevenSegmentDisplay>("OldSpeedBox")->value() < mph ? "SpedoUp" : "SpedoDown");
+    QCOMPARE(w.get<SevenSegmentDisplay>("OldSpeedBox")->value(), mph);
+    if (!ratio.isEmpty()) {
+        auto *box = w.get<QLineEdit>("OldRatioBox");
+        box->setFocus();
+        QTest::keyClicks(box, ratio);
+    }
+}
+
+// Chooses a load index and speed symbol from a service description ("112S") in
+// the details window's two lists of one tire.
+void chooseService(DetailsWindow *details, const char *loadList, const char *speedList, const QString &service)
+{
+    if (service.isEmpty())
+        return;
+    const QString index = service.left(service.size() - 1);
+    const QString symbol = service.right(1);
+    auto *load = part<QComboBox>(details, loadList);
+    auto *speed = part<QComboBox>(details, speedList);
+    load->setCurrentIndex(load->findText(index + QLatin1Char(':'), Qt::MatchStartsWith));
+    speed->setCurrentIndex(speed->findText(symbol + QLatin1Char(':'), Qt::MatchStartsWith));
+    QVERIFY(load->currentIndex() > 0);
+    QVERIFY(speed->currentIndex() > 0);
 }
 
 } // namespace
@@ -361,6 +502,253 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(details));
         // 2 x 117 + 406.4 = 640.4 mm = 25.21 in.
         QCOMPARE(cell(details, "DetailsTable", 0, 1), QStringLiteral("25.21\" / 640 mm"));
+    }
+
+    // Every figure the window shows that `rimwise compare --format json` also
+    // gives, for the same pair, speed and final drive, to the digits shown. The
+    // window's own figures follow from the command line's by the rules the window
+    // states: the actual speed scales with the true speed's factor, the odometer
+    // and the correction factor with the diameters, the loaded estimate is 3 %
+    // more revolutions, engine speed on a tire is what the command line gives for
+    // that tire against itself.
+    void figuresAgreeWithTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("newer");
+        QTest::addColumn<int>("mph");
+        QTest::addColumn<QString>("ratio");  // typed into the original ratio box
+        QTest::addColumn<QString>("originalService");
+        QTest::addColumn<QString>("newService");
+        QTest::newRow("passenger, metric") << "P195/60R15" << "P205/55R16" << 65 << "3.73" << "91H" << "94V";
+        QTest::newRow("light truck, metric") << "LT245/75R16" << "LT265/75R16" << 70 << "4.10" << "112S" << "115R";
+        QTest::newRow("flotation") << "31x10.50R15LT" << "33x12.50R15LT" << 55 << "4.56" << "109Q" << "108Q";
+        QTest::newRow("traction tread, no ratio typed") << "LT265/75R16" << "LT265/75R16 TRAC" << 65 << "" << ""
+                                                        << "";
+        QTest::newRow("passenger tire on a light truck") << "LT245/75R16" << "P245/75R16" << 75 << "3.55" << "112S"
+                                                         << "112S";
+        QTest::newRow("unknown new size") << "P195/60R15" << "P195/80R15" << 65 << "3.73" << "" << "";
+    }
+    void figuresAgreeWithTheCommandLine()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, newer);
+        QFETCH(int, mph);
+        QFETCH(QString, ratio);
+        QFETCH(QString, originalService);
+        QFETCH(QString, newService);
+        Window w;
+        enter(w, original, newer, mph, ratio);
+        if (QTest::currentTestFailed())
+            return;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        chooseService(details, "OriginalLoadIndex", "OriginalSpeedSymbol", originalService);
+        chooseService(details, "NewLoadIndex", "NewSpeedSymbol", newService);
+        if (QTest::currentTestFailed())
+            return;
+        const double finalDrive = ratio.isEmpty() ? 3.73 : ratio.toDouble();
+        QCOMPARE(part<QDoubleSpinBox>(details, "FinalDrive")->value(), finalDrive);
+        QCOMPARE(part<QDoubleSpinBox>(details, "TopGear")->value(), 1.0);
+        const auto withService = [](const QString &size, const QString &service) {
+            return service.isEmpty() ? size : size + QLatin1Char(' ') + service;
+        };
+        const CommandLineAnswer answer
+            = compare(withService(original, originalService), withService(newer, newService), mph, finalDrive);
+        const QList<int> engineSpeeds{55, 65, 75};
+
+        if (!w.form->newTire().isKnown()) {
+            // The command line refuses a size it has no data for (status 3, nothing
+            // on stdout); the window leaves every figure that needs it blank.
+            QCOMPARE(answer.status, 3);
+            QVERIFY2(answer.output.isEmpty(), answer.output.constData());
+            for (int r = 0; r < 6; ++r) {
+                QVERIFY(!cell(details, "DetailsTable", r, 0).isEmpty());
+                QCOMPARE(cell(details, "DetailsTable", r, 1), QString());
+                QCOMPARE(cell(details, "DetailsTable", r, 2), QString());
+            }
+            const auto *speeds = part<QTableWidget>(details, "SpeedTable");
+            for (int r = 0; r < speeds->rowCount(); ++r) {
+                QCOMPARE(speeds->item(r, 1)->text(), QString());
+                QCOMPARE(speeds->item(r, 2)->text(), QString());
+            }
+            for (const char *label : {"OdometerMiles", "OdometerKilometres", "CorrectionFactor", "Calibrator",
+                                      "LoadedEstimate", "RestoringRatio", "NearestRatio1", "NearestRatio2",
+                                      "DrivetrainCaution"})
+                QVERIFY2(text(details, label).isEmpty(), label);
+            // The original tire's engine speeds need only the original.
+            for (int r = 0; r < engineSpeeds.size(); ++r) {
+                QCOMPARE(cell(details, "EngineTable", r, 0),
+                         number(commandLineRpm(original, engineSpeeds[r], finalDrive)) + QStringLiteral(" rpm"));
+                QCOMPARE(cell(details, "EngineTable", r, 1), QString());
+            }
+            return;
+        }
+
+        QCOMPARE(answer.status, 0);
+        const QJsonObject json = answer.json;
+        const QJsonObject o = json.value(QStringLiteral("original")).toObject();
+        const QJsonObject n = json.value(QStringLiteral("new")).toObject();
+        const QJsonObject change = json.value(QStringLiteral("change")).toObject();
+        const QJsonObject speed = json.value(QStringLiteral("speed")).toObject();
+        const QJsonObject engine = json.value(QStringLiteral("engine")).toObject();
+        const auto figure = [](const QJsonObject &object, const char *key) {
+            return object.value(QLatin1String(key)).toDouble();
+        };
+        QCOMPARE(text(details, "Pair"), o.value(QStringLiteral("title")).toString() + QStringLiteral("     ")
+                                            + n.value(QStringLiteral("title")).toString());
+
+        // The dimensions table.
+        const double oldDiameter = figure(o, "diameter_mm");
+        const double newDiameter = figure(n, "diameter_mm");
+        const double diameterPercent = figure(change, "diameter_percent");
+        const auto row = [&](int r, const QString &first, const QString &second, const QString &difference) {
+            QCOMPARE(cell(details, "DetailsTable", r, 0), first);
+            QCOMPARE(cell(details, "DetailsTable", r, 1), second);
+            QCOMPARE(cell(details, "DetailsTable", r, 2), difference);
+        };
+        row(0, length(oldDiameter), length(newDiameter), lengthChange(oldDiameter, newDiameter, diameterPercent));
+        // The circumference is pi x the diameter: the same change in percent.
+        const double oldAround = figure(o, "circumference_mm");
+        const double newAround = figure(n, "circumference_mm");
+        row(1, length(oldAround), length(newAround), lengthChange(oldAround, newAround, diameterPercent));
+        const char *revolutions[] = {"revs_per_mile", "revs_per_km"};
+        for (int i = 0; i < 2; ++i) {
+            const double from = figure(o, revolutions[i]);
+            const double to = figure(n, revolutions[i]);
+            row(2 + i, number(from), number(to),
+                signedNumber(to - from) + QStringLiteral(" (") + signedNumber((to / from - 1) * 100, 1)
+                    + QStringLiteral("%)"));
+        }
+        row(4, length(figure(o, "section_width_mm")), length(figure(n, "section_width_mm")),
+            lengthChange(figure(o, "section_width_mm"), figure(n, "section_width_mm"),
+                         figure(change, "section_width_percent")));
+        // A flotation size has no section height: null in JSON, blank here.
+        const QJsonValue oldHeight = o.value(QStringLiteral("section_height_mm"));
+        const QJsonValue newHeight = n.value(QStringLiteral("section_height_mm"));
+        row(5, oldHeight.isNull() ? QString() : length(oldHeight.toDouble()),
+            newHeight.isNull() ? QString() : length(newHeight.toDouble()),
+            oldHeight.isNull() || newHeight.isNull()
+                ? QString()
+                : lengthChange(oldHeight.toDouble(), newHeight.toDouble(),
+                               (newHeight.toDouble() / oldHeight.toDouble() - 1) * 100));
+
+        // The speed table: every speed times the command line's true-speed factor;
+        // the main speedometer's row gives its true and its readout's speed.
+        QCOMPARE(figure(speed, "indicated_mph"), double(mph));
+        const double factor = figure(speed, "true_mph") / mph;
+        QVERIFY(std::fabs(factor - newDiameter / oldDiameter) < 1e-6);
+        const auto *speeds = part<QTableWidget>(details, "SpeedTable");
+        int mainRows = 0;
+        for (int r = 0; r < speeds->rowCount(); ++r) {
+            const QStringList indicated = speeds->item(r, 0)->text().split(QLatin1Char(' '));
+            const int shown = indicated.value(0).toInt();
+            const QString unit = indicated.value(1);
+            QString actual = number(shown * factor, 1) + QLatin1Char(' ') + unit;
+            if (indicated.size() > 2) {
+                ++mainRows;
+                QCOMPARE(shown, mph);
+                QCOMPARE(unit, QStringLiteral("mph"));
+                actual = number(figure(speed, "true_mph"), 1) + QStringLiteral(" mph (gauge: ")
+                    + QString::number(speed.value(QStringLiteral("actual_mph")).toInt()) + QLatin1Char(')');
+            }
+            QCOMPARE(speeds->item(r, 1)->text(), actual);
+            QCOMPARE(speeds->item(r, 2)->text(),
+                     signedNumber(number(shown * factor, 1).toDouble() - shown, 1) + QLatin1Char(' ') + unit);
+        }
+        QCOMPARE(mainRows, 1);
+
+        // The odometer, the correction factor and the calibrator's figures.
+        const double correction = newDiameter / oldDiameter;
+        const double gone = std::round(10000 * correction);
+        QCOMPARE(text(details, "OdometerMiles"),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone ") + number(gone)
+                     + QStringLiteral(" miles (") + signedNumber(gone - 10000) + QLatin1Char(')'));
+        QCOMPARE(text(details, "OdometerKilometres"),
+                 QStringLiteral("When the odometer reads 10,000 km, the vehicle has gone ") + number(gone)
+                     + QStringLiteral(" km (") + signedNumber(gone - 10000) + QLatin1Char(')'));
+        QCOMPARE(text(details, "CorrectionFactor"),
+                 QStringLiteral("Correction factor (new \u00f7 original diameter): ") + number(correction, 4));
+        QCOMPARE(text(details, "Calibrator"),
+                 QStringLiteral("For a speedometer calibrator, the new tire turns ") + number(figure(n, "revs_per_mile"))
+                     + QStringLiteral(" times a mile (") + number(figure(n, "revs_per_km"))
+                     + QStringLiteral(" times a kilometre)."));
+        const QString loaded = text(details, "LoadedEstimate");
+        QVERIFY2(loaded.contains(QStringLiteral("original ") + number(figure(o, "revs_per_mile") / 0.97)
+                                 + QStringLiteral(" rev/mi, new ") + number(figure(n, "revs_per_mile") / 0.97)
+                                 + QStringLiteral(" rev/mi")),
+                 qPrintable(loaded));
+        QVERIFY(loaded.contains(QLatin1String("estimate")));
+
+        // Gearing: engine speeds, the restoring ratio and the two nearest common ratios.
+        const QString originalSize = original;
+        const QString newSize = newer;
+        for (int r = 0; r < engineSpeeds.size(); ++r) {
+            QCOMPARE(cell(details, "EngineTable", r, 0),
+                     number(commandLineRpm(originalSize, engineSpeeds[r], finalDrive)) + QStringLiteral(" rpm"));
+            QCOMPARE(cell(details, "EngineTable", r, 1),
+                     number(commandLineRpm(newSize, engineSpeeds[r], finalDrive)) + QStringLiteral(" rpm"));
+        }
+        QCOMPARE(figure(engine, "ratio"), finalDrive);
+        const double restoring = figure(engine, "restoring_ratio");
+        QCOMPARE(text(details, "RestoringRatio"),
+                 QStringLiteral("Final drive that restores the original engine speed on the new tires: ")
+                     + number(restoring, 2));
+        QList<double> common{3.08, 3.23, 3.31, 3.42, 3.55, 3.73, 3.91, 4.10, 4.30, 4.56, 4.88, 5.13, 5.29, 5.38};
+        std::stable_sort(common.begin(), common.end(), [restoring](double a, double b) {
+            return std::fabs(a - restoring) < std::fabs(b - restoring);
+        });
+        QList<double> nearest = common.mid(0, 2);
+        std::sort(nearest.begin(), nearest.end());
+        for (int i = 0; i < 2; ++i) {
+            // A transmission-driven speedometer on the new tires and the chosen
+            // ratio reads off by chosen / restoring - 1.
+            const double error = (nearest[i] / restoring - 1) * 100;
+            const QString errorText = number(std::fabs(error), 1) == QLatin1String("0.0")
+                ? QStringLiteral("reads true")
+                : QStringLiteral("reads ") + number(std::fabs(error), 1)
+                    + (error > 0 ? QStringLiteral("% high") : QStringLiteral("% low"));
+            QCOMPARE(text(details, i == 0 ? "NearestRatio1" : "NearestRatio2"),
+                     number(nearest[i], 2) + QStringLiteral(": ")
+                         + number(commandLineRpm(newSize, 65, nearest[i])) + QStringLiteral(" rpm, speedometer ")
+                         + errorText);
+        }
+
+        // Four-wheel drive: the circumferences' difference against 1/4 inch.
+        const double around = std::fabs(newAround - oldAround);
+        QCOMPARE(text(details, "DrivetrainCaution"),
+                 around > 6.35 ? QStringLiteral("Caution: the circumferences differ by ") + length(around)
+                         + QStringLiteral(", more than 1/4 inch (6.35 mm). Four-wheel and all-wheel drive vehicles "
+                                          "need all four tires replaced together.")
+                               : QStringLiteral("The circumferences differ by ") + length(around)
+                         + QStringLiteral(", within 1/4 inch (6.35 mm)."));
+
+        // The load and speed check, when both tires have their ratings.
+        if (originalService.isEmpty() || newService.isEmpty()) {
+            QVERIFY(!json.contains(QStringLiteral("load_speed_check")));
+            QCOMPARE(text(details, "LoadSpeedConclusion"),
+                     QStringLiteral("Choose the load index and speed symbol of both tires for the check."));
+            return;
+        }
+        const QJsonObject check = json.value(QStringLiteral("load_speed_check")).toObject();
+        const auto verdict = [&check](const char *key) {
+            return check.value(QLatin1String(key)).toBool() ? QStringLiteral(": enough.")
+                                                            : QStringLiteral(": not enough.");
+        };
+        const QString load = text(details, "LoadVerdict");
+        QVERIFY2(load.endsWith(verdict("load_ok")), qPrintable(load));
+        QVERIFY2(text(details, "SpeedVerdict").endsWith(verdict("speed_ok")), qPrintable(text(details, "SpeedVerdict")));
+        QVERIFY2(load.contains(QStringLiteral("the original ") + number(figure(check, "original_load_kg"))
+                               + QStringLiteral(" kg")),
+                 qPrintable(load));
+        const bool derated = check.value(QStringLiteral("new_load_derated")).toBool();
+        QCOMPARE(derated, w.form->newSize().kind == TireKind::Passenger && w.form->oldSize().kind != TireKind::Passenger);
+        QVERIFY2(load.contains((derated ? QStringLiteral("= ") + number(figure(check, "new_load_kg"), 1)
+                                        : QStringLiteral("carries ") + number(figure(check, "new_load_kg")))
+                               + QStringLiteral(" kg (")),
+                 qPrintable(load));
+        QVERIFY(text(details, "LoadSpeedConclusion")
+                    .contains(check.value(QStringLiteral("ok")).toBool() ? QLatin1String("equal to or greater")
+                                                                          : QLatin1String("not a suitable replacement")));
     }
 
     void opensBesideTheMainWindow()
