@@ -3,7 +3,10 @@
 // ratio boxes, galleries opened and chosen from), without the checks between
 // them.
 //
-//   bench_eventstorm [--actions N] [--warmup W] [--seed S]
+//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details]
+//
+// With --details the details window is open from the start and follows the
+// main window through the storm.
 //
 // Prints the resident set (VmRSS) after the warm-up, at each further quarter of
 // the storm, and its growth from the warm-up to the end; then the storm's time
@@ -12,6 +15,7 @@
 
 #include "appsetup.h"
 #include "benchstats.h"
+#include "detailswindow.h"
 #include "eventstorm.h"
 #include "form1.h"
 #include "startup.h"
@@ -67,6 +71,17 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "the window was not exposed\n");
         return 1;
+    }
+
+    bool details = false;
+    for (int i = 1; i < argc; ++i)
+        details = details || std::strcmp(argv[i], "--details") == 0;
+    if (details) {
+        form.showDetails();
+        if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {
+            std::fprintf(stderr, "the details window was not exposed\n");
+            return 1;
+        }
     }
 
     TestSupport::EventStorm storm(form, std::mt19937::result_type(seed));

@@ -210,6 +210,10 @@ int main(int argc, char **argv)
         for (int pass = 0; pass < 4; ++pass)
             QCoreApplication::processEvents();
     };
+    // The details window's frame takes more passes (its tables' delayed layouts,
+    // then the window's layout, then its paint): events run until none is left,
+    // so that none spills into the next timed cycle.
+    const auto drainUntilIdle = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1000); };
     const auto stepCaption = [&] {
         const int width = widthCaption->caption().toInt();
         widthCaption->setCaption(QString::number(walk.nextUp() ? width + 10 : width - 10));
@@ -249,7 +253,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "details window not exposed\n");
             std::exit(1);
         }
-        drainAll();
+        drainUntilIdle();
     };
     const auto finderOpen = [&] {
         detailsClosed();
@@ -280,8 +284,8 @@ int main(int argc, char **argv)
         {"click-hidden", false, false, nothing, clickHidden, nothing},
         // The details window's layout and frame come after the cycle, untimed,
         // as the main window's painting is left out of repaint-hidden.
-        {"details-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainAll, detailsOpen},
-        {"details-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drainAll(); }, nothing,
+        {"details-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, detailsOpen},
+        {"details-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drainUntilIdle(); }, nothing,
          detailsOpen},
         // The finder's own frames are drawn between the runs, outside the cycle.
         {"original-change", false, false, nothing, stepRim, drainAll, finderClosed},
