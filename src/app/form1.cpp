@@ -305,6 +305,13 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     if (loadStep == LoadStep::Run)
         Form_Load();
     applyPictures(pictures);
+    // The stretched pictures of the first frame are scaled while the window is shown.
+    QList<PictureBox *> shown;
+    for (PictureBox *box : findChildren<PictureBox *>()) {
+        if (!box->isHidden())
+            shown.append(box);
+    }
+    PictureBox::prepareScaled(shown);
     ExitButton->setFocus();
 }
 
@@ -561,9 +568,8 @@ void Form1::Form_Load()
     TachOld->setBackColor(QColor(0, 0, 0));
     SpedoNew->setBackColor(QColor(16, 0, 0));
     TachNew->setBackColor(QColor(16, 0, 0));
-    // The four faces are drawn on other threads while the load step runs.
-    for (DialGauge *dial : {SpedoOld, TachOld, SpedoNew, TachNew})
-        dial->prepareFace(devicePixelRatioF());
+    // The four faces are drawn on another thread while the load step runs.
+    DialGauge::prepareFaces({SpedoOld, TachOld, SpedoNew, TachNew}, devicePixelRatioF());
 
     move(0, 0);
 

@@ -12,7 +12,11 @@ bool accessibleIdsEnabled()
 
 void setAccessibleDescriptionFor(QWidget *w, const QString &humanDescription)
 {
-    w->setAccessibleDescription(accessibleIdsEnabled() ? w->objectName() : humanDescription);
+    const QString description = accessibleIdsEnabled() ? w->objectName() : humanDescription;
+    // Setting it tells assistive technology of a change, which makes the control's
+    // accessible interface there and then: not for a description it already has.
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
 }
 
 } // namespace Rimwise

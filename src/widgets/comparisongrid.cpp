@@ -99,7 +99,7 @@ private:
 } // namespace
 
 ComparisonGrid::ComparisonGrid(QWidget *parent)
-    : QTableWidget(GridRowCount, GridColumnCount, parent)
+    : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("Grid"));
     setAccessibleDescriptionFor(this, QString());
@@ -135,6 +135,9 @@ ComparisonGrid::ComparisonGrid(QWidget *parent)
     setWordWrap(true);
 
     verticalHeader()->setDefaultSectionSize(ValueRowHeight);
+    // Sized once its headers are hidden: the hidden headers measure no sections.
+    setRowCount(GridRowCount);
+    setColumnCount(GridColumnCount);
     createCells();
 }
 

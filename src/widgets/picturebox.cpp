@@ -96,6 +96,15 @@ void PictureBox::paintEvent(QPaintEvent *)
         // long as the picture and the box's size stay the same.
         const qreal ratio = devicePixelRatioF();
         const QSize target = (QSizeF(size()) * ratio).toSize();
+        if (m_prepared.valid()) {
+            QImage prepared = std::move((*m_prepared.get())[m_preparedIndex]);
+            m_prepared = {};
+            if (m_preparedKey == m_picture.cacheKey() && m_preparedSize == target) {
+                m_scaled = QPixmap::fromImage(std::move(prepared));
+                m_scaled.setDevicePixelRatio(ratio);
+                m_scaledKey = m_preparedKey;
+            }
+        }
         if (m_scaledKey != m_picture.cacheKey() || m_scaled.size() != target) {
             m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             m_scaled.setDevicePixelRatio(ratio);
@@ -104,6 +113,41 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawPixmap(0, 0, m_scaled);
     } else {
         painter.drawPixmap(0, 0, m_picture);
+    }
+}
+
+void PictureBox::prepareScaled(const QList<PictureBox *> &boxes)
+{
+    // The pictures are read through shallow copies: the worker never writes them.
+    struct Job
+    {
+        QImage picture;
+        QSize target;
+    };
+    QList<Job> jobs;
+    QList<PictureBox *> prepared;
+    for (PictureBox *box : boxes) {
+        if (!box->m_stretch || box->m_picture.isNull() || box->size().isEmpty())
+            continue;
+        const QSize target = (QSizeF(box->size()) * box->devicePixelRatioF()).toSize();
+        if (box->m_scaledKey == box->m_picture.cacheKey() && box->m_scaled.size() == target)
+            continue;
+        jobs.append({box->m_picture.toImage(), target});
+        box->m_preparedKey = box->m_picture.cacheKey();
+        box->m_preparedSize = target;
+        prepared.append(box);
+    }
+    if (jobs.isEmpty())
+        return;
+    const auto images = std::async(std::launch::async, [jobs] {
+        auto result = std::make_shared<QList<QImage>>();
+        for (const Job &job : jobs)
+            result->append(job.picture.scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return result;
+    }).share();
+    for (qsizetype i = 0; i < prepared.size(); ++i) {
+        prepared.at(i)->m_prepared = images;
+        prepared.at(i)->m_preparedIndex = i;
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+#include <future>
+#include <memory>
 
 namespace Rimwise {
 
@@ -46,6 +50,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Starts scaling the pictures of stretched boxes to their present sizes on
+    // another thread, one after another, so that their next paint finds them
+    // ready; a box whose picture or size changes meanwhile scales again itself.
+    static void prepareScaled(const QList<PictureBox *> &boxes);
+
 signals:
     void clicked();
     void doubleClicked();
@@ -62,6 +71,12 @@ private:
     QPixmap m_picture;
     QPixmap m_scaled;         // the stretched picture at the box's size
     qint64 m_scaledKey = 0;   // the picture it was scaled from
+    // Scaled elsewhere for the next paint: the pictures of the boxes prepared
+    // together, this box's index among them, and what it was scaled from and to.
+    std::shared_future<std::shared_ptr<QList<QImage>>> m_prepared;
+    qsizetype m_preparedIndex = 0;
+    qint64 m_preparedKey = 0;
+    QSize m_preparedSize;
     bool m_stretch = false;
     bool m_border = false;
     bool m_pressed = false;

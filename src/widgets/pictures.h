@@ -19,9 +19,10 @@ qreal pictureDensity();
 // density is above 1 and the companion exists, otherwise the picture itself.
 QString picturePath(const QString &name, qreal density);
 
-// Reads a picture at a density. The image's device pixel ratio says which file
-// was read (2 for a companion), so it always has the picture's own size in
-// pixels; a null image when neither file can be read.
+// Reads a picture at a density, in the format the screen draws fastest (RGB32,
+// or premultiplied ARGB32 for a picture with transparency). The image's device
+// pixel ratio says which file was read (2 for a companion), so it always has the
+// picture's own size in pixels; a null image when neither file can be read.
 QImage readPicture(const QString &name, qreal density);
 
 // readPicture at pictureDensity(), as a pixmap.

@@ -170,6 +170,7 @@ private slots:
     void dialReadsBackExactly();
     void dialFaceFollowsSettings();
     void dialPreparedFace();
+    void dialFacesPreparedTogether();
     void dialNeedlePinned();
     void dialAccessibility();
 
@@ -1043,6 +1044,44 @@ void TestInstruments::buttonAccessibility()
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Qt's button shows itself pressed for a moment before it clicks.
     QTRY_COMPARE(clicked.count(), 1);
+}
+
+
+void TestInstruments::dialFacesPreparedTogether()
+{
+    // Faces drawn one after another on one thread are each the face its own
+    // gauge draws: different settings and sizes do not leak from one to the next.
+    struct Look
+    {
+        QSize size;
+        double maximum;
+        QString caption;
+        QColor back;
+    };
+    const QList<Look> looks = {{QSize(165, 135), 130, QStringLiteral("Indicated"), QColor(16, 0, 0)},
+                               {QSize(120, 120), 8, QStringLiteral("x1000"), QColor(0, 0, 0)},
+                               {QSize(165, 135), 140, QStringLiteral("Actual"), QColor(0xC8, 0xD8, 0xF0)}};
+    std::vector<std::unique_ptr<Shown<DialGauge>>> drawn, prepared;
+    QList<DialGauge *> together;
+    for (const Look &look : looks) {
+        for (auto *list : {&drawn, &prepared}) {
+            list->push_back(std::make_unique<Shown<DialGauge>>(look.size));
+            DialGauge *gauge = list->back()->widget;
+            gauge->setFocusPolicy(Qt::NoFocus);
+            gauge->setRange(0, look.maximum);
+            gauge->setValue(look.maximum / 2);
+            gauge->setCaption(look.caption);
+            gauge->setBackColor(look.back);
+        }
+        together.append(prepared.back()->widget);
+    }
+    DialGauge::prepareFaces(together, together.first()->devicePixelRatioF());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        QVERIFY(QTest::qWaitForWindowExposed(&drawn[i]->window));
+        QVERIFY(QTest::qWaitForWindowExposed(&prepared[i]->window));
+        QCOMPARE(snapshot(*prepared[i]->widget), snapshot(*drawn[i]->widget));
+    }
+    QVERIFY(snapshot(*prepared[0]->widget) != snapshot(*prepared[2]->widget));
 }
 
 QTEST_MAIN(TestInstruments)

@@ -243,12 +243,40 @@ QImage DialGauge::renderFace(const FaceSettings &face, QSize size, qreal ratio)
 
 void DialGauge::prepareFace(qreal ratio)
 {
-    if (size().isEmpty())
+    prepareFaces({this}, ratio);
+}
+
+void DialGauge::prepareFaces(const QList<DialGauge *> &gauges, qreal ratio)
+{
+    // The drawing works on copies of the settings: nothing it reads changes meanwhile.
+    struct Face
+    {
+        FaceSettings settings;
+        QSize size;
+    };
+    QList<Face> faces;
+    QList<DialGauge *> drawn;
+    for (DialGauge *gauge : gauges) {
+        if (gauge->size().isEmpty())
+            continue;
+        faces.append({gauge->faceSettings(), gauge->size()});
+        drawn.append(gauge);
+    }
+    if (faces.isEmpty())
         return;
-    m_preparedSize = size();
-    m_preparedRatio = ratio;
-    // The drawing works on a copy of the settings: nothing it reads changes meanwhile.
-    m_preparedFace = std::async(std::launch::async, &DialGauge::renderFace, faceSettings(), size(), ratio);
+    const auto images = std::async(std::launch::async, [faces, ratio] {
+        auto result = std::make_shared<QList<QImage>>();
+        for (const Face &face : faces)
+            result->append(renderFace(face.settings, face.size, ratio));
+        return result;
+    }).share();
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        DialGauge *gauge = drawn.at(i);
+        gauge->m_preparedSize = gauge->size();
+        gauge->m_preparedRatio = ratio;
+        gauge->m_preparedFace = images;
+        gauge->m_preparedIndex = i;
+    }
 }
 
 void DialGauge::invalidateFace()
@@ -411,7 +439,8 @@ void DialGauge::paintEvent(QPaintEvent *)
     const double scale = side / (2.0 * HalfSide);
 
     if (m_preparedFace.valid()) {
-        QImage prepared = m_preparedFace.get();
+        QImage prepared = std::move((*m_preparedFace.get())[m_preparedIndex]);
+        m_preparedFace = {};
         if (m_preparedSize == size() && qFuzzyCompare(m_preparedRatio, dpr))
             m_face = QPixmap::fromImage(std::move(prepared));
     }

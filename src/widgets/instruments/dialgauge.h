@@ -8,6 +8,7 @@
 
 #include <future>
 #include <limits>
+#include <memory>
 
 namespace Rimwise {
 
@@ -88,6 +89,9 @@ public:
     // thread, so that the first paint finds it ready; a change of size or of a
     // face setting meanwhile drops it.
     void prepareFace(qreal devicePixelRatio);
+    // The same for several gauges at once, drawn one after another on one
+    // thread: the fonts of the faces are then loaded once, not once a gauge.
+    static void prepareFaces(const QList<DialGauge *> &gauges, qreal devicePixelRatio);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -126,7 +130,10 @@ private:
     QColor m_backColor = QColor(0, 0, 0);
     double m_redZoneStart = std::numeric_limits<double>::quiet_NaN();
     QPixmap m_face;
-    std::future<QImage> m_preparedFace;
+    // The faces drawn together with this one, and which of them is this one's.
+    // Each gauge moves its own face out of the list on the window's thread.
+    std::shared_future<std::shared_ptr<QList<QImage>>> m_preparedFace;
+    qsizetype m_preparedIndex = 0;
     QSize m_preparedSize;
     qreal m_preparedRatio = 1.0;
 };

@@ -1,0 +1,147 @@
+// Reading the pictures compiled into the program, and scaling a stretched
+// picture box's picture ahead of its paint.
+
+#include "picturebox.h"
+#include "pictures.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QTest>
+
+using namespace Rimwise;
+
+namespace {
+
+// What Qt's own reader and conversion make of a resource.
+QImage readByQt(const QString &path, QImage::Format format)
+{
+    QImageReader reader(path);
+    return reader.read().convertToFormat(format);
+}
+
+QImage snapshot(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A picture with detail in both directions, so that any other scaling shows.
+QPixmap checkered(const QSize &size, bool opaque = false)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba((x * 37) % 256, (y * 53) % 256, ((x ^ y) * 11) % 256, opaque ? 255 : 128 + (x + y) % 128));
+    }
+    return QPixmap::fromImage(image);
+}
+
+struct Box
+{
+    explicit Box(const QSize &size)
+    {
+        window.resize(size + QSize(20, 20));
+        box = new PictureBox(&window);
+        box->setStretch(true);
+        box->setGeometry(QRect(QPoint(10, 10), size));
+    }
+    QWidget window;
+    PictureBox *box = nullptr;
+};
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readInTheFormatTheScreenDrawsFastest_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("density");
+        QTest::addColumn<QImage::Format>("format");
+        // Large pictures are decoded into memory mapped beforehand, small ones as
+        // Qt allocates them; both must come out the same way.
+        QTest::newRow("large with transparency") << "tire_side.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("large with transparency, 2x") << "tire_side.png" << 2.0 << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("small with transparency") << "arrowup.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("graph paper") << "paper34.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("opaque photograph") << "background.jpg" << 1.0 << QImage::Format_RGB32;
+        QTest::newRow("opaque photograph, 2x") << "background.jpg" << 2.0 << QImage::Format_RGB32;
+    }
+
+    void readInTheFormatTheScreenDrawsFastest()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, density);
+        QFETCH(QImage::Format, format);
+        const QImage image = readPicture(name, density);
+        QCOMPARE(image.format(), format);
+        QCOMPARE(image.devicePixelRatio(), density);
+        const QImage expected = readByQt(picturePath(name, density), format);
+        QCOMPARE(image.size(), expected.size());
+        // Pixel for pixel what Qt's own conversion gives (the device pixel ratio
+        // aside, which QImage's comparison ignores).
+        QVERIFY(image == expected);
+        // The pixels belong to the image: a copy taken now survives it.
+        QImage copy = image.copy();
+        QVERIFY(copy == expected);
+    }
+
+    void unreadablePictureIsNull()
+    {
+        QVERIFY(readPicture(QStringLiteral("no-such-picture.png"), 1.0).isNull());
+    }
+
+    void scaledAheadIsTheScalingAPaintDoes()
+    {
+        const QPixmap picture = checkered(QSize(350, 350));
+        Box drawn(QSize(228, 228));
+        Box prepared(QSize(228, 228));
+        Box changedAfter(QSize(228, 228));
+        Box resizedAfter(QSize(228, 228));
+        for (Box *b : {&drawn, &prepared, &changedAfter, &resizedAfter})
+            b->box->setPicture(picture);
+        PictureBox::prepareScaled({prepared.box, changedAfter.box, resizedAfter.box});
+
+        // Another picture given after the scaling started wins over the scaling.
+        const QPixmap other = checkered(QSize(200, 198));
+        changedAfter.box->setPicture(other);
+        // So does another size.
+        resizedAfter.box->resize(150, 149);
+
+        for (Box *b : {&drawn, &prepared, &changedAfter, &resizedAfter}) {
+            b->window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&b->window));
+        }
+        const QImage expected = snapshot(*drawn.box);
+        QCOMPARE(snapshot(*prepared.box), expected);
+
+        drawn.box->setPicture(other);
+        QCOMPARE(snapshot(*changedAfter.box), snapshot(*drawn.box));
+        drawn.box->setPicture(picture);
+        drawn.box->resize(150, 149);
+        QCOMPARE(snapshot(*resizedAfter.box), snapshot(*drawn.box));
+        QVERIFY(snapshot(*resizedAfter.box) != snapshot(*changedAfter.box));
+    }
+
+    void boxesNotStretchedAreLeftAlone()
+    {
+        // Nothing to scale: a box at its picture's own size, or without a picture.
+        Box plain(QSize(50, 50));
+        plain.box->setStretch(false);
+        plain.box->setPicture(checkered(QSize(30, 20), true));
+        Box empty(QSize(50, 50));
+        PictureBox::prepareScaled({plain.box, empty.box});
+        plain.window.show();
+        empty.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&empty.window));
+        QCOMPARE(plain.box->size(), QSize(30, 20));
+        const QImage shown = snapshot(*plain.box);
+        QCOMPARE(shown, checkered(QSize(30, 20), true).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
