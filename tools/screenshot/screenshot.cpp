@@ -4,10 +4,11 @@
 //   screenshot [--details] OUTDIR [SIZING_TXT]
 //
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png
-// and details-window.png; with --details only the last. On a screen of device
-// pixel ratio 2 (QT_SCALE_FACTOR=2) each name ends in @2x. On the offscreen
-// platform the windows are shown on a screen of 3840 x 2400 pixels, room enough
-// for every window at either scale (its own screen is 800 x 800).
+// and details-window.png; with --details only the last. On a screen of another
+// device pixel ratio each name ends in it: @2x for QT_SCALE_FACTOR=2, @1.5x for
+// 1.5. On the offscreen platform the windows are shown on a screen of 3840 x 2400
+// pixels, room enough for every window at any of these scales (its own screen is
+// 800 x 800).
 #include "detailswindow.h"
 #include "galleries.h"
 #include "appsetup.h"
@@ -62,7 +63,11 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QTest::qWait(50);
-    const QString suffix = form.devicePixelRatio() >= 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    // "name.png" at scale 1, "name@2x.png" at 2, "name@1.5x.png" at 1.5.
+    const qreal ratio = form.devicePixelRatio();
+    const QString suffix = qFuzzyCompare(ratio, 1.0)
+        ? QStringLiteral(".png")
+        : QStringLiteral("@%1x.png").arg(QString::number(ratio, 'g', 3));
     const auto save = [&](QWidget &window, const char *name) {
         return window.grab().save(out.filePath(QLatin1String(name) + suffix));
     };
