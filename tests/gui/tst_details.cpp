@@ -1,4 +1,4 @@
-#include "form1invariants.h"
+#include "pairentry.h"
 
 #include "detailswindow.h"
 #include "display/windowplacement.h"
@@ -223,45 +223,9 @@ void enter(const Window &w, const QString &originalName, const QString &newName,
     QVERIFY2(a.ok(), qPrintable(a.message));
     // A new size the data does not know is still one the arrows can reach.
     QVERIFY2(b.ok() || b.error == SizeNameError::UnknownSize, qPrintable(b.message));
-    const TireSize &original = a.size;
-    const TireSize &newer = b.size;
-    const auto lamp = [](const char *side, TireKind kind) -> QByteArray {
-        return QByteArray(side) + (kind == TireKind::Passenger ? "P" : kind == TireKind::LightTruck ? "LTR" : "FLT");
-    };
-    const auto stepTo = [&w](const char *label, const char *up, const char *down, int value) {
-        for (int clicks = 0; clicks < 40 && w.caption(label).toInt() != value; ++clicks)
-            w.click(w.caption(label).toInt() < value ? up : down);
-        QCOMPARE(w.caption(label).toInt(), value);
-    };
-
-    w.click(lamp("Old", original.kind));
-    if (original.isFlotation()) {
-        w.choose("OldFloatBox", original.flotationIndex);
-    } else {
-        w.choose("TireWidthOldbox", WidthRange.indexOf(original.width));
-        w.choose("RatioOldBox", SeriesRange.indexOf(original.series));
-        w.choose("WheelDiaOldBox", RimRange.indexOf(original.rim));
-    }
-    if (original.kind != TireKind::Passenger)
-        w.click(original.isTraction() ? "OldTRAC" : "OldHWY");
-    w.click(lamp("New", newer.kind));
-    if (newer.isFlotation()) {
-        w.choose("NewFloatBox", newer.flotationIndex);
-    } else {
-        stepTo("TireWidthNewBox", "NewTWU", "NewTWD", newer.width);
-        stepTo("RatioNewBox", "NewRU", "NewRD", newer.series);
-        stepTo("WheelDiaNewBox", "NewWDU", "NewWDD", newer.rim);
-    }
-    if (newer.kind != TireKind::Passenger)
-        w.click(newer.isTraction() ? "NewTRAC" : "NewHWY");
-    for (int clicks = 0; clicks < 30 && w.get<SevenSegmentDisplay>("OldSpeedBox")->value() != mph; ++clicks)
-        w.click(w.get<SevenSegmentDisplay>("OldSpeedBox")->value() < mph ? "SpedoUp" : "SpedoDown");
-    QCOMPARE(w.get<SevenSegmentDisplay>("OldSpeedBox")->value(), mph);
-    if (!ratio.isEmpty()) {
-        auto *box = w.get<QLineEdit>("OldRatioBox");
-        box->setFocus();
-        QTest::keyClicks(box, ratio);
-    }
+    enterSizes(w, a.size, b.size);
+    enterSpeed(w, mph);
+    enterRatios(w, ratio);
 }
 
 // Chooses a load index and speed symbol from a service description ("112S") in

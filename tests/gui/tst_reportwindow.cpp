@@ -2,7 +2,7 @@
 // pairs the window is driven as a user drives it, and its titles, table, speed
 // readout, tachometers and cautions are compared with the report's values.
 
-#include "form1invariants.h"
+#include "pairentry.h"
 
 #include "comparisongrid.h"
 #include "instruments/dialgauge.h"
@@ -19,66 +19,14 @@ using namespace Rimwise::TestSupport;
 
 namespace {
 
-QByteArray kindLamp(const char *side, TireKind kind)
-{
-    switch (kind) {
-    case TireKind::Passenger: return QByteArray(side) + "P";
-    case TireKind::LightTruck: return QByteArray(side) + "LTR";
-    case TireKind::Flotation: return QByteArray(side) + "FLT";
-    }
-    return QByteArray();
-}
-
-// Clicks an arrow until the new side's label shows the value.
-void stepTo(const Window &w, const char *label, const char *up, const char *down, int value)
-{
-    for (int clicks = 0; clicks < 40 && w.caption(label).toInt() != value; ++clicks)
-        w.click(w.caption(label).toInt() < value ? up : down);
-    QCOMPARE(w.caption(label).toInt(), value);
-}
-
 // Enters the original size, then the new size, the speed and the ratios, in the
 // order a user must: a change of the original resets the new side and the ratios.
 void enter(const Window &w, const ComparisonInput &in)
 {
-    w.click(kindLamp("Old", in.original.kind));
-    if (in.original.isFlotation()) {
-        w.choose("OldFloatBox", in.original.flotationIndex);
-    } else {
-        w.choose("TireWidthOldbox", WidthRange.indexOf(in.original.width));
-        w.choose("RatioOldBox", SeriesRange.indexOf(in.original.series));
-        w.choose("WheelDiaOldBox", RimRange.indexOf(in.original.rim));
-    }
-    if (in.original.kind != TireKind::Passenger)
-        w.click(in.original.isTraction() ? "OldTRAC" : "OldHWY");
-
-    w.click(kindLamp("New", in.newer.kind));
-    if (in.newer.isFlotation()) {
-        w.choose("NewFloatBox", in.newer.flotationIndex);
-    } else {
-        stepTo(w, "TireWidthNewBox", "NewTWU", "NewTWD", in.newer.width);
-        stepTo(w, "RatioNewBox", "NewRU", "NewRD", in.newer.series);
-        stepTo(w, "WheelDiaNewBox", "NewWDU", "NewWDD", in.newer.rim);
-    }
-    if (in.newer.kind != TireKind::Passenger)
-        w.click(in.newer.isTraction() ? "NewTRAC" : "NewHWY");
-
-    auto *speed = w.get<SevenSegmentDisplay>("OldSpeedBox");
-    for (int clicks = 0; clicks < 30 && speed->value() != in.indicatedMph; ++clicks)
-        w.click(speed->value() < in.indicatedMph ? "SpedoUp" : "SpedoDown");
-    QCOMPARE(speed->value(), in.indicatedMph);
-
-    if (in.ratio) {
-        auto *oldRatio = w.get<QLineEdit>("OldRatioBox");
-        oldRatio->setFocus();
-        QTest::keyClicks(oldRatio, QString::number(*in.ratio));
-    }
-    if (in.newRatio) {
-        auto *newRatio = w.get<QLineEdit>("NewRatioBox");
-        newRatio->setFocus();
-        newRatio->selectAll();
-        QTest::keyClicks(newRatio, QString::number(*in.newRatio));
-    }
+    enterSizes(w, in.original, in.newer);
+    enterSpeed(w, in.indicatedMph);
+    enterRatios(w, in.ratio ? QString::number(*in.ratio) : QString(),
+                in.newRatio ? QString::number(*in.newRatio) : QString());
 }
 
 // The window's lists keep their metric values while a flotation size is shown,

@@ -5,7 +5,7 @@
 // nothing; the page is one page holding the window and the comparison.
 
 #include "accessibleidsvariable.h"
-#include "form1invariants.h"
+#include "pairentry.h"
 
 #include "instruments/sevensegmentdisplay.h"
 #include "richtextbox.h"
@@ -50,24 +50,6 @@ struct Setting
     QString newRatio;  // typed over the new ratio box afterwards; empty: left as filled
 };
 
-QByteArray kindLamp(const char *side, TireKind kind)
-{
-    switch (kind) {
-    case TireKind::Passenger: return QByteArray(side) + "P";
-    case TireKind::LightTruck: return QByteArray(side) + "LTR";
-    case TireKind::Flotation: return QByteArray(side) + "FLT";
-    }
-    return QByteArray();
-}
-
-// Clicks an arrow until the new side's label shows the value.
-void stepTo(const Window &w, const char *label, const char *up, const char *down, int value)
-{
-    for (int clicks = 0; clicks < 40 && w.caption(label).toInt() != value; ++clicks)
-        w.click(w.caption(label).toInt() < value ? up : down);
-    QCOMPARE(w.caption(label).toInt(), value);
-}
-
 // Sets the pair up with the lamps, lists, arrows and ratio boxes, in the order a
 // person must: a change of the original resets the new side and the ratios.
 void enter(const Window &w, const Setting &s)
@@ -75,47 +57,9 @@ void enter(const Window &w, const Setting &s)
     const SizeNameResult a = parseSizeName(s.original, w.form->sizeData());
     const SizeNameResult b = parseSizeName(s.newer, w.form->sizeData());
     QVERIFY2(a.ok() && b.ok(), qPrintable(a.message + b.message));
-    const TireSize &original = a.size;
-    const TireSize &newer = b.size;
-
-    w.click(kindLamp("Old", original.kind));
-    if (original.isFlotation()) {
-        w.choose("OldFloatBox", original.flotationIndex);
-    } else {
-        w.choose("TireWidthOldbox", WidthRange.indexOf(original.width));
-        w.choose("RatioOldBox", SeriesRange.indexOf(original.series));
-        w.choose("WheelDiaOldBox", RimRange.indexOf(original.rim));
-    }
-    if (original.kind != TireKind::Passenger)
-        w.click(original.isTraction() ? "OldTRAC" : "OldHWY");
-
-    w.click(kindLamp("New", newer.kind));
-    if (newer.isFlotation()) {
-        w.choose("NewFloatBox", newer.flotationIndex);
-    } else {
-        stepTo(w, "TireWidthNewBox", "NewTWU", "NewTWD", newer.width);
-        stepTo(w, "RatioNewBox", "NewRU", "NewRD", newer.series);
-        stepTo(w, "WheelDiaNewBox", "NewWDU", "NewWDD", newer.rim);
-    }
-    if (newer.kind != TireKind::Passenger)
-        w.click(newer.isTraction() ? "NewTRAC" : "NewHWY");
-
-    auto *speed = w.get<SevenSegmentDisplay>("OldSpeedBox");
-    for (int clicks = 0; clicks < 30 && speed->value() != s.speed; ++clicks)
-        w.click(speed->value() < s.speed ? "SpedoUp" : "SpedoDown");
-    QCOMPARE(speed->value(), s.speed);
-
-    if (!s.ratio.isEmpty()) {
-        auto *box = w.get<QLineEdit>("OldRatioBox");
-        box->setFocus();
-        QTest::keyClicks(box, s.ratio);
-    }
-    if (!s.newRatio.isEmpty()) {
-        auto *box = w.get<QLineEdit>("NewRatioBox");
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, s.newRatio);
-    }
+    enterSizes(w, a.size, b.size);
+    enterSpeed(w, s.speed);
+    enterRatios(w, s.ratio, s.newRatio);
     QVERIFY(w.form->isVisible());
 }
 
