@@ -142,14 +142,6 @@ Runs timeRuns(int warmup, int count, const std::function<void()> &prepare, const
     return runs;
 }
 
-int intArgument(int argc, char **argv, const char *name, int fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0)
-            return std::atoi(argv[i + 1]);
-    return fallback;
-}
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -1,7 +1,7 @@
 #pragma once
 
 // Small helpers shared by the benchmarks: order statistics of a set of
-// durations and the process's own memory figures.
+// durations, the process's own memory figures and whole-number options.
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +67,15 @@ inline long procStatusKb(const char *field)
     }
     std::fclose(file);
     return value;
+}
+
+// The whole number after an option ("--cycles 3000"), or the fallback.
+inline int intArgument(int argc, char **argv, const char *name, int fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return std::atoi(argv[i + 1]);
+    return fallback;
 }
 
 } // namespace Rimwise::Bench

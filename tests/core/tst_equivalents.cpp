@@ -1,26 +1,12 @@
+#include "../equivalentsfixture.h"
 #include "road/equivalents.h"
 
 #include <QTest>
 
 using namespace Rimwise;
+using Rimwise::TestSupport::equivalentsFixtureData;
 
 namespace {
-
-// A few known section widths, and three flotation sizes (two of one diameter).
-SizeData fixtureData()
-{
-    SizeData data;
-    data.SectionWidthTable.set(195 / 5, 60 / 5, 201);
-    data.SectionWidthTable.set(205 / 5, 55 / 5, 214);
-    data.SectionWidthTable.set(185 / 5, 65 / 5, 190);
-    data.SectionWidthTable.set(215 / 5, 50 / 5, 220);
-    data.FlotationSizes[0] = {203, 620, 15};
-    data.FlotationSizes[1] = {191, 620, 15};
-    data.FlotationSizes[2] = {254, 700, 16};
-    data.FlotationNames << QStringLiteral("24x 8.00R15LT") << QStringLiteral("24x 7.50R15LT")
-                        << QStringLiteral("28x10.00R16LT");
-    return data;
-}
 
 TireSize p195_60R15()
 {
@@ -60,7 +46,7 @@ private slots:
         //   205/55R16: 225.5 + 406.4 = 631.9, +2.748 %
         // and outside 3 %: 185/65R14 596.1 (-3.07 %), 215/50R15 596 (-3.09 %),
         // 195/60R14 and R16 (-4.13 %, +4.13 %), 28x10.00R16LT 700 mm.
-        const QList<EquivalentSize> found = findEquivalents(p195_60R15(), fixtureData());
+        const QList<EquivalentSize> found = findEquivalents(p195_60R15(), equivalentsFixtureData());
         QCOMPARE(names(found), list({"24x 7.50R15LT", "24x 8.00R15LT", "215/50R16", "185/65R15",
                                             "205/55R15", "205/55R16"}));
         QVERIFY(qAbs(found[0].changePercent - 0.81301) < 1e-4);
@@ -107,7 +93,7 @@ private slots:
         filter.withinPercent = within;
         filter.rims = rims;
         filter.kind = EquivalentsFilter::Kind(kind);
-        QCOMPARE(names(findEquivalents(p195_60R15(), fixtureData(), filter)), expected);
+        QCOMPARE(names(findEquivalents(p195_60R15(), equivalentsFixtureData(), filter)), expected);
     }
 
     void sectionWidthFilter_data()
@@ -137,7 +123,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(QList<int>, rims);
         QFETCH(QStringList, expected);
-        SizeData data = fixtureData();
+        SizeData data = equivalentsFixtureData();
         data.SectionWidthTable.set(225 / 5, 45 / 5, 201);
         EquivalentsFilter filter;
         filter.width = EquivalentsFilter::Width(width);
@@ -147,7 +133,7 @@ private slots:
 
     void sectionWidthChange()
     {
-        SizeData data = fixtureData();
+        SizeData data = equivalentsFixtureData();
         data.SectionWidthTable.set(225 / 5, 45 / 5, 201);
         const QList<EquivalentSize> found = findEquivalents(p195_60R15(), data);
         const auto change = [&found](const char *name) {
@@ -180,12 +166,12 @@ private slots:
         // A light-truck original of the same numbers is the same size: not listed.
         TireSize lt = p195_60R15();
         lt.kind = TireKind::LightTruck;
-        QVERIFY(!names(findEquivalents(lt, fixtureData())).contains(QStringLiteral("195/60R15")));
+        QVERIFY(!names(findEquivalents(lt, equivalentsFixtureData())).contains(QStringLiteral("195/60R15")));
         // A flotation original is not listed; its twin of equal diameter is, at 0 %.
         TireSize flotation;
         flotation.kind = TireKind::Flotation;
         flotation.flotationIndex = 0;
-        const QList<EquivalentSize> found = findEquivalents(flotation, fixtureData());
+        const QList<EquivalentSize> found = findEquivalents(flotation, equivalentsFixtureData());
         QVERIFY(!names(found).contains(QStringLiteral("24x 8.00R15LT")));
         QCOMPARE(found.first().name, QStringLiteral("24x 7.50R15LT"));
         QCOMPARE(found.first().changePercent, 0.0);
@@ -196,7 +182,7 @@ private slots:
         TireSize unknown;
         unknown.width = 395;
         unknown.series = 85;
-        QVERIFY(findEquivalents(unknown, fixtureData()).isEmpty());
+        QVERIFY(findEquivalents(unknown, equivalentsFixtureData()).isEmpty());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "../equivalentsfixture.h"
 #include "report/equivalentsreport.h"
 
 #include <QJsonArray>
@@ -6,29 +7,13 @@
 #include <QTest>
 
 using namespace Rimwise;
+using Rimwise::TestSupport::equivalentsFixtureData;
 
 namespace {
 
-// The sizes of the equivalents search's own test: a few known section widths and
-// three flotation sizes, two of one diameter.
-SizeData fixtureData()
-{
-    SizeData data;
-    data.SectionWidthTable.set(195 / 5, 60 / 5, 201);
-    data.SectionWidthTable.set(205 / 5, 55 / 5, 214);
-    data.SectionWidthTable.set(185 / 5, 65 / 5, 190);
-    data.SectionWidthTable.set(215 / 5, 50 / 5, 220);
-    data.FlotationSizes[0] = {203, 620, 15};
-    data.FlotationSizes[1] = {191, 620, 15};
-    data.FlotationSizes[2] = {254, 700, 16};
-    data.FlotationNames << QStringLiteral("24x 8.00R15LT") << QStringLiteral("24x 7.50R15LT")
-                        << QStringLiteral("28x10.00R16LT");
-    return data;
-}
-
 EquivalentsReport reportFor(const EquivalentsFilter &filter = EquivalentsFilter())
 {
-    return computeEquivalents(TireSize(), std::nullopt, filter, fixtureData());
+    return computeEquivalents(TireSize(), std::nullopt, filter, equivalentsFixtureData());
 }
 
 } // namespace
@@ -138,7 +123,7 @@ private slots:
         TireSize original;
         original.kind = TireKind::LightTruck;
         original.tread = Tread::Traction;
-        const EquivalentsReport report = computeEquivalents(original, std::nullopt, {}, fixtureData());
+        const EquivalentsReport report = computeEquivalents(original, std::nullopt, {}, equivalentsFixtureData());
         QCOMPARE(report.original.dimensions.Diameter, 621.0f);
         QCOMPARE(report.sizes.first().name, QStringLiteral("215/50R16"));
         QCOMPARE(equivalentsJson(report).value(QStringLiteral("original")).toObject().value(QStringLiteral("tread")),
