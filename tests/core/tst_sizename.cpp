@@ -1,9 +1,12 @@
+#include "../tiresizes.h"
 #include "sizes/sizename.h"
 
 #include <QFile>
 #include <QTest>
 
 using namespace Rimwise;
+using Rimwise::TestSupport::flotation;
+using Rimwise::TestSupport::metric;
 
 Q_DECLARE_METATYPE(Rimwise::TireSize)
 Q_DECLARE_METATYPE(Rimwise::SizeNameError)
@@ -26,29 +29,9 @@ SizeData fixtureData()
     return data;
 }
 
-TireSize metric(TireKind kind, int width, int series, int rim, Tread tread = Tread::Highway)
-{
-    TireSize size;
-    size.kind = kind;
-    size.tread = tread;
-    size.width = width;
-    size.series = series;
-    size.rim = rim;
-    return size;
-}
-
 TireSize passenger(int width, int series, int rim)
 {
     return metric(TireKind::Passenger, width, series, rim);
-}
-
-TireSize flotation(int index, Tread tread = Tread::Highway)
-{
-    TireSize size;
-    size.kind = TireKind::Flotation;
-    size.tread = tread;
-    size.flotationIndex = index;
-    return size;
 }
 
 SizeData shippedData()

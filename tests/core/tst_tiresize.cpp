@@ -1,8 +1,11 @@
+#include "../tiresizes.h"
 #include "sizes/tiresize.h"
 
 #include <QTest>
 
 using namespace Rimwise;
+using Rimwise::TestSupport::flotation;
+using Rimwise::TestSupport::metric;
 
 Q_DECLARE_METATYPE(Rimwise::TireSize)
 
@@ -17,26 +20,6 @@ SizeData fixtureData()
     data.FlotationSizes[1] = {368, 1067, 20};
     data.FlotationNames << QStringLiteral("31x10.50R15LT") << QStringLiteral("42x14.50R20LT");
     return data;
-}
-
-TireSize metric(TireKind kind, int width, int series, int rim, Tread tread = Tread::Highway)
-{
-    TireSize size;
-    size.kind = kind;
-    size.tread = tread;
-    size.width = width;
-    size.series = series;
-    size.rim = rim;
-    return size;
-}
-
-TireSize flotation(int index, Tread tread = Tread::Highway)
-{
-    TireSize size;
-    size.kind = TireKind::Flotation;
-    size.tread = tread;
-    size.flotationIndex = index;
-    return size;
 }
 
 } // namespace
