@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
+
+#include <cstring>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -55,15 +58,32 @@ QImage preparedImage(QSize size, QImage::Format format)
 }
 
 // Premultiplied in the image's own memory: QImage converts in place only
-// memory it allocated itself.
+// memory it allocated itself. Most pixels of the artwork are opaque or wholly
+// transparent, and those come out as they are or as zero.
 void premultiplyInPlace(QImage &image)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qPremultiply(line[x]);
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = line[x];
+            const uint alpha = qAlpha(pixel);
+            if (alpha == 0)
+                line[x] = 0;
+            else if (alpha != 255)
+                line[x] = qPremultiply(pixel);
+        }
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+constexpr char PixelsMagic[4] = {'R', 'W', 'P', 'X'};
+constexpr qsizetype PixelsHeaderSize = 16;
+
+bool writtenAsPixels(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
 } // namespace
@@ -84,9 +104,56 @@ QString picturePath(const QString &name, qreal density)
     return PictureFolder + name;
 }
 
+QByteArray picturePixels(const QImage &image)
+{
+    if (image.isNull() || !writtenAsPixels(image.format()))
+        return {};
+    const qsizetype rowBytes = qsizetype(image.width()) * 4;
+    QByteArray pixels(PixelsHeaderSize + rowBytes * image.height(), Qt::Uninitialized);
+    const quint32 header[3] = {quint32(image.width()), quint32(image.height()), quint32(image.format())};
+    std::memcpy(pixels.data(), PixelsMagic, sizeof PixelsMagic);
+    std::memcpy(pixels.data() + sizeof PixelsMagic, header, sizeof header);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(pixels.data() + PixelsHeaderSize + rowBytes * y, image.constScanLine(y), size_t(rowBytes));
+    return pixels;
+}
+
+QImage imageFromPixels(const uchar *data, qsizetype size)
+{
+    if (!data || size < PixelsHeaderSize || std::memcmp(data, PixelsMagic, sizeof PixelsMagic) != 0
+        || reinterpret_cast<quintptr>(data) % 4 != 0)
+        return {};
+    quint32 header[3];
+    std::memcpy(header, data + sizeof PixelsMagic, sizeof header);
+    const quint32 width = header[0];
+    const quint32 height = header[1];
+    const auto format = QImage::Format(header[2]);
+    if (width == 0 || height == 0 || width > 0x4000 || height > 0x4000 || !writtenAsPixels(format)
+        || size != PixelsHeaderSize + qsizetype(width) * 4 * qsizetype(height))
+        return {};
+    // The const constructor: the image never writes into the data; a painter
+    // or a change takes a copy first.
+    return QImage(data + PixelsHeaderSize, int(width), int(height), qsizetype(width) * 4, format);
+}
+
+QString picturePixelsPath(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return QStringLiteral(":/pixels/") + (dot < 0 ? name : name.left(dot)) + QLatin1String(".pixels");
+}
+
 QImage readPicture(const QString &name, qreal density)
 {
     const QString path = picturePath(name, density);
+    if (path == PictureFolder + name) {
+        // Compiled in uncompressed, the resource's data are the pixels themselves.
+        const QResource pixels(picturePixelsPath(name));
+        if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression) {
+            QImage image = imageFromPixels(pixels.data(), pixels.size());
+            if (!image.isNull())
+                return image;
+        }
+    }
     QImageReader reader(path);
     QImage image = preparedImage(reader.size(), reader.imageFormat());
     if (image.isNull())

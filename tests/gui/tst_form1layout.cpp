@@ -9,6 +9,7 @@
 #include "instruments/sevensegmentdisplay.h"
 #include "lightcontrols.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "twips.h"
 #include "comparisongrid.h"
 #include "richtextbox.h"
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
+#include <QResource>
 
 using namespace Rimwise;
 using namespace Rimwise::TestSupport;
@@ -121,6 +123,32 @@ private slots:
         QCOMPARE(control<PictureBox>(&form, "TireImageOld")->pictureKey(),
                  control<PictureBox>(&form, "TireImageNew")->pictureKey());
         QVERIFY(control<PictureBox>(&form, "Image2")->pictureKey() != control<PictureBox>(&form, "Image1")->pictureKey());
+    }
+
+    void firstFramePicturesAreTheCompiledInPixels()
+    {
+        // At one pixel to a pixel, every picture of the window is shown from the
+        // pixels compiled in beside it, not from a decoded copy: the picture's
+        // pixels are the resource's own bytes, after its 16-byte header.
+        Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
+        const auto pixelsOf = [](const QPixmap &picture) { return picture.toImage().constBits(); };
+        for (const ControlDesign &design : form1Controls()) {
+            QWidget *widget = control<QWidget>(&form, design.name);
+            QString file = QString::fromLatin1(design.text);
+            QPixmap picture;
+            if (auto *box = qobject_cast<PictureBox *>(widget)) {
+                picture = box->picture();
+            } else if (auto *button = qobject_cast<GraphicButton *>(widget)) {
+                picture = button->picture();
+                file += QStringLiteral(".png");
+            } else {
+                continue;
+            }
+            const QResource pixels(picturePixelsPath(file));
+            QVERIFY2(pixels.isValid(), qPrintable(file));
+            QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
+            QVERIFY2(pixelsOf(picture) == pixels.data() + 16, design.name);
+        }
     }
 
     void designFontsAndColours()

@@ -4,9 +4,14 @@
 #include "picturebox.h"
 #include "pictures.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QTest>
+
+#include <cstring>
 
 using namespace Rimwise;
 
@@ -65,6 +70,9 @@ private slots:
         QTest::newRow("large with transparency") << "tire_side.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("large with transparency, 2x") << "tire_side.png" << 2.0 << QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("small with transparency") << "arrowup.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
+        // Pictures of the galleries, which are decoded at every density.
+        QTest::newRow("large, decoded") << "tire3.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("small, decoded") << "face.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("graph paper") << "paper34.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("opaque photograph") << "background.jpg" << 1.0 << QImage::Format_RGB32;
         QTest::newRow("opaque photograph, 2x") << "background.jpg" << 2.0 << QImage::Format_RGB32;
@@ -86,6 +94,116 @@ private slots:
         // The pixels belong to the image: a copy taken now survives it.
         QImage copy = image.copy();
         QVERIFY(copy == expected);
+    }
+
+    void compiledInPixelsAreWhatDecodingGives_data()
+    {
+        QTest::addColumn<QString>("name");
+        QDirIterator files(QStringLiteral(":/pixels"));
+        while (files.hasNext()) {
+            const QFileInfo file(files.next());
+            const QString name = file.completeBaseName() + QStringLiteral(".png");
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void compiledInPixelsAreWhatDecodingGives()
+    {
+        QFETCH(QString, name);
+        const QImage image = readPicture(name, 1.0);
+        const QImage decoded = QImageReader(QStringLiteral(":/pictures/") + name).read();
+        QVERIFY(!decoded.isNull());
+        const QImage expected = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                  : QImage::Format_RGB32);
+        QCOMPARE(image.format(), expected.format());
+        QCOMPARE(image.devicePixelRatio(), 1.0);
+        QVERIFY(image == expected);
+        // Taken as they lie, not decoded again.
+        const QResource pixels(picturePixelsPath(name));
+        QCOMPARE(image.constBits(), pixels.data() + 16);
+        // The companion is still what a second density reads.
+        if (QFile::exists(picturePath(name, 2.0)) && picturePath(name, 2.0) != picturePath(name, 1.0))
+            QCOMPARE(readPicture(name, 2.0).devicePixelRatio(), 2.0);
+    }
+
+    void paintingOnCompiledInPixelsCopiesThemFirst()
+    {
+        // The pixels lie in read-only memory: a painter on the picture (or on a
+        // pixmap made from it) works on a copy and leaves them as they were.
+        const QImage original = readPicture(QStringLiteral("paper28.png"), 1.0);
+        const QImage kept = original.copy();
+        QImage painted = original;
+        {
+            QPainter painter(&painted);
+            painter.fillRect(painted.rect(), Qt::red);
+        }
+        QPixmap pixmap = QPixmap::fromImage(original);
+        {
+            QPainter painter(&pixmap);
+            painter.fillRect(pixmap.rect(), Qt::blue);
+        }
+        QCOMPARE(painted.pixel(5, 5), qRgb(255, 0, 0));
+        QCOMPARE(pixmap.toImage().pixel(5, 5), qRgb(0, 0, 255));
+        QVERIFY(original == kept);
+        QVERIFY(readPicture(QStringLiteral("paper28.png"), 1.0) == kept);
+    }
+
+    void pixelsWrittenAreReadBack_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("opaque") << QImage::Format_RGB32;
+        QTest::newRow("with transparency") << QImage::Format_ARGB32_Premultiplied;
+    }
+
+    void pixelsWrittenAreReadBack()
+    {
+        QFETCH(QImage::Format, format);
+        // An odd width: rows are written without padding.
+        const QImage image = checkered(QSize(13, 7), format == QImage::Format_RGB32).toImage().convertToFormat(format);
+        const QByteArray pixels = picturePixels(image);
+        QCOMPARE(pixels.size(), 16 + 13 * 7 * 4);
+        QCOMPARE(pixels.left(4), QByteArray("RWPX"));
+        const QImage read = imageFromPixels(reinterpret_cast<const uchar *>(pixels.constData()), pixels.size());
+        QCOMPARE(read.format(), format);
+        QVERIFY(read == image);
+        // Other formats are not written.
+        QVERIFY(picturePixels(image.convertToFormat(QImage::Format_ARGB32)).isEmpty());
+        QVERIFY(picturePixels(QImage()).isEmpty());
+    }
+
+    void damagedPixelsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("pixels");
+        QTest::addColumn<int>("offset");
+        const QImage image = checkered(QSize(5, 3)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QByteArray good = picturePixels(image);
+        const auto withHeaderWord = [&good](int word, quint32 value) {
+            QByteArray changed = good;
+            std::memcpy(changed.data() + 4 + 4 * word, &value, sizeof value);
+            return changed;
+        };
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("header cut short") << good.left(10) << 0;
+        QTest::newRow("another kind of file") << QByteArray("\x89PNG").append(good.mid(4)) << 0;
+        QTest::newRow("a pixel short") << good.chopped(4) << 0;
+        QTest::newRow("a byte too many") << good + QByteArray(1, '\0') << 0;
+        QTest::newRow("no width") << withHeaderWord(0, 0) << 0;
+        QTest::newRow("width that does not match") << withHeaderWord(0, 6) << 0;
+        QTest::newRow("height beyond any picture") << withHeaderWord(1, 0x80000000u) << 0;
+        QTest::newRow("format not written") << withHeaderWord(2, quint32(QImage::Format_ARGB32)) << 0;
+        QTest::newRow("format unknown") << withHeaderWord(2, 1000) << 0;
+        QTest::newRow("not aligned to four bytes") << good << 1;
+    }
+
+    void damagedPixelsAreRefused()
+    {
+        QFETCH(QByteArray, pixels);
+        QFETCH(int, offset);
+        QByteArray buffer(offset, '\0');
+        buffer += pixels;
+        const auto *data = reinterpret_cast<const uchar *>(buffer.constData()) + offset;
+        QVERIFY(imageFromPixels(data, pixels.size()).isNull());
+        QVERIFY(imageFromPixels(nullptr, 0).isNull());
     }
 
     void unreadablePictureIsNull()
