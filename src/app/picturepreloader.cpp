@@ -18,10 +18,8 @@ PicturePreloader::PicturePreloader(const QStringList &names)
     auto decode = [this, density] {
         for (qsizetype i = m_next++; i < m_names.size(); i = m_next++) {
             QImage image = readPicture(m_names.at(i), density);
-            // In the format the screen draws fastest, so that the pixmap made from
-            // it on the window's thread needs no conversion.
-            if (!image.isNull())
-                image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+            // So that the pixmap made from it on the window's thread needs no conversion.
+            convertForScreen(image);
             m_images[i] = std::move(image);
         }
     };

@@ -96,9 +96,8 @@ void PictureBox::paintEvent(QPaintEvent *)
         // long as the picture and the box's size stay the same.
         const qreal ratio = devicePixelRatioF();
         const QSize target = (QSizeF(size()) * ratio).toSize();
-        if (m_prepared.valid()) {
-            QImage prepared = std::move((*m_prepared.get())[m_preparedIndex]);
-            m_prepared = {};
+        if (m_prepared.isPending()) {
+            QImage prepared = m_prepared.take();
             if (m_preparedKey == m_picture.cacheKey() && m_preparedSize == target) {
                 m_scaled = QPixmap::fromImage(std::move(prepared));
                 m_scaled.setDevicePixelRatio(ratio);
@@ -137,18 +136,11 @@ void PictureBox::prepareScaled(const QList<PictureBox *> &boxes)
         box->m_preparedSize = target;
         prepared.append(box);
     }
-    if (jobs.isEmpty())
-        return;
-    const auto images = std::async(std::launch::async, [jobs] {
-        auto result = std::make_shared<QList<QImage>>();
-        for (const Job &job : jobs)
-            result->append(job.picture.scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        return result;
-    }).share();
-    for (qsizetype i = 0; i < prepared.size(); ++i) {
-        prepared.at(i)->m_prepared = images;
-        prepared.at(i)->m_preparedIndex = i;
-    }
+    const QList<PreparedImage> images = PreparedImage::start(jobs, [](const Job &job) {
+        return job.picture.scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+    for (qsizetype i = 0; i < prepared.size(); ++i)
+        prepared.at(i)->m_prepared = images.at(i);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QImage>
+#include "preparedimage.h"
+
 #include <QPixmap>
 #include <QWidget>
-
-#include <future>
-#include <memory>
 
 namespace Rimwise {
 
@@ -71,10 +69,8 @@ private:
     QPixmap m_picture;
     QPixmap m_scaled;         // the stretched picture at the box's size
     qint64 m_scaledKey = 0;   // the picture it was scaled from
-    // Scaled elsewhere for the next paint: the pictures of the boxes prepared
-    // together, this box's index among them, and what it was scaled from and to.
-    std::shared_future<std::shared_ptr<QList<QImage>>> m_prepared;
-    qsizetype m_preparedIndex = 0;
+    // Scaled elsewhere for the next paint, and what it was scaled from and to.
+    PreparedImage m_prepared;
     qint64 m_preparedKey = 0;
     QSize m_preparedSize;
     bool m_stretch = false;

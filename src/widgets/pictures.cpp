@@ -17,12 +17,17 @@ namespace {
 
 const QString PictureFolder = QStringLiteral(":/pictures/");
 
-QString companionName(const QString &name)
+// The picture's name without its extension ("tire_side" of "tire_side.png").
+QString stemOf(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return name + QLatin1String("@2x");
-    return name.left(dot) + QLatin1String("@2x") + name.mid(dot);
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString companionName(const QString &name)
+{
+    const QString stem = stemOf(name);
+    return stem + QLatin1String("@2x") + name.mid(stem.size());
 }
 
 // An image whose memory is mapped with its pages already in place: a decoder
@@ -138,8 +143,13 @@ QImage imageFromPixels(const uchar *data, qsizetype size)
 
 QString picturePixelsPath(const QString &name)
 {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return QStringLiteral(":/pixels/") + (dot < 0 ? name : name.left(dot)) + QLatin1String(".pixels");
+    return QStringLiteral(":/pixels/") + stemOf(name) + QLatin1String(".pixels");
+}
+
+void convertForScreen(QImage &image)
+{
+    if (!image.isNull())
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 QImage readPicture(const QString &name, qreal density)

@@ -25,6 +25,10 @@ QString picturePath(const QString &name, qreal density);
 // picture's own size in pixels; a null image when neither file can be read.
 QImage readPicture(const QString &name, qreal density);
 
+// Converts an image to the format the screen draws fastest: premultiplied ARGB32
+// when it has an alpha channel, else RGB32.
+void convertForScreen(QImage &image);
+
 // readPicture at pictureDensity(), as a pixmap.
 QPixmap loadPicture(const QString &name);
 

@@ -4,7 +4,7 @@
 //   picturepixels OUTDIR PICTURE...   writes OUTDIR/NAME.pixels for each PICTURE
 //
 // Each picture is read as the program reads it and kept in the format the screen
-// draws fastest: premultiplied ARGB32 when it has transparency, else RGB32.
+// draws fastest (convertForScreen).
 
 #include "pictures.h"
 
@@ -36,7 +36,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "picturepixels: %s: %s\n", qPrintable(path), qPrintable(reader.errorString()));
             return 1;
         }
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        Rimwise::convertForScreen(image);
         const QString target = folder.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pixels"));
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly) || file.write(Rimwise::picturePixels(image)) < 0 || !file.commit()) {

@@ -262,20 +262,13 @@ void DialGauge::prepareFaces(const QList<DialGauge *> &gauges, qreal ratio)
         faces.append({gauge->faceSettings(), gauge->size()});
         drawn.append(gauge);
     }
-    if (faces.isEmpty())
-        return;
-    const auto images = std::async(std::launch::async, [faces, ratio] {
-        auto result = std::make_shared<QList<QImage>>();
-        for (const Face &face : faces)
-            result->append(renderFace(face.settings, face.size, ratio));
-        return result;
-    }).share();
+    const QList<PreparedImage> images =
+        PreparedImage::start(faces, [ratio](const Face &face) { return renderFace(face.settings, face.size, ratio); });
     for (qsizetype i = 0; i < drawn.size(); ++i) {
         DialGauge *gauge = drawn.at(i);
         gauge->m_preparedSize = gauge->size();
         gauge->m_preparedRatio = ratio;
-        gauge->m_preparedFace = images;
-        gauge->m_preparedIndex = i;
+        gauge->m_preparedFace = images.at(i);
     }
 }
 
@@ -438,9 +431,8 @@ void DialGauge::paintEvent(QPaintEvent *)
         return;
     const double scale = side / (2.0 * HalfSide);
 
-    if (m_preparedFace.valid()) {
-        QImage prepared = std::move((*m_preparedFace.get())[m_preparedIndex]);
-        m_preparedFace = {};
+    if (m_preparedFace.isPending()) {
+        QImage prepared = m_preparedFace.take();
         if (m_preparedSize == size() && qFuzzyCompare(m_preparedRatio, dpr))
             m_face = QPixmap::fromImage(std::move(prepared));
     }

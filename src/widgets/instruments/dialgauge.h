@@ -1,14 +1,14 @@
 #pragma once
 
+#include "preparedimage.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
-#include <future>
 #include <limits>
-#include <memory>
 
 namespace Rimwise {
 
@@ -130,10 +130,8 @@ private:
     QColor m_backColor = QColor(0, 0, 0);
     double m_redZoneStart = std::numeric_limits<double>::quiet_NaN();
     QPixmap m_face;
-    // The faces drawn together with this one, and which of them is this one's.
-    // Each gauge moves its own face out of the list on the window's thread.
-    std::shared_future<std::shared_ptr<QList<QImage>>> m_preparedFace;
-    qsizetype m_preparedIndex = 0;
+    // The face drawn ahead (with the other gauges' faces) for the next paint.
+    PreparedImage m_preparedFace;
     QSize m_preparedSize;
     qreal m_preparedRatio = 1.0;
 };
