@@ -28,13 +28,18 @@ void startReadingFonts()
     fontReader().reset(QThread::create([] { QFontDatabase::families(); }));
     fontReader()->start();
     qAddPostRoutine([] {
-        if (fontReader())
-            fontReader()->wait();
+        waitForFontReading();
         fontReader().reset();
     });
 }
 
 } // namespace
+
+void waitForFontReading()
+{
+    if (fontReader())
+        fontReader()->wait();
+}
 
 void setUpApplication(QApplication &app)
 {

@@ -2,6 +2,11 @@
 
 // Sets or clears RIMWISE_ACCESSIBLE_IDS for the windows built while it lives
 // (they read it as they are built) and puts the environment back afterwards.
+// It first waits for the font configuration being read on another thread since
+// the application's set-up: that reading looks at the environment, and changing
+// the environment meanwhile can pull it from under the reader.
+
+#include "appsetup.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -16,6 +21,7 @@ public:
         : m_wasSet(qEnvironmentVariableIsSet(Name))
         , m_previous(qgetenv(Name))
     {
+        waitForFontReading();
         if (value)
             qputenv(Name, value);
         else

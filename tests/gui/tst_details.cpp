@@ -1,3 +1,4 @@
+#include "accessibleidsvariable.h"
 #include "pairentry.h"
 
 #include "detailswindow.h"
@@ -957,10 +958,12 @@ private slots:
 
     void controlNamesAsDescriptionsOnRequest()
     {
-        qputenv("RIMWISE_ACCESSIBLE_IDS", "1");
         Window w;
-        DetailsWindow *details = openDetails(w);
-        qunsetenv("RIMWISE_ACCESSIBLE_IDS");
+        DetailsWindow *details = nullptr;
+        {
+            const TestSupport::AccessibleIdsOn controlNames;
+            details = openDetails(w);
+        }
         QVERIFY(details);
         QCOMPARE(QAccessible::queryAccessibleInterface(details)->text(QAccessible::Description),
                  QStringLiteral("Details"));

@@ -1,3 +1,4 @@
+#include "accessibleidsvariable.h"
 #include "finderfixture.h"
 
 #include "table/gridcells.h"
@@ -796,8 +797,7 @@ private slots:
 
     void accessibleIdsOnRequest()
     {
-        qputenv("RIMWISE_ACCESSIBLE_IDS", "1");
-        const auto unset = qScopeGuard([] { qunsetenv("RIMWISE_ACCESSIBLE_IDS"); });
+        const TestSupport::AccessibleIdsOn controlNames;
         Window w;
         EquivalentsWindow *finder = openFinder(w);
         QCOMPARE(QAccessible::queryAccessibleInterface(finder)->text(QAccessible::Description),
