@@ -44,8 +44,8 @@ void waitForFontReading()
 void setUpApplication(QApplication &app)
 {
     startReadingFonts();
-    QFont::insertSubstitution(arial(), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(arialNarrow(), QStringLiteral("Liberation Sans Narrow"));
+    QFont::insertSubstitution(arial(), servedFace(arial()));
+    QFont::insertSubstitution(arialNarrow(), servedFace(arialNarrow()));
     QApplication::setApplicationName(QStringLiteral("Rimwise"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
         .arg(Version::Major).arg(Version::Minor).arg(Version::Revision));

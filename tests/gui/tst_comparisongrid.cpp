@@ -91,7 +91,7 @@ private slots:
                 const bool fixed = row == 0 || column == 0;
                 QCOMPARE(cell->font().pixelSize(), fixed ? header.pixelSize() : value.pixelSize());
                 QCOMPARE(cell->font().bold(), fixed);
-                QCOMPARE(cell->font().family(), QStringLiteral("Arial"));
+                QCOMPARE(cell->font().family(), QStringLiteral("Liberation Sans")); // Arial's metric twin
                 const Qt::Alignment alignment = column == 0 ? (Qt::AlignRight | Qt::AlignVCenter)
                                                             : Qt::Alignment(Qt::AlignCenter);
                 QCOMPARE(Qt::Alignment(cell->textAlignment()), alignment);

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QResource>
 
@@ -174,6 +175,17 @@ private slots:
         QCOMPARE(control<DialGauge>(&form, "SpedoNew")->maximum(), 130.0);
         QCOMPARE(control<DialGauge>(&form, "TachNew")->maximum(), 10.0);
         QCOMPARE(control<RichTextBox>(&form, "WarningBox2")->backColor(), QColor(0xFF, 0xFF, 0x80));
+
+        // Arial is drawn by Liberation Sans, asked for by that name: every control
+        // asks for a face the font database holds under the name asked for (a
+        // missing one is looked for in vain and fallen back from for each size),
+        // and the separators' plain face is the same face as the labels'.
+        QCOMPARE(title.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(control<QWidget>(&form, "OldSep1")->font().family(), QStringLiteral("Liberation Sans"));
+        for (const QWidget *widget : form.findChildren<QWidget *>()) {
+            const QString family = widget->font().family();
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(widget->objectName() + QLatin1String(": ") + family));
+        }
     }
 
     void stackingOrder()

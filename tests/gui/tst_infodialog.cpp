@@ -178,13 +178,13 @@ void TestInfoDialog::layout()
 
     // Fonts and colours.
     const CaptionLabel *crappo = label(dialog, "Crappo");
-    QCOMPARE(crappo->font().family(), arialNarrow());
+    QCOMPARE(crappo->font().family(), QStringLiteral("Liberation Sans Narrow"));
     QCOMPARE(crappo->font().pixelSize(), 12);
     QVERIFY(crappo->wordWrap());
     QVERIFY(!crappo->autoFillBackground());
 
     const CaptionLabel *credits = label(dialog, "Orbelcrap");
-    QCOMPARE(credits->font().family(), arial());
+    QCOMPARE(credits->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(credits->font().pixelSize(), 13);
     QVERIFY(credits->font().bold());
     QVERIFY(credits->autoFillBackground());
@@ -194,7 +194,7 @@ void TestInfoDialog::layout()
     QVERIFY(credits->frameWidth() > 0);
 
     const CaptionLabel *version = label(dialog, "VersionBox");
-    QCOMPARE(version->font().family(), arial());
+    QCOMPARE(version->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(version->font().pixelSize(), 11);
     QVERIFY(!version->font().bold());
 

@@ -92,14 +92,14 @@ void TestRichTextBox::showsThePlainTextExactly()
 void TestRichTextBox::boldAndSizes()
 {
     RichTextBox box;
-    QCOMPARE(box.font().family(), arial());
+    QCOMPARE(box.font().family(), QStringLiteral("Liberation Sans")); // drawing Arial
     QCOMPARE(box.font().pixelSize(), 16); // 12 pt at 96 dots per inch
 
     box.setTextRTF(chooseWarning(true, false, false, true, false, false).rtf);
     QTextDocument *document = box.document();
     QCOMPARE(document->blockCount(), 4);
 
-    // Heading 12 pt, spacer 5 pt, body 8 pt; all bold, all in Arial.
+    // Heading 12 pt, spacer 5 pt, body 8 pt; all bold, all in Arial (drawn by Liberation Sans).
     const QList<double> points = {12, 5, 8, 8};
     const QList<int> pixels = {16, 7, 11, 11};
     QTextBlock block = document->begin();
@@ -116,7 +116,7 @@ void TestRichTextBox::boldAndSizes()
             QCOMPARE(fragment.pixelSize, pixels.at(i));
         }
         for (auto it = block.begin(); !it.atEnd(); ++it)
-            QCOMPARE(it.fragment().charFormat().font().family(), arial());
+            QCOMPARE(it.fragment().charFormat().font().family(), QStringLiteral("Liberation Sans"));
     }
 
     // Mixed weights and sizes within one paragraph stay apart.
