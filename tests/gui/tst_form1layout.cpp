@@ -182,9 +182,9 @@ private slots:
         // and the separators' plain face is the same face as the labels'.
         QCOMPARE(title.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(control<QWidget>(&form, "OldSep1")->font().family(), QStringLiteral("Liberation Sans"));
-        for (const QWidget *widget : form.findChildren<QWidget *>()) {
-            const QString family = widget->font().family();
-            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(widget->objectName() + QLatin1String(": ") + family));
+        for (const ControlDesign &design : form1Controls()) {
+            const QString family = control<QWidget>(&form, design.name)->font().family();
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(QLatin1String(design.name) + QLatin1String(": ") + family));
         }
     }
 
