@@ -4,6 +4,15 @@
 // posix_spawn to the child's "FRAME" line printed after its first frame.
 //
 //   bench_startup [--runs N] [--child PATH] [--verbose]
+//   bench_startup --against PATH [--runs N]
+//
+// --against compares this build's window with another build's (PATH is that
+// build's bench_startup_child, for instance one built from an older commit in a
+// git worktree): the bare window, this build's and the other build's windows
+// start in turn, N times each, and the medians of the time from main() to the
+// first frame (by the child's own clock, which leaves out loading the libraries)
+// and of the whole start are printed for each. On a machine whose speed drifts,
+// only starts taken alternately like this tell a change of a few milliseconds.
 //
 // Peak memory is the child's VmHWM at its first frame; ru_maxrss from wait4
 // (the whole life of the child, including its ending) is printed beside it,
@@ -133,6 +142,47 @@ struct Column
     }
 };
 
+// Starts the bare window, this build's window and another build's window in
+// turn and prints the medians of each.
+int compareBuilds(const std::string &child, const std::string &other, int runs)
+{
+    runChild(child, "bare");
+    runChild(child, "rimwise");
+    runChild(other, "rimwise");
+    Column bare, thisBuild, otherBuild;
+    for (int i = 0; i < runs; ++i) {
+        const Run b = runChild(child, "bare");
+        const Run r = runChild(child, "rimwise");
+        const Run o = runChild(other, "rimwise");
+        if (!b.ok || !r.ok || !o.ok) {
+            std::fprintf(stderr, "run %d failed (bare %d, this build %d, the other %d)\n", i + 1, b.ok, r.ok, o.ok);
+            return 1;
+        }
+        bare.add(b);
+        thisBuild.add(r);
+        otherBuild.add(o);
+    }
+    std::printf("runs %d of each, in turn, platform %s\n", runs, std::getenv("QT_QPA_PLATFORM"));
+    std::printf("%-12s %22s %16s %16s %16s\n", "window", "main to frame ms (med)", "start ms (med)", "built at ms (med)",
+                "VmHWM kB (med)");
+    const auto row = [](const char *name, const Column &c) {
+        std::vector<double> builtAt;
+        for (size_t i = 0; i < c.app.size(); ++i)
+            builtAt.push_back(c.app[i] + c.setup[i] + c.window[i]);
+        std::printf("%-12s %22.1f %16.1f %16.1f %16.0f\n", name, median(c.inProcess), median(c.start), median(builtAt),
+                    median(c.hwm));
+    };
+    row("bare", bare);
+    row("this build", thisBuild);
+    row("the other", otherBuild);
+    std::printf("main to frame: this build / bare %.3f, the other / bare %.3f, this build - the other %+.1f ms\n",
+                median(thisBuild.inProcess) / median(bare.inProcess), median(otherBuild.inProcess) / median(bare.inProcess),
+                median(thisBuild.inProcess) - median(otherBuild.inProcess));
+    std::printf("whole start:   this build / bare %.3f, the other / bare %.3f\n",
+                median(thisBuild.start) / median(bare.start), median(otherBuild.start) / median(bare.start));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,16 +190,21 @@ int main(int argc, char **argv)
     int runs = 20;
     bool verbose = false;
     std::string child = besideThisProgram("bench_startup_child");
+    std::string against;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--child") == 0 && i + 1 < argc)
             child = argv[++i];
+        else if (std::strcmp(argv[i], "--against") == 0 && i + 1 < argc)
+            against = argv[++i];
         else if (std::strcmp(argv[i], "--verbose") == 0)
             verbose = true;
     }
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!against.empty())
+        return compareBuilds(child, against, runs);
 
     // One pair first, not counted, so both start with the files in the page cache.
     runChild(child, "bare");
