@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibleids.h"
+#include "appsetup.h"
 #include "detailswindow.h"
 #include "equivalentswindow.h"
 #include "galleries.h"
@@ -16,6 +17,7 @@
 #include "sizes/numeric.h"
 #include "picturebox.h"
 #include "picturepreloader.h"
+#include "pictures.h"
 #include "comparisongrid.h"
 #include "twips.h"
 #include "version.h"
@@ -101,7 +103,7 @@ const QString BackgroundPicture = QStringLiteral("background.jpg");
 
 QStringList windowPictureFiles()
 {
-    QStringList files{BackgroundPicture};
+    QStringList files;
     for (const ControlDesign &design : form1Controls())
         files += pictureFiles(design);
     return files;
@@ -280,8 +282,17 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
       m_data(data)
 {
     // The pictures decode on a second thread while the controls are built and
-    // the load step runs; they are put in place at the end.
+    // the load step runs; they are put in place at the end. The background, the
+    // one large picture still decoded, waits until the fonts have been read, so
+    // that it does not take a core from the font reading the controls wait for,
+    // and is taken by the first paint.
     PicturePreloader pictures(windowPictureFiles());
+    m_backgroundComing = PreparedImage::start(QList<qreal>{pictureDensity()}, [](qreal density) {
+        waitForFontReading();
+        QImage image = readPicture(BackgroundPicture, density);
+        convertForScreen(image);
+        return image;
+    }).constFirst();
 
     setObjectName(QStringLiteral("Form1"));
     setAccessibleDescriptionFor(this, QString());
@@ -317,7 +328,6 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
 
 void Form1::applyPictures(PicturePreloader &pictures)
 {
-    m_background = pictures.picture(BackgroundPicture);
     for (const ControlDesign &design : form1Controls()) {
         const QStringList files = pictureFiles(design);
         if (files.isEmpty())
@@ -1016,6 +1026,8 @@ void Form1::Die()
 
 void Form1::paintEvent(QPaintEvent *event)
 {
+    if (m_backgroundComing.isPending())
+        m_background = QPixmap::fromImage(m_backgroundComing.take());
     QPainter painter(this);
     // The brushed metal covers the whole client area; the design colour shows
     // only where it does not.

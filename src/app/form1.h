@@ -3,6 +3,7 @@
 #include "sizes/sizedata.h"
 #include "sizes/tiredimensions.h"
 #include "sizes/tiresize.h"
+#include "preparedimage.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -175,6 +176,8 @@ private:
     qint16 m_newCenterY = 0;
     bool m_pickForNew = false;
     QPixmap m_background;
+    // The background while it is being decoded, taken by the first paint.
+    PreparedImage m_backgroundComing;
 
     PickTire *m_pickTire = nullptr;
     PickWheel *m_pickWheel = nullptr;

@@ -126,6 +126,27 @@ private slots:
         QVERIFY(control<PictureBox>(&form, "Image2")->pictureKey() != control<PictureBox>(&form, "Image1")->pictureKey());
     }
 
+    void backgroundIsInTheFirstFrame()
+    {
+        // The brushed metal is decoded on a thread of its own and taken by the
+        // window's first paint: where nothing covers it (the strip under the title,
+        // left of the logo), the first frame shows the picture's own pixels.
+        Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
+        const QImage frame = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage metal = QImage(QStringLiteral(":/pictures/background.jpg")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!metal.isNull());
+        int same = 0;
+        int total = 0;
+        for (int y = 1; y < 7; ++y) {
+            for (int x = 200; x < 300; ++x) {
+                ++total;
+                if (frame.pixel(x, y) == metal.pixel(x, y))
+                    ++same;
+            }
+        }
+        QVERIFY2(same == total, qPrintable(QStringLiteral("%1 of %2 pixels").arg(same).arg(total)));
+    }
+
     void firstFramePicturesAreTheCompiledInPixels()
     {
         // At one pixel to a pixel, every picture of the window is shown from the
