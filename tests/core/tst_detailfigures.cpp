@@ -109,6 +109,12 @@ private slots:
         QTest::newRow("a line that fits keeps its blanks") << "one   two " << 20 << "one   two ";
         QTest::newRow("blanks squeezed where it breaks") << "one   two   three" << 9 << "one two\nthree";
         QTest::newRow("empty") << "" << 10 << "";
+        QTest::newRow("a number stays with its unit")
+            << "within 1/4 inch (6.35 mm)." << 21 << "within 1/4 inch\n(6.35 mm).";
+        QTest::newRow("a speed and its unit") << "at 88 km/h, the" << 8 << "at\n88 km/h,\nthe";
+        QTest::newRow("a number and its unit longer than a line")
+            << "over 12,000 miles" << 8 << "over\n12,000 miles";
+        QTest::newRow("a unit not after a number breaks like any word") << "ab mm" << 4 << "ab\nmm";
     }
     void wrapping()
     {

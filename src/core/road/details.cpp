@@ -87,6 +87,35 @@ QString lengthChangeText(double fromMm, double toMm)
         + signedGroupedNumber(change) + QStringLiteral(" mm");
 }
 
+namespace {
+
+// A unit the figures' sentences write after a number ("6.35 mm", "55 mph").
+bool isUnitWord(const QString &word)
+{
+    static const QStringList units = {QStringLiteral("mm"),  QStringLiteral("km"), QStringLiteral("km/h"),
+                                      QStringLiteral("mph"), QStringLiteral("rpm"), QStringLiteral("kg"),
+                                      QStringLiteral("lb"),  QStringLiteral("miles")};
+    QString bare = word;
+    while (!bare.isEmpty() && QStringLiteral(",.;:)").contains(bare.back()))
+        bare.chop(1);
+    return units.contains(bare);
+}
+
+// The paragraph's words, each number kept with the unit after it.
+QStringList wrappingWords(const QString &paragraph)
+{
+    QStringList words;
+    for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!words.isEmpty() && words.last().back().isDigit() && isUnitWord(word))
+            words.last() += QLatin1Char(' ') + word;
+        else
+            words << word;
+    }
+    return words;
+}
+
+} // namespace
+
 QString wrapText(const QString &text, int columns)
 {
     QStringList lines;
@@ -96,7 +125,7 @@ QString wrapText(const QString &text, int columns)
             continue;
         }
         QString line;
-        for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString &word : wrappingWords(paragraph)) {
             if (!line.isEmpty() && line.size() + 1 + word.size() > columns) {
                 lines << line;
                 line.clear();

@@ -34,8 +34,9 @@ QString lengthText(double mm);
 QString lengthChangeText(double fromMm, double toMm);
 
 // The text broken into lines of at most `columns` characters, at blanks (a word
-// longer than a line stands alone on its line). Line breaks already there stay,
-// and so does every line that fits, blanks and all.
+// longer than a line stands alone on its line); a number stays on the line of
+// the unit that follows it ("6.35 mm"). Line breaks already there stay, and so
+// does every line that fits, blanks and all.
 QString wrapText(const QString &text, int columns);
 
 // ---- The dimensions table ----
