@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QRect>
 #include <QTest>
 
 #include <memory>
@@ -55,6 +57,18 @@ T *control(const QWidget *form, const char *name)
     if (!widget)
         qFatal("no control %s", name);
     return widget;
+}
+
+// How many pixels of the rectangle differ between the frame and the picture,
+// each read at the same place in both.
+inline int pixelsThatDiffer(const QImage &frame, const QImage &picture, const QRect &area)
+{
+    int differ = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (frame.pixel(x, y) != picture.pixel(x, y))
+                ++differ;
+    return differ;
 }
 
 } // namespace Rimwise::TestSupport

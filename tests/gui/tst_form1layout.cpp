@@ -135,16 +135,7 @@ private slots:
         const QImage frame = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage metal = QImage(QStringLiteral(":/pictures/background.jpg")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!metal.isNull());
-        int same = 0;
-        int total = 0;
-        for (int y = 1; y < 7; ++y) {
-            for (int x = 200; x < 300; ++x) {
-                ++total;
-                if (frame.pixel(x, y) == metal.pixel(x, y))
-                    ++same;
-            }
-        }
-        QVERIFY2(same == total, qPrintable(QStringLiteral("%1 of %2 pixels").arg(same).arg(total)));
+        QCOMPARE(pixelsThatDiffer(frame, metal, QRect(200, 1, 100, 6)), 0);
     }
 
     void firstFramePicturesAreTheCompiledInPixels()

@@ -86,16 +86,7 @@ private slots:
         // Where nothing covers the brushed metal (the strip under the title, left of
         // the logo), each device pixel is the companion's own pixel: no scaling.
         const QImage metal = resourceImage(QStringLiteral(":/pictures/background@2x.jpg"));
-        int same = 0;
-        int total = 0;
-        for (int y = 2; y < 14; ++y) {
-            for (int x = 400; x < 600; ++x) {
-                ++total;
-                if (frame.pixel(x, y) == metal.pixel(x, y))
-                    ++same;
-            }
-        }
-        QVERIFY2(same == total, qPrintable(QStringLiteral("%1 of %2 pixels").arg(same).arg(total)));
+        QCOMPARE(pixelsThatDiffer(frame, metal, QRect(400, 2, 200, 12)), 0);
     }
 
     void savedPictureHasTheScreensPixels()
