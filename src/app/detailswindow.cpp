@@ -47,12 +47,18 @@ void identify(QWidget *widget, const char *name, const QString &description = QS
 constexpr int LineLength = 80;
 
 // A label of plain text that is not selectable: its size comes from the font's
-// metrics alone, without a text document.
+// metrics alone, without a text document. While it has no text it is hidden,
+// keeping its place, so that a screen reader does not announce an empty label
+// (which it would read as the title of the group around it).
 QLabel *textLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     identify(label, name);
     label->setTextFormat(Qt::PlainText);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->hide();
     return label;
 }
 
@@ -115,6 +121,7 @@ void setText(QLabel *label, const QString &text)
     label->setText(wrapText(text, LineLength));
     if (label->accessibleName() != text)
         label->setAccessibleName(text);
+    label->setHidden(text.isEmpty());
 }
 
 // Which measured diameters the figures use; empty for none.
@@ -300,10 +307,17 @@ void DetailsWindow::buildMeasured()
     m_oldMeasured = entry("OriginalMeasured", "OriginalMeasuredReading", QStringLiteral("original tire"),
                           &m_oldMeasuredReading);
     m_newMeasured = entry("NewMeasured", "NewMeasuredReading", QStringLiteral("new tire"), &m_newMeasuredReading);
-    m_measuredNote = textLabel(m_measured, "MeasuredNote");
-    form->addRow(m_measuredNote);
-    m_loadedEstimate = textLabel(m_measured, "LoadedEstimate");
-    form->addRow(m_loadedEstimate);
+    // A form drops the row of a hidden widget whatever its size policy says; a
+    // row that holds the label in a layout keeps the label's place.
+    const auto note = [this, form](const char *name) {
+        QLabel *label = textLabel(m_measured, name);
+        auto *row = new QHBoxLayout;
+        row->addWidget(label);
+        form->addRow(row);
+        return label;
+    };
+    m_measuredNote = note("MeasuredNote");
+    m_loadedEstimate = note("LoadedEstimate");
 }
 
 void DetailsWindow::buildOdometer()

@@ -956,6 +956,61 @@ private slots:
                                 "Four-wheel and all-wheel drive vehicles need all four tires replaced together."));
     }
 
+    // Where a figure is unknown its sentence is left out: a screen reader does
+    // not come upon an empty label, which it would read as the title of the
+    // group around it. The hidden label keeps its place: the window is laid out
+    // as with the empty label shown.
+    void emptyTextsAreNotRead()
+    {
+        Window w(dataFor(Pair::UnknownNew));
+        DetailsWindow *details = openDetails(w);  // P195/60R15 on both sides
+        QVERIFY(details);
+        const auto odometer = part<QLabel>(details, "OdometerMiles");
+        QVERIFY(odometer->isVisible());
+
+        w.click("NewTWU");  // 205/60: no section width is known for it
+        QVERIFY(!w.form->newTire().isKnown());
+        QVERIFY(odometer->text().isEmpty());
+        QList<QLabel *> emptyLabels;
+        for (QLabel *label : details->findChildren<QLabel *>()) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(iface);
+            if (label->text().isEmpty()) {
+                emptyLabels << label;
+                QVERIFY2(!label->isVisible(), qPrintable(label->objectName()));
+                QVERIFY2(iface->state().invisible, qPrintable(label->objectName()));
+            } else {
+                QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+                QVERIFY2(!iface->state().invisible, qPrintable(label->objectName()));
+            }
+        }
+        // The odometer's four sentences, the loaded estimate, the caution, the
+        // gearing's three and the two verdicts.
+        QVERIFY2(emptyLabels.size() >= 11, qPrintable(QString::number(emptyLabels.size())));
+
+        const auto places = [details] {
+            QList<QRect> rects;
+            for (const char *name : {"Measured", "Odometer", "Drivetrain", "LoadSpeed", "Gearing"})
+                rects << part(details, name)->geometry();
+            return rects;
+        };
+        const auto layOut = [] {
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        };
+        layOut();
+        const QList<QRect> hiddenPlaces = places();
+        for (QLabel *label : std::as_const(emptyLabels))
+            label->show();
+        layOut();
+        QCOMPARE(places(), hiddenPlaces);
+
+        w.click("NewTWU");  // 215/60, known again: the sentences come back
+        QVERIFY(odometer->text().startsWith(QLatin1String("When the odometer reads")));
+        QVERIFY(odometer->isVisible());
+        QVERIFY(part<QLabel>(details, "LoadedEstimate")->isVisible());
+    }
+
     void controlNamesAsDescriptionsOnRequest()
     {
         Window w;
