@@ -143,6 +143,7 @@ private slots:
     void ledPaintsLitAndDark_data();
     void ledPaintsLitAndDark();
     void ledInactiveColourChoice();
+    void ledLampsAlikeShareTheirLook();
     void ledProgrammaticChangeEmitsNothing();
     void ledUserClickEmitsOnce();
     void ledKeyboard_data();
@@ -277,6 +278,44 @@ void TestInstruments::ledInactiveColourChoice()
     lamp.setAutoInactiveColor(false);
     QVERIFY2(near(snapshot(lamp).pixelColor(7, 7), QColor(0x00, 0xFF, 0x00), 10),
              describe(snapshot(lamp).pixelColor(7, 7)));
+}
+
+void TestInstruments::ledLampsAlikeShareTheirLook()
+{
+    // Lamps of one size are drawn once for each colour and state: a lamp
+    // drawn after another of a different colour shows its own colour.
+    const QColor red(0xFF, 0x00, 0x00);
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    Shown<LedIndicator> first(QSize(15, 15));
+    Shown<LedIndicator> second(QSize(15, 15));
+    Shown<LedIndicator> third(QSize(15, 15));
+    first.widget->setActiveColor(red);
+    second.widget->setActiveColor(yellow);
+    third.widget->setActiveColor(red);
+    for (const auto *shown : {&first, &second, &third})
+        shown->widget->setActive(true);
+    const QImage redLamp = snapshot(*first.widget);
+    const QImage yellowLamp = snapshot(*second.widget);
+    QVERIFY2(near(redLamp.pixelColor(7, 7), red, 12), describe(redLamp.pixelColor(7, 7)));
+    QVERIFY2(near(yellowLamp.pixelColor(7, 7), yellow, 12), describe(yellowLamp.pixelColor(7, 7)));
+    QCOMPARE(snapshot(*third.widget), redLamp);
+
+    // Dark, each shows its own dark colour.
+    const QColor blue(0x00, 0x30, 0x60);
+    const QColor green(0x00, 0x60, 0x00);
+    first.widget->setActive(false);
+    second.widget->setActive(false);
+    first.widget->setInactiveColor(blue);
+    second.widget->setInactiveColor(green);
+    QVERIFY2(near(snapshot(*first.widget).pixelColor(7, 7), blue, 10), "first");
+    QVERIFY2(near(snapshot(*second.widget).pixelColor(7, 7), green, 10), "second");
+    // And one of another size is drawn at its own size.
+    Shown<LedIndicator> larger(QSize(21, 21));
+    larger.widget->setActiveColor(red);
+    larger.widget->setActive(true);
+    const QImage largerLamp = snapshot(*larger.widget);
+    QCOMPARE(largerLamp.size(), QSize(21, 21));
+    QVERIFY2(near(largerLamp.pixelColor(10, 10), red, 12), describe(largerLamp.pixelColor(10, 10)));
 }
 
 void TestInstruments::ledProgrammaticChangeEmitsNothing()

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 
 namespace Rimwise {
@@ -112,13 +113,23 @@ QPixmap LedIndicator::lampPixmap(const QSize &size, qreal dpr) const
         return cached;
     }
 
+    // Lamps alike (the window's type lamps, lit and dark) share one drawing.
+    const QColor lensColor = m_active ? m_activeColor : effectiveInactiveColor();
+    const QString key = QStringLiteral("rimwise-lamp/%1/%2/%3x%4@%5")
+                            .arg(m_active ? QLatin1String("lit") : QLatin1String("dark"),
+                                 lensColor.name(QColor::HexArgb))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dpr);
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+
     QPixmap pixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
 
     const qreal side = qMin(size.width(), size.height());
     const QRectF square((size.width() - side) / 2.0, (size.height() - side) / 2.0, side, side);
-    const QColor lensColor = m_active ? m_activeColor : effectiveInactiveColor();
 
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -181,6 +192,7 @@ QPixmap LedIndicator::lampPixmap(const QSize &size, qreal dpr) const
 
     p.end();
     cached = pixmap;
+    QPixmapCache::insert(key, cached);
     return cached;
 }
 
