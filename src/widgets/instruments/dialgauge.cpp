@@ -86,6 +86,21 @@ QString numeral(double v, double step)
     return QString::number(v, 'g', 6);
 }
 
+// The outline of the glass's reflection over the upper face. It never changes:
+// the two ellipses are intersected once, by whichever thread asks first (the
+// faces' drawing thread, ahead of the first paint).
+const QPainterPath &glassOutline()
+{
+    static const QPainterPath glass = [] {
+        QPainterPath faceArea;
+        faceArea.addEllipse(QPointF(0, 0), FaceRadius, FaceRadius);
+        QPainterPath reflection;
+        reflection.addEllipse(QRectF(-72, -86, 144, 92));
+        return reflection.intersected(faceArea);
+    }();
+    return glass;
+}
+
 } // namespace
 
 DialGauge::DialGauge(QWidget *parent)
@@ -262,8 +277,10 @@ void DialGauge::prepareFaces(const QList<DialGauge *> &gauges, qreal ratio)
         faces.append({gauge->faceSettings(), gauge->size()});
         drawn.append(gauge);
     }
-    const QList<PreparedImage> images =
-        PreparedImage::start(faces, [ratio](const Face &face) { return renderFace(face.settings, face.size, ratio); });
+    const QList<PreparedImage> images = PreparedImage::start(faces, [ratio](const Face &face) {
+        glassOutline();
+        return renderFace(face.settings, face.size, ratio);
+    });
     for (qsizetype i = 0; i < drawn.size(); ++i) {
         DialGauge *gauge = drawn.at(i);
         gauge->m_preparedSize = gauge->size();
@@ -448,18 +465,10 @@ void DialGauge::paintEvent(QPaintEvent *)
     drawNeedle(p, needleAngle(m_value, m_minimum, m_maximum));
 
     // Glass: a faint reflection over the upper face.
-    // The glass's outline never changes: intersect the two ellipses once.
-    static const QPainterPath glass = [] {
-        QPainterPath faceArea;
-        faceArea.addEllipse(QPointF(0, 0), FaceRadius, FaceRadius);
-        QPainterPath reflection;
-        reflection.addEllipse(QRectF(-72, -86, 144, 92));
-        return reflection.intersected(faceArea);
-    }();
     QLinearGradient glare(0, -86, 0, 6);
     glare.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF, 38));
     glare.setColorAt(1.0, QColor(0xFF, 0xFF, 0xFF, 0));
-    p.fillPath(glass, glare);
+    p.fillPath(glassOutline(), glare);
 
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 3.0));
