@@ -332,7 +332,7 @@ void Form1::applyPictures(PicturePreloader &pictures)
         const QStringList files = pictureFiles(design);
         if (files.isEmpty())
             continue;
-        QWidget *control = findChild<QWidget *>(latin1(design.name));
+        QWidget *control = designed(design.name);
         if (auto *box = qobject_cast<PictureBox *>(control)) {
             box->setPicture(pictures.picture(files.first()));
         } else if (auto *button = qobject_cast<GraphicButton *>(control)) {
@@ -347,15 +347,16 @@ Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
+    m_designed.reserve(form1Controls().size());
     for (const ControlDesign &design : form1Controls())
-        createControl(design, this);
+        m_designed.insert(QLatin1String(design.name), createControl(design, this));
 
-    auto lamp = [this](const char *name) { return findChild<LedIndicator *>(QLatin1String(name)); };
-    auto combo = [this](const char *name) { return findChild<QComboBox *>(QLatin1String(name)); };
-    auto label = [this](const char *name) { return findChild<ClickableLabel *>(QLatin1String(name)); };
-    auto button = [this](const char *name) { return findChild<GraphicButton *>(QLatin1String(name)); };
-    auto image = [this](const char *name) { return findChild<PictureBox *>(QLatin1String(name)); };
-    auto dial = [this](const char *name) { return findChild<DialGauge *>(QLatin1String(name)); };
+    auto lamp = [this](const char *name) { return designed<LedIndicator>(name); };
+    auto combo = [this](const char *name) { return designed<QComboBox>(name); };
+    auto label = [this](const char *name) { return designed<ClickableLabel>(name); };
+    auto button = [this](const char *name) { return designed<GraphicButton>(name); };
+    auto image = [this](const char *name) { return designed<PictureBox>(name); };
+    auto dial = [this](const char *name) { return designed<DialGauge>(name); };
 
     OldP = lamp("OldP"); OldLTR = lamp("OldLTR"); OldFLT = lamp("OldFLT"); OldHWY = lamp("OldHWY"); OldTRAC = lamp("OldTRAC");
     NewP = lamp("NewP"); NewLTR = lamp("NewLTR"); NewFLT = lamp("NewFLT"); NewHWY = lamp("NewHWY"); NewTRAC = lamp("NewTRAC");
@@ -381,14 +382,14 @@ void Form1::buildControls()
     WheelImageNew = image("WheelImageNew"); TireImageNew = image("TireImageNew");
     WidthImageNew = image("WidthImageNew"); TreadImageNew = image("TreadImageNew");
     SpedoOld = dial("SpedoOld"); SpedoNew = dial("SpedoNew"); TachOld = dial("TachOld"); TachNew = dial("TachNew");
-    OldSpeedBox = findChild<SevenSegmentDisplay *>(QStringLiteral("OldSpeedBox"));
-    NewSpeedBox = findChild<SevenSegmentDisplay *>(QStringLiteral("NewSpeedBox"));
-    OldRatioBox = findChild<QLineEdit *>(QStringLiteral("OldRatioBox"));
-    NewRatioBox = findChild<QLineEdit *>(QStringLiteral("NewRatioBox"));
-    WarningBox = findChild<RichTextBox *>(QStringLiteral("WarningBox"));
-    WarningBox2 = findChild<RichTextBox *>(QStringLiteral("WarningBox2"));
-    Grid = findChild<ComparisonGrid *>(QStringLiteral("Grid"));
-    Frame1 = findChild<PlainFrame *>(QStringLiteral("Frame1"));
+    OldSpeedBox = designed<SevenSegmentDisplay>("OldSpeedBox");
+    NewSpeedBox = designed<SevenSegmentDisplay>("NewSpeedBox");
+    OldRatioBox = designed<QLineEdit>("OldRatioBox");
+    NewRatioBox = designed<QLineEdit>("NewRatioBox");
+    WarningBox = designed<RichTextBox>("WarningBox");
+    WarningBox2 = designed<RichTextBox>("WarningBox2");
+    Grid = designed<ComparisonGrid>("Grid");
+    Frame1 = designed<PlainFrame>("Frame1");
 
     // The pictures and the labels the user clicks show a hand.
     for (QWidget *clickable : std::initializer_list<QWidget *>{Image1, Image3, CYAbox, TireWidthNewBox, RatioNewBox,
@@ -402,11 +403,11 @@ void Form1::applyStackingAndTabOrder()
     // controls are raised last and so lie above every lightweight one.
     for (const QList<const char *> *order : {&lightweightStackingOrder(), &windowedStackingOrder()}) {
         for (auto it = order->crbegin(); it != order->crend(); ++it)
-            findChild<QWidget *>(QLatin1String(*it))->raise();
+            designed(*it)->raise();
     }
     const QList<const char *> &tabs = tabOrder();
     for (qsizetype i = 0; i + 1 < tabs.size(); ++i)
-        setTabOrder(findChild<QWidget *>(QLatin1String(tabs[i])), findChild<QWidget *>(QLatin1String(tabs[i + 1])));
+        setTabOrder(designed(tabs[i]), designed(tabs[i + 1]));
 }
 
 void Form1::connectHandlers()

@@ -5,6 +5,8 @@
 #include "sizes/tiresize.h"
 #include "preparedimage.h"
 
+#include <QHash>
+#include <QLatin1String>
 #include <QPixmap>
 #include <QWidget>
 
@@ -143,6 +145,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // The designed control of that name, of that class (null for another class).
+    template<class T = QWidget>
+    T *designed(const char *name) const
+    {
+        return qobject_cast<T *>(m_designed.value(QLatin1String(name)));
+    }
     void buildControls();
     void applyPictures(PicturePreloader &pictures);
     void applyStackingAndTabOrder();
@@ -163,6 +171,8 @@ private:
     SizeEntry newEntry() const;
 
     SizeData m_data;
+    // The designed controls by their names (which live as long as the program).
+    QHash<QLatin1String, QWidget *> m_designed;
     TireDimensions m_oldTire;
     TireDimensions m_newTire;
     bool m_inhibitEvents = false;
