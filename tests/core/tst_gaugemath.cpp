@@ -1,5 +1,6 @@
 #include "display/gaugemath.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -14,6 +15,7 @@ private slots:
     void actualSpeedFollowsDiameters();
     void numericRatioTexts_data();
     void numericRatioTexts();
+    void numericRatioAgreesWithItsRule();
     void tachometerWorkedExamples_data();
     void tachometerWorkedExamples();
     void tachometerStaysFinite_data();
@@ -105,6 +107,38 @@ void TestGaugeMath::numericRatioTexts()
     const double read = leadingNumber(text);
     QVERIFY(std::isfinite(read));
     QCOMPARE(read, value);
+}
+
+// Every text of up to six characters drawn from blanks, signs, the point,
+// digits, an exponent mark and a letter is numeric exactly when the rule, written
+// as a regular expression, says so: optional blanks, an optional sign, digits
+// with at most one point (at least one digit), an optional exponent with digits,
+// optional blanks.
+void TestGaugeMath::numericRatioAgreesWithItsRule()
+{
+    const QRegularExpression rule(
+        QStringLiteral("\\A[ \\t\\r\\n]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t\\r\\n]*\\z"));
+    const QString alphabet = QStringLiteral(" +-.07ex");
+    QList<QString> texts{QString()};
+    int numeric = 0;
+    for (int length = 1; length <= 6; ++length) {
+        QList<QString> longer;
+        longer.reserve(texts.size() * alphabet.size());
+        for (const QString &text : std::as_const(texts)) {
+            if (text.size() != length - 1)
+                continue;
+            for (const QChar c : alphabet)
+                longer.append(text + c);
+        }
+        for (const QString &text : std::as_const(longer)) {
+            const bool expected = rule.match(text).hasMatch();
+            if (isNumericRatio(text) != expected)
+                QFAIL(qPrintable(QStringLiteral("\"%1\": expected %2").arg(text).arg(expected)));
+            numeric += expected;
+        }
+        texts = longer;
+    }
+    QVERIFY(numeric > 1000);
 }
 
 void TestGaugeMath::tachometerWorkedExamples_data()

@@ -3,8 +3,6 @@
 #include "sizes/numeric.h"
 #include "units.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 
@@ -48,9 +46,37 @@ int actualSpeed(float newDiameter, float oldDiameter, int indicated)
 
 bool isNumericRatio(const QString &text)
 {
-    static const QRegularExpression numeric(
-        QStringLiteral("\\A[ \\t\\r\\n]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t\\r\\n]*\\z"));
-    return numeric.match(text).hasMatch();
+    // Read by hand: the window asks this while it is first built, where
+    // compiling a regular expression would cost more than the reading.
+    const qsizetype end = text.size();
+    qsizetype at = 0;
+    const auto skip = [&text, end, &at](bool (*kind)(QChar)) {
+        const qsizetype from = at;
+        while (at < end && kind(text.at(at)))
+            ++at;
+        return at - from;
+    };
+    const auto sign = [&text, end, &at] {
+        if (at < end && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-')))
+            ++at;
+    };
+    skip(isBlank);
+    sign();
+    qsizetype digits = skip(isAsciiDigit);
+    if (at < end && text.at(at) == QLatin1Char('.')) {
+        ++at;
+        digits += skip(isAsciiDigit);
+    }
+    if (digits == 0)
+        return false;
+    if (at < end && (text.at(at) == QLatin1Char('e') || text.at(at) == QLatin1Char('E'))) {
+        ++at;
+        sign();
+        if (skip(isAsciiDigit) == 0)
+            return false;
+    }
+    skip(isBlank);
+    return at == end;
 }
 
 double leadingNumber(const QString &text)
