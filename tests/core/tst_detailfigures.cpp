@@ -112,6 +112,8 @@ private slots:
         QTest::newRow("a number stays with its unit")
             << "within 1/4 inch (6.35 mm)." << 21 << "within 1/4 inch\n(6.35 mm).";
         QTest::newRow("a speed and its unit") << "at 88 km/h, the" << 8 << "at\n88 km/h,\nthe";
+        QTest::newRow("revolutions and a fraction of an inch")
+            << "original 859 rev/mi, within 1/4 inch" << 12 << "original\n859 rev/mi,\nwithin\n1/4 inch";
         QTest::newRow("a number and its unit longer than a line")
             << "over 12,000 miles" << 8 << "over\n12,000 miles";
         QTest::newRow("a unit not after a number breaks like any word") << "ab mm" << 4 << "ab\nmm";

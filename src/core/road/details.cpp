@@ -92,9 +92,10 @@ namespace {
 // A unit the figures' sentences write after a number ("6.35 mm", "55 mph").
 bool isUnitWord(const QString &word)
 {
-    static const QStringList units = {QStringLiteral("mm"),  QStringLiteral("km"), QStringLiteral("km/h"),
-                                      QStringLiteral("mph"), QStringLiteral("rpm"), QStringLiteral("kg"),
-                                      QStringLiteral("lb"),  QStringLiteral("miles")};
+    static const QStringList units = {QStringLiteral("mm"),     QStringLiteral("inch"), QStringLiteral("km"),
+                                      QStringLiteral("miles"),  QStringLiteral("km/h"), QStringLiteral("mph"),
+                                      QStringLiteral("rev/mi"), QStringLiteral("rpm"),  QStringLiteral("kg"),
+                                      QStringLiteral("lb")};
     QString bare = word;
     while (!bare.isEmpty() && QStringLiteral(",.;:)").contains(bare.back()))
         bare.chop(1);
