@@ -318,8 +318,9 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     applyPictures(pictures);
     // The stretched pictures of the first frame are scaled while the window is shown.
     QList<PictureBox *> shown;
-    for (PictureBox *box : findChildren<PictureBox *>()) {
-        if (!box->isHidden())
+    for (const ControlDesign &design : form1Controls()) {
+        auto *box = designed<PictureBox>(design.name);
+        if (box && !box->isHidden())
             shown.append(box);
     }
     PictureBox::prepareScaled(shown);
