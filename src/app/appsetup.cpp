@@ -1,11 +1,13 @@
 #include "appsetup.h"
 
 #include "fonts.h"
+#include "pictures.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPixmap>
 #include <QThread>
 
 #include <memory>
@@ -51,9 +53,11 @@ void setUpApplication(QApplication &app)
         .arg(Version::Major).arg(Version::Minor).arg(Version::Revision));
     QApplication::setDesktopFileName(QStringLiteral("rimwise"));
     QApplication::setFont(designFont(arial(), 12));
-    const QIcon icon(QStringLiteral(":/pictures/icon.png"));
+    // Made from the pixels compiled in beside the picture: reading the PNG file
+    // would load every image format plugin before the window's first frame.
+    const QPixmap icon = QPixmap::fromImage(readPicture(QStringLiteral("icon.png"), 1.0));
     if (!icon.isNull())
-        app.setWindowIcon(icon);
+        app.setWindowIcon(QIcon(icon));
 }
 
 } // namespace Rimwise

@@ -15,8 +15,10 @@
 #include "richtextbox.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLineEdit>
 #include <QResource>
 
@@ -46,6 +48,14 @@ bool hasKind(const QWidget *w, ControlKind kind)
     return false;
 }
 
+// Whether an image format plugin has been loaded into this process (the reader
+// of a picture file loads them all when it first looks at a file's format).
+bool imagePluginsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 int stackIndex(const QWidget *form, const char *name)
 {
     const QWidget *w = control<QWidget>(form, name);
@@ -62,6 +72,7 @@ private slots:
     void initTestCase()
     {
         setUpApplication(*qApp);
+        m_imagePluginsAfterSetUp = imagePluginsLoaded();
         installTestEnding();
     }
 
@@ -162,6 +173,24 @@ private slots:
             QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
             QVERIFY2(pixelsOf(picture) == pixels.data() + 16, design.name);
         }
+    }
+
+    void windowIconIsTheCompiledInPixels()
+    {
+        // The window icon comes from the pixels compiled in beside it, so that the
+        // start reads no PNG file (which loads every image format plugin): the
+        // same picture as the PNG decoded.
+        QVERIFY(!m_imagePluginsAfterSetUp);
+        const QResource pixels(picturePixelsPath(QStringLiteral("icon.png")));
+        QVERIFY(pixels.isValid());
+        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+        const QImage shown = icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(premultiplied);
+        const QImage png = QImage(QStringLiteral(":/pictures/icon.png")).convertToFormat(premultiplied);
+        QCOMPARE(png.size(), QSize(32, 32));
+        QCOMPARE(shown, png);
     }
 
     void designFontsAndColours()
@@ -295,6 +324,9 @@ private slots:
         // The advice box's pale yellow.
         QCOMPARE(pixel(240, 508), QColor(0xFF, 0xFF, 0x80));
     }
+
+private:
+    bool m_imagePluginsAfterSetUp = true;
 };
 
 QTEST_MAIN(TestForm1Layout)
