@@ -10,7 +10,9 @@ int main(int argc, char *argv[])
     // any GUI application exists, so no display is ever needed for it.
     if (argc > 1)
         return Rimwise::Cli::run(argc, argv);
+    Rimwise::WindowSystemCheck windowSystem;
     QApplication app(argc, argv);
+    windowSystem.done();
     Rimwise::setUpApplication(app);
     return Rimwise::Main();
 }

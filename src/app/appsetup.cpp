@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QThread>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace Rimwise {
@@ -35,7 +37,46 @@ void startReadingFonts()
     });
 }
 
+QtMessageHandler &handlerBeforeCheck()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+// Qt ends a start it cannot give a window system with a fatal message, which
+// aborts the program (and leaves a core dump). Everything else goes to the
+// handler there was before.
+void windowSystemMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        handlerBeforeCheck()(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n\nrimwise: the window cannot be opened here. Sizes can be compared without a "
+                         "display on the command line: rimwise --help\n",
+                 qPrintable(message.trimmed()));
+    // The application is half made: end without running any of its clean-up.
+    std::_Exit(1);
+}
+
 } // namespace
+
+WindowSystemCheck::WindowSystemCheck()
+{
+    handlerBeforeCheck() = qInstallMessageHandler(windowSystemMessage);
+}
+
+WindowSystemCheck::~WindowSystemCheck()
+{
+    done();
+}
+
+void WindowSystemCheck::done()
+{
+    if (m_active)
+        qInstallMessageHandler(handlerBeforeCheck());
+    m_active = false;
+}
 
 void waitForFontReading()
 {

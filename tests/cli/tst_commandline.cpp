@@ -1,6 +1,7 @@
 // The command line as a user runs it: the built program in its own process,
 // with no display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset),
-// its output, error messages and exit statuses.
+// its output, error messages and exit statuses; and the window started where
+// there is no display to open it on.
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,27 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.csv"));
+    }
+
+    // Without any window system to reach, the window's start says so, points to
+    // the command line and ends with status 1, where Qt alone would abort.
+    void windowWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::newRow("no display at all") << args({"XDG_SESSION_TYPE="});
+        QTest::newRow("a display that cannot be reached") << args({"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"});
+        QTest::newRow("no such platform") << args({"QT_QPA_PLATFORM=nosuch"});
+    }
+
+    void windowWithoutADisplay()
+    {
+        QFETCH(QStringList, variables);
+        const Run run = rimwise({}, variables);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.endsWith("rimwise: the window cannot be opened here. Sizes can be compared without a "
+                                  "display on the command line: rimwise --help\n"),
+                 run.err.constData());
     }
 
     void errors_data()
