@@ -10,8 +10,8 @@ void setUpApplication(QApplication &app);
 
 // While it lives (from before the application is made until done()), a start
 // with no window system to reach (no display, or no platform plugin that
-// loads) ends with Qt's own message, a line on the command line that works
-// without a display, and exit status 1, instead of Qt's abort.
+// loads) ends with Qt's own message, a pointer to the command line (which needs
+// no display) and exit status 1, instead of Qt's abort.
 class WindowSystemCheck
 {
 public:
