@@ -125,8 +125,6 @@ void TestGaugeMath::numericRatioAgreesWithItsRule()
         QList<QString> longer;
         longer.reserve(texts.size() * alphabet.size());
         for (const QString &text : std::as_const(texts)) {
-            if (text.size() != length - 1)
-                continue;
             for (const QChar c : alphabet)
                 longer.append(text + c);
         }
