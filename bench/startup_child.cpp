@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -55,6 +56,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
+        // Other threads deliver events too (the window's helpers, the font
+        // reading); only the main thread's passes are counted, and only by it.
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
         ++m_depth;
         if (receiver == m_window && event->type() == QEvent::Paint)
             m_painted = true;
