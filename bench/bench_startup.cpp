@@ -1,7 +1,8 @@
 // Start-up time and peak memory of Rimwise beside a bare Qt window of the same
 // size. Runs bench_startup_child as separate processes, alternately
 // (bare, rimwise, bare, rimwise, ...), each timed from just before
-// posix_spawn to the child's "FRAME" line printed after its first frame.
+// posix_spawn to the child's "FRAME" line printed after its first frame. A child
+// that prints no frame within 30 s is ended, and that run counts as failed.
 //
 //   bench_startup [--runs N] [--child PATH] [--verbose]
 //   bench_startup --against PATH [--runs N]
@@ -21,13 +22,16 @@
 
 #include "benchstats.h"
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,7 +83,23 @@ Run runChild(const std::string &child, const char *mode)
     char buffer[256];
     ssize_t got = 0;
     double frameMs = -1;
-    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
+    // A child that never shows its frame would hold up the whole benchmark: after
+    // a generous limit it is ended and the run counts as failed.
+    const auto limit = begin + std::chrono::seconds(30);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());
+        pollfd readable {fds[0], POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&readable, 1, int(left.count())) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            std::fprintf(stderr, "%s %s: no frame within 30 s, ended\n", child.c_str(), mode);
+            kill(pid, SIGKILL);
+            break;
+        }
+        got = read(fds[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
         output.append(buffer, size_t(got));
         const size_t frame = output.find("FRAME");
         if (frameMs < 0 && frame != std::string::npos && output.find('\n', frame) != std::string::npos)
