@@ -85,7 +85,8 @@ Run runChild(const std::string &child, const char *mode)
     double frameMs = -1;
     // A child that never shows its frame would hold up the whole benchmark: after
     // a generous limit it is ended and the run counts as failed.
-    const auto limit = begin + std::chrono::seconds(30);
+    constexpr int limitSeconds = 30;
+    const auto limit = begin + std::chrono::seconds(limitSeconds);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());
         pollfd readable {fds[0], POLLIN, 0};
@@ -93,7 +94,7 @@ Run runChild(const std::string &child, const char *mode)
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0) {
-            std::fprintf(stderr, "%s %s: no frame within 30 s, ended\n", child.c_str(), mode);
+            std::fprintf(stderr, "%s %s: no frame within %d s, ended\n", child.c_str(), mode, limitSeconds);
             kill(pid, SIGKILL);
             break;
         }
