@@ -30,6 +30,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -37,6 +38,11 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace Rimwise {
 
@@ -54,6 +60,31 @@ namespace {
 const QColor DesignBackground(0xC0, 0xC0, 0xC0);
 // The tachometers' scale ends at 10,000 revolutions per minute.
 constexpr double HighestEngineThousands = 10;
+
+// Sizes the backing store of a window already made and brings its memory in at
+// once. Left to the first paint, each of its pages (some 700 at scale factor 1)
+// would fault in as the background is drawn, a few microseconds apiece on a
+// virtual machine, on the way to the first frame.
+void prepareBackingStore(QWidget *window)
+{
+    QBackingStore *store = window->backingStore();
+    if (!store)
+        return;
+    store->resize(window->size());
+    store->beginPaint(QRegion(window->rect()));
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    QPaintDevice *device = store->paintDevice();
+    if (device && device->devType() == QInternal::Image) {
+        const auto *image = static_cast<const QImage *>(device);
+        const auto page = quintptr(sysconf(_SC_PAGESIZE));
+        const auto begin = quintptr(image->constBits()) & ~(page - 1);
+        const auto end = quintptr(image->constBits()) + quintptr(image->sizeInBytes());
+        // Older kernels refuse the request; the pages then fault in as before.
+        madvise(reinterpret_cast<void *>(begin), size_t(end - begin), MADV_POPULATE_WRITE);
+    }
+#endif
+    store->endPaint();
+}
 
 void traceStep(const char *procedure)
 {
@@ -303,6 +334,9 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, DesignBackground);
     setPalette(palette);
+    // Made now, so that the backing store is ready before the controls are built.
+    create();
+    prepareBackingStore(this);
 
     buildControls();
     applyStackingAndTabOrder();

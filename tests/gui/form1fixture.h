@@ -8,9 +8,11 @@
 #include "sizes/sizedata.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QTest>
 
@@ -69,6 +71,24 @@ inline int pixelsThatDiffer(const QImage &frame, const QImage &picture, const QR
             if (frame.pixel(x, y) != picture.pixel(x, y))
                 ++differ;
     return differ;
+}
+
+// The window's first frame as it goes to the screen (the backing store's pixels,
+// on this platform an image) against the window drawn anew: the whole window, at
+// every device pixel. The backing store is made, at the window's size, before
+// the window is shown.
+inline void checkFirstFrameIsTheWholeWindow()
+{
+    auto form = startedWindow();
+    QVERIFY(form->backingStore());
+    QCOMPARE(form->backingStore()->size(), form->size());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QImage drawn = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPaintDevice *device = form->backingStore()->paintDevice();
+    QVERIFY(device && device->devType() == QInternal::Image);
+    const auto *shown = static_cast<const QImage *>(device);
+    QTRY_COMPARE(shown->convertToFormat(QImage::Format_RGB32), drawn);
 }
 
 } // namespace Rimwise::TestSupport

@@ -78,6 +78,8 @@ private slots:
         checkInvariants(w);
     }
 
+    void firstFrameIsTheWholeWindow() { checkFirstFrameIsTheWholeWindow(); }
+
     void refreshCycleOrder()
     {
         Window w;

@@ -89,6 +89,8 @@ private slots:
         QCOMPARE(pixelsThatDiffer(frame, metal, QRect(400, 2, 200, 12)), 0);
     }
 
+    void firstFrameIsTheWholeWindow() { checkFirstFrameIsTheWholeWindow(); }
+
     void savedPictureHasTheScreensPixels()
     {
         auto form = startedWindow();
