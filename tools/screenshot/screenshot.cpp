@@ -3,13 +3,15 @@
 //
 //   screenshot [--details] OUTDIR [SIZING_TXT]
 //
-// Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png
-// and details-window.png; with --details only the last. On a screen of another
+// Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png,
+// equivalents.png and details-window.png; with --details only the last. On a screen of another
 // device pixel ratio each name ends in it: @2x for QT_SCALE_FACTOR=2, @1.5x for
 // 1.5. On the offscreen platform the windows are shown on a screen of 3840 x 2400
 // pixels, room enough for every window at any of these scales (its own screen is
 // 800 x 800).
 #include "detailswindow.h"
+#include "equivalentsmodel.h"
+#include "equivalentswindow.h"
 #include "galleries.h"
 #include "appsetup.h"
 #include "form1.h"
@@ -19,7 +21,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +96,28 @@ int main(int argc, char *argv[])
         QTest::qWait(20);
         ok &= save(info, "info-dialog");
         info.hide();
+
+        // The finder for the original: sizes within 5 % on 16" rims.
+        form.showEquivalents();
+        EquivalentsWindow *finder = form.equivalentsWindow();
+        finder->findChild<QDoubleSpinBox *>(QStringLiteral("WithinBox"))->setValue(5);
+        auto *rims = finder->findChild<QComboBox *>(QStringLiteral("RimFilter"));
+        rims->setCurrentIndex(rims->findText(QStringLiteral("16")));
+        if (!QTest::qWaitForWindowExposed(finder))
+            return 1;
+        // Scrolled to the first size 2 % away, so that the tinted rows beyond 3 % show.
+        QTableView *table = finder->table();
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex change = table->model()->index(row, EquivalentsModel::ChangeColumn);
+            const QString text = change.data().toString().remove(QLatin1Char('%'));
+            if (qAbs(text.toDouble()) >= 2.0) {
+                table->scrollTo(change, QAbstractItemView::PositionAtTop);
+                break;
+            }
+        }
+        QTest::qWait(50);
+        ok &= save(*finder, "equivalents");
+        finder->hide();
     }
 
     // The details of a change to two sizes wider, with a final drive typed in the
