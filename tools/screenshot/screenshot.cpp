@@ -4,11 +4,11 @@
 //   screenshot [--details] OUTDIR [SIZING_TXT]
 //
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png,
-// equivalents.png and details-window.png; with --details only the last. On a screen of another
-// device pixel ratio each name ends in it: @2x for QT_SCALE_FACTOR=2, @1.5x for
-// 1.5. On the offscreen platform the windows are shown on a screen of 3840 x 2400
-// pixels, room enough for every window at any of these scales (its own screen is
-// 800 x 800).
+// equivalents.png and details-window.png; with --details only the last. On a
+// screen of another device pixel ratio each name ends in it: @2x for
+// QT_SCALE_FACTOR=2, @1.5x for 1.5. On the offscreen platform the windows are
+// shown on a screen of 3840 x 2400 pixels, room enough for every window at any of
+// these scales (its own screen is 800 x 800).
 #include "detailswindow.h"
 #include "equivalentsmodel.h"
 #include "equivalentswindow.h"
@@ -109,8 +109,7 @@ int main(int argc, char *argv[])
         QTableView *table = finder->table();
         for (int row = 0; row < table->model()->rowCount(); ++row) {
             const QModelIndex change = table->model()->index(row, EquivalentsModel::ChangeColumn);
-            const QString text = change.data().toString().remove(QLatin1Char('%'));
-            if (qAbs(text.toDouble()) >= 2.0) {
+            if (change.data(EquivalentsModel::SortRole).toDouble() >= 2.0) {
                 table->scrollTo(change, QAbstractItemView::PositionAtTop);
                 break;
             }
