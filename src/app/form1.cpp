@@ -39,6 +39,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #include <unistd.h>
@@ -1073,9 +1075,27 @@ void Form1::paintEvent(QPaintEvent *event)
     // The source rectangle is in the picture's own pixels: twice as many for a
     // picture drawn for a high-density screen.
     const qreal ratio = m_background.devicePixelRatio();
-    const QRectF exposed(event->rect());
-    painter.drawPixmap(exposed, m_background,
-                       QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
+    const auto drawPart = [&](const QRect &part) {
+        const QRectF exposed(part);
+        painter.drawPixmap(exposed, m_background, QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
+    };
+    // What the window paints is the exposed area less the opaque controls over
+    // it, often many rectangles. Through such a region Qt's raster engine blends
+    // the picture span by span and hands the longer runs to its thread pool,
+    // waking it and waiting for it each time; clipped to one rectangle at a time
+    // it copies the picture line by line. A rectangle covers whole device pixels
+    // only at a whole-number pixel ratio: at any other, rectangles clipped one by
+    // one could leave a line of pixels between them, so the picture is drawn once.
+    const QRegion region = event->region();
+    const qreal pixelRatio = devicePixelRatioF();
+    if (region.rectCount() > 1 && pixelRatio == std::floor(pixelRatio)) {
+        for (const QRect &part : region) {
+            painter.setClipRect(part);
+            drawPart(part);
+        }
+    } else {
+        drawPart(event->rect());
+    }
 }
 
 void Form1::closeEvent(QCloseEvent *event)

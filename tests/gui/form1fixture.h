@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +72,42 @@ inline int pixelsThatDiffer(const QImage &frame, const QImage &picture, const QR
             if (frame.pixel(x, y) != picture.pixel(x, y))
                 ++differ;
     return differ;
+}
+
+// The brushed metal in the window's first frame as it goes to the screen, read
+// everywhere no control covers the window: how many device pixels there differ
+// from the picture's own pixel at the same place (the picture is drawn one
+// device pixel to one of its own). The window paints the metal around its
+// opaque controls, a region of many rectangles; a line left out between two of
+// them shows here. The area compared is returned too, so that a test can see it
+// is not empty.
+struct UncoveredBackground
+{
+    qint64 devicePixels = 0;
+    int differ = 0;
+};
+
+inline UncoveredBackground checkUncoveredBackground(QWidget *form, const QImage &picture)
+{
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form))
+        return {};
+    const auto *shown = static_cast<const QImage *>(form->backingStore()->paintDevice());
+    const QImage frame = shown->convertToFormat(QImage::Format_RGB32);
+    const int ratio = qRound(form->devicePixelRatioF());
+    QRegion uncovered(form->rect());
+    for (const QObject *child : form->children()) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (widget && !widget->isWindow() && widget->isVisibleTo(form))
+            uncovered -= widget->geometry();
+    }
+    UncoveredBackground result;
+    for (const QRect &part : uncovered) {
+        const QRect device(part.topLeft() * ratio, part.size() * ratio);
+        result.devicePixels += qint64(device.width()) * device.height();
+        result.differ += pixelsThatDiffer(frame, picture, device);
+    }
+    return result;
 }
 
 // The window's first frame as it goes to the screen (the backing store's pixels,

@@ -149,6 +149,16 @@ private slots:
         QCOMPARE(pixelsThatDiffer(frame, metal, QRect(200, 1, 100, 6)), 0);
     }
 
+    void backgroundShowsWhereverNoControlCoversIt()
+    {
+        auto form = startedWindow();
+        const QImage metal = QImage(QStringLiteral(":/pictures/background.jpg")).convertToFormat(QImage::Format_RGB32);
+        const UncoveredBackground background = checkUncoveredBackground(form.get(), metal);
+        // The gaps between the controls, the title strip and the margins.
+        QVERIFY2(background.devicePixels > 20000, QByteArray::number(background.devicePixels));
+        QCOMPARE(background.differ, 0);
+    }
+
     void firstFramePicturesAreTheCompiledInPixels()
     {
         // At one pixel to a pixel, every picture of the window is shown from the

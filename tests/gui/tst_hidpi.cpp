@@ -89,6 +89,15 @@ private slots:
         QCOMPARE(pixelsThatDiffer(frame, metal, QRect(400, 2, 200, 12)), 0);
     }
 
+    void backgroundShowsWhereverNoControlCoversIt()
+    {
+        auto form = startedWindow();
+        const UncoveredBackground background
+            = checkUncoveredBackground(form.get(), resourceImage(QStringLiteral(":/pictures/background@2x.jpg")));
+        QVERIFY2(background.devicePixels > 4 * 20000, QByteArray::number(background.devicePixels));
+        QCOMPARE(background.differ, 0);
+    }
+
     void firstFrameIsTheWholeWindow() { checkFirstFrameIsTheWholeWindow(); }
 
     void savedPictureHasTheScreensPixels()
