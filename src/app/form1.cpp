@@ -1086,10 +1086,9 @@ void Form1::paintEvent(QPaintEvent *event)
     // it copies the picture line by line. A rectangle covers whole device pixels
     // only at a whole-number pixel ratio: at any other, rectangles clipped one by
     // one could leave a line of pixels between them, so the picture is drawn once.
-    const QRegion region = event->region();
     const qreal pixelRatio = devicePixelRatioF();
-    if (region.rectCount() > 1 && pixelRatio == std::floor(pixelRatio)) {
-        for (const QRect &part : region) {
+    if (pixelRatio == std::floor(pixelRatio)) {
+        for (const QRect &part : event->region()) {
             painter.setClipRect(part);
             drawPart(part);
         }
