@@ -84,6 +84,11 @@ void waitForFontReading()
         fontReader()->wait();
 }
 
+bool fontReadingDone()
+{
+    return !fontReader() || fontReader()->isFinished();
+}
+
 void setUpApplication(QApplication &app)
 {
     startReadingFonts();

@@ -32,4 +32,7 @@ private:
 // for it first; the program itself never does.
 void waitForFontReading();
 
+// Whether that reading is over (or was never started).
+bool fontReadingDone();
+
 } // namespace Rimwise

@@ -63,6 +63,21 @@ const QColor DesignBackground(0xC0, 0xC0, 0xC0);
 // The tachometers' scale ends at 10,000 revolutions per minute.
 constexpr double HighestEngineThousands = 10;
 
+// Reads one byte of each page from first up to end, 16 pages at a time, for as
+// long as the font configuration is still being read. A virtual machine whose
+// hypervisor shadows the guest's page tables traps at the first touch of each
+// page even when the page is already in memory (about 5 microseconds a page
+// here); until the fonts have been read the window's first control that
+// measures text would wait for them anyway. Pages left are touched as before.
+void touchPagesWhileFontsAreRead(quintptr first, quintptr end, quintptr page)
+{
+    volatile unsigned char sum = 0;
+    for (quintptr at = first; at < end && !fontReadingDone();) {
+        for (int i = 0; i < 16 && at < end; ++i, at += page)
+            sum += *reinterpret_cast<const unsigned char *>(at);
+    }
+}
+
 // Sizes the backing store of a window already made and brings its memory in at
 // once. Left to the first paint, each of its pages (some 700 at scale factor 1)
 // would fault in as the background is drawn, a few microseconds apiece on a
@@ -82,7 +97,8 @@ void prepareBackingStore(QWidget *window)
         const auto begin = quintptr(image->constBits()) & ~(page - 1);
         const auto end = quintptr(image->constBits()) + quintptr(image->sizeInBytes());
         // Older kernels refuse the request; the pages then fault in as before.
-        madvise(reinterpret_cast<void *>(begin), size_t(end - begin), MADV_POPULATE_WRITE);
+        if (madvise(reinterpret_cast<void *>(begin), size_t(end - begin), MADV_POPULATE_WRITE) == 0)
+            touchPagesWhileFontsAreRead(quintptr(image->constBits()), end, page);
     }
 #endif
     store->endPaint();
