@@ -63,19 +63,29 @@ const QColor DesignBackground(0xC0, 0xC0, 0xC0);
 // The tachometers' scale ends at 10,000 revolutions per minute.
 constexpr double HighestEngineThousands = 10;
 
-// Reads one byte of each page from first up to end, 16 pages at a time, for as
-// long as the font configuration is still being read. A virtual machine whose
-// hypervisor shadows the guest's page tables traps at the first touch of each
-// page even when the page is already in memory (about 5 microseconds a page
-// here); until the fonts have been read the window's first control that
-// measures text would wait for them anyway. Pages left are touched as before.
-void touchPagesWhileFontsAreRead(quintptr first, quintptr end, quintptr page)
+// Reads one byte of each page of the data, 16 pages at a time, for as long as
+// keepGoing() holds. A virtual machine whose hypervisor shadows the guest's page
+// tables traps at the first touch of each page of a process even when the page
+// is already in memory (about 5 microseconds a page here); once one thread has
+// touched a page, every thread of the process reads and writes it freely.
+template<typename KeepGoing>
+void touchPages(const uchar *data, qsizetype size, KeepGoing keepGoing)
 {
+#ifdef Q_OS_LINUX
+    const auto page = qsizetype(sysconf(_SC_PAGESIZE));
     volatile unsigned char sum = 0;
-    for (quintptr at = first; at < end && !fontReadingDone();) {
-        for (int i = 0; i < 16 && at < end; ++i, at += page)
-            sum += *reinterpret_cast<const unsigned char *>(at);
+    for (qsizetype at = 0; at < size && keepGoing();) {
+        for (int i = 0; i < 16 && at < size; ++i, at += page)
+            sum += data[at];
     }
+    // The last page, where the data do not begin at the start of a page.
+    if (size > 0 && keepGoing())
+        sum += data[size - 1];
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+    Q_UNUSED(keepGoing);
+#endif
 }
 
 // Sizes the backing store of a window already made and brings its memory in at
@@ -97,8 +107,11 @@ void prepareBackingStore(QWidget *window)
         const auto begin = quintptr(image->constBits()) & ~(page - 1);
         const auto end = quintptr(image->constBits()) + quintptr(image->sizeInBytes());
         // Older kernels refuse the request; the pages then fault in as before.
+        // Until the fonts have been read, the window's first control that
+        // measures text would wait for them: meanwhile the pages are touched
+        // here rather than by the first paint (which touches those left).
         if (madvise(reinterpret_cast<void *>(begin), size_t(end - begin), MADV_POPULATE_WRITE) == 0)
-            touchPagesWhileFontsAreRead(quintptr(image->constBits()), end, page);
+            touchPages(image->constBits(), image->sizeInBytes(), [] { return !fontReadingDone(); });
     }
 #endif
     store->endPaint();
@@ -331,15 +344,18 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
       m_data(data)
 {
     // The pictures decode on a second thread while the controls are built and
-    // the load step runs; they are put in place at the end. The background, the
-    // one large picture still decoded, waits until the fonts have been read, so
-    // that it does not take a core from the font reading the controls wait for,
-    // and is taken by the first paint.
+    // the load step runs; they are put in place at the end. The background (3 MB
+    // of compiled-in pixels at one pixel to a pixel, decoded on high-density
+    // screens) is made ready on another thread once the fonts have been read,
+    // so that it does not take a core from the font reading the controls wait
+    // for: its pages are touched there rather than by the first paint, which
+    // takes it.
     PicturePreloader pictures(windowPictureFiles());
     m_backgroundComing = PreparedImage::start(QList<qreal>{pictureDensity()}, [](qreal density) {
         waitForFontReading();
         QImage image = readPicture(BackgroundPicture, density);
         convertForScreen(image);
+        touchPages(image.constBits(), image.sizeInBytes(), [] { return true; });
         return image;
     }).constFirst();
 

@@ -74,6 +74,11 @@ private slots:
         setUpApplication(*qApp);
         m_imagePluginsAfterSetUp = imagePluginsLoaded();
         installTestEnding();
+        // The window as the program starts it, drawn once, before any test reads
+        // a picture file.
+        const auto form = startedWindow();
+        m_firstFrameDrawn = !form->grab().isNull();
+        m_imagePluginsAfterFirstFrame = imagePluginsLoaded();
     }
 
     void everyControlAtItsDesignPlace()
@@ -183,6 +188,15 @@ private slots:
             QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
             QVERIFY2(pixelsOf(picture) == pixels.data() + 16, design.name);
         }
+    }
+
+    void firstFrameDecodesNoPicture()
+    {
+        // Every picture of the first frame at one pixel to a pixel, the
+        // background too, is made over pixels compiled in: none is decoded, so
+        // no image format plugin is loaded.
+        QVERIFY(m_firstFrameDrawn);
+        QVERIFY(!m_imagePluginsAfterFirstFrame);
     }
 
     void windowIconIsTheCompiledInPixels()
@@ -337,6 +351,8 @@ private slots:
 
 private:
     bool m_imagePluginsAfterSetUp = true;
+    bool m_firstFrameDrawn = false;
+    bool m_imagePluginsAfterFirstFrame = true;
 };
 
 QTEST_MAIN(TestForm1Layout)

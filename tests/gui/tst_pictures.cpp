@@ -102,7 +102,10 @@ private slots:
         QDirIterator files(QStringLiteral(":/pixels"));
         while (files.hasNext()) {
             const QFileInfo file(files.next());
-            const QString name = file.completeBaseName() + QStringLiteral(".png");
+            // The picture the pixels were written from, a PNG or a JPEG.
+            QString name = file.completeBaseName() + QStringLiteral(".png");
+            if (!QFile::exists(QStringLiteral(":/pictures/") + name))
+                name = file.completeBaseName() + QStringLiteral(".jpg");
             QTest::newRow(qPrintable(name)) << name;
         }
     }
