@@ -3,6 +3,7 @@
 #include "accessibleids.h"
 #include "appsetup.h"
 #include "detailswindow.h"
+#include "dropdownlist.h"
 #include "equivalentswindow.h"
 #include "galleries.h"
 #include "display/gaugemath.h"
@@ -228,7 +229,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         break;
     }
     case ControlKind::DropDown: {
-        auto *combo = new QComboBox(parent);
+        auto *combo = new DropDownList(parent);
         combo->setEditable(false);
         combo->setMaxVisibleItems(13);
         QPalette palette = combo->palette();

@@ -14,8 +14,10 @@
 #include "comparisongrid.h"
 #include "richtextbox.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
@@ -197,6 +199,27 @@ private slots:
         // no image format plugin is loaded.
         QVERIFY(m_firstFrameDrawn);
         QVERIFY(!m_imagePluginsAfterFirstFrame);
+    }
+
+    void listsMakeTheirPopupsWhenOpened()
+    {
+        // Building and drawing the window makes none of its lists' popups; the
+        // popup a list opens shows its items in the list's own font.
+        auto form = startedWindow();
+        QVERIFY(!form->grab().isNull());
+        for (const char *name : {"TireWidthOldbox", "RatioOldBox", "WheelDiaOldBox", "OldFloatBox", "NewFloatBox"})
+            QVERIFY2(control<QComboBox>(form.get(), name)->findChildren<QAbstractItemView *>().isEmpty(), name);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *widths = control<QComboBox>(form.get(), "TireWidthOldbox");
+        widths->showPopup();
+        const QFont shown = widths->view()->font();
+        QCOMPARE(shown.family(), widths->font().family());
+        QCOMPARE(shown.pointSizeF(), widths->font().pointSizeF());
+        QCOMPARE(shown.weight(), widths->font().weight());
+        QVERIFY(shown.pointSizeF() != QApplication::font().pointSizeF() || shown.weight() != QApplication::font().weight()
+                || shown.family() != QApplication::font().family());
+        widths->hidePopup();
     }
 
     void windowIconIsTheCompiledInPixels()
