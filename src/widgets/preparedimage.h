@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QList>
+#include <QThreadPool>
 
+#include <exception>
 #include <future>
 #include <memory>
 
@@ -11,7 +13,15 @@ namespace Rimwise {
 // An image one widget's next paint takes, drawn ahead on another thread together
 // with the images of other widgets: start() draws them one after another on one
 // thread (so that what they share, such as fonts, is loaded once) and hands each
-// widget its own by index. Taken and held on the window's thread only.
+// widget its own by index. Taken and held on the window's thread only. When the
+// last PreparedImage of a start() is gone, taken or dropped, it waits for the
+// drawing to end, so that no drawing outlives the window that started it.
+//
+// The drawing is a task of Qt's global thread pool. Qt splits a large fill or
+// smooth scaling across that pool unless it is already running on one of the
+// pool's threads: on a thread of its own, each of a dial face's many gradient
+// fills woke the pool and waited for it, and the hand-offs kept both cores of a
+// small machine busy while the window was being built.
 class PreparedImage
 {
 public:
@@ -25,37 +35,53 @@ public:
         if (jobs.isEmpty())
             return prepared;
         const qsizetype count = jobs.size();
-        const Images images = std::async(std::launch::async, [jobs = std::move(jobs), draw] {
-            auto result = std::make_shared<QList<QImage>>();
-            for (const Job &job : jobs)
-                result->append(draw(job));
-            return result;
-        }).share();
+        auto promise = std::make_shared<std::promise<Images>>();
+        auto drawing = std::make_shared<Drawing>();
+        drawing->images = promise->get_future().share();
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->start([promise, jobs = std::move(jobs), draw] {
+            try {
+                auto images = std::make_shared<QList<QImage>>();
+                for (const Job &job : jobs)
+                    images->append(draw(job));
+                promise->set_value(std::move(images));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
         for (qsizetype i = 0; i < count; ++i)
-            prepared.append(PreparedImage(images, i));
+            prepared.append(PreparedImage(drawing, i));
         return prepared;
     }
 
     PreparedImage() = default;
 
     // Whether an image is on its way (or ready) and not yet taken.
-    bool isPending() const { return m_images.valid(); }
+    bool isPending() const { return m_drawing != nullptr; }
 
     // The image, waiting for it if it is not drawn yet; afterwards nothing is pending.
     QImage take()
     {
-        if (!m_images.valid())
+        if (!m_drawing)
             return {};
-        QImage image = std::move((*m_images.get())[m_index]);
-        m_images = {};
+        QImage image = std::move((*m_drawing->images.get())[m_index]);
+        m_drawing.reset();
         return image;
     }
 
 private:
-    using Images = std::shared_future<std::shared_ptr<QList<QImage>>>;
-    PreparedImage(Images images, qsizetype index) : m_images(std::move(images)), m_index(index) {}
+    using Images = std::shared_ptr<QList<QImage>>;
+    struct Drawing
+    {
+        std::shared_future<Images> images;
+        ~Drawing() { images.wait(); }
+    };
+    PreparedImage(std::shared_ptr<Drawing> drawing, qsizetype index)
+        : m_drawing(std::move(drawing)), m_index(index)
+    {
+    }
 
-    Images m_images;
+    std::shared_ptr<Drawing> m_drawing;
     qsizetype m_index = 0;
 };
 
