@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace Rimwise {
 
 PictureBox::PictureBox(QWidget *parent)
@@ -124,23 +126,33 @@ void PictureBox::prepareScaled(const QList<PictureBox *> &boxes)
         QSize target;
     };
     QList<Job> jobs;
-    QList<PictureBox *> prepared;
+    QList<qint64> jobKeys;
+    // Each box with the index of its job: boxes showing one picture at one size
+    // (the original and the new tire side by side) share a scaling.
+    QList<std::pair<PictureBox *, qsizetype>> prepared;
     for (PictureBox *box : boxes) {
         if (!box->m_stretch || box->m_picture.isNull() || box->size().isEmpty())
             continue;
         const QSize target = (QSizeF(box->size()) * box->devicePixelRatioF()).toSize();
-        if (box->m_scaledKey == box->m_picture.cacheKey() && box->m_scaled.size() == target)
+        const qint64 key = box->m_picture.cacheKey();
+        if (box->m_scaledKey == key && box->m_scaled.size() == target)
             continue;
-        jobs.append({box->m_picture.toImage(), target});
-        box->m_preparedKey = box->m_picture.cacheKey();
+        qsizetype job = 0;
+        while (job < jobs.size() && !(jobKeys.at(job) == key && jobs.at(job).target == target))
+            ++job;
+        if (job == jobs.size()) {
+            jobs.append({box->m_picture.toImage(), target});
+            jobKeys.append(key);
+        }
+        box->m_preparedKey = key;
         box->m_preparedSize = target;
-        prepared.append(box);
+        prepared.append({box, job});
     }
     const QList<PreparedImage> images = PreparedImage::start(jobs, [](const Job &job) {
         return job.picture.scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     });
-    for (qsizetype i = 0; i < prepared.size(); ++i)
-        prepared.at(i)->m_prepared = images.at(i);
+    for (const auto &[box, job] : prepared)
+        box->m_prepared = images.at(job);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -13,7 +13,8 @@ namespace Rimwise {
 // An image one widget's next paint takes, drawn ahead on another thread together
 // with the images of other widgets: start() draws them one after another on one
 // thread (so that what they share, such as fonts, is loaded once) and hands each
-// widget its own by index. Taken and held on the window's thread only. When the
+// widget its own by index (widgets showing the same image may be handed copies of
+// one PreparedImage). Taken and held on the window's thread only. When the
 // last PreparedImage of a start() is gone, taken or dropped, it waits for the
 // drawing to end, so that no drawing outlives the window that started it.
 //
@@ -64,7 +65,8 @@ public:
     {
         if (!m_drawing)
             return {};
-        QImage image = std::move((*m_drawing->images.get())[m_index]);
+        // A copy, which shares the pixels: another holder may take the same image.
+        QImage image = m_drawing->images.get()->at(m_index);
         m_drawing.reset();
         return image;
     }

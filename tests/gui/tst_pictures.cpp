@@ -246,6 +246,28 @@ private slots:
         QVERIFY(snapshot(*resizedAfter.box) != snapshot(*changedAfter.box));
     }
 
+    void boxesShowingOnePictureShareItsScaling()
+    {
+        // The same picture at one size in two boxes, and at another size in a third.
+        const QPixmap picture = checkered(QSize(350, 350));
+        Box drawn(QSize(228, 228));
+        Box drawnSmaller(QSize(150, 149));
+        Box first(QSize(228, 228));
+        Box second(QSize(228, 228));
+        Box smaller(QSize(150, 149));
+        for (Box *b : {&drawn, &drawnSmaller, &first, &second, &smaller})
+            b->box->setPicture(picture);
+        PictureBox::prepareScaled({first.box, smaller.box, second.box});
+        for (Box *b : {&drawn, &drawnSmaller, &first, &second, &smaller}) {
+            b->window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&b->window));
+        }
+        const QImage expected = snapshot(*drawn.box);
+        QCOMPARE(snapshot(*first.box), expected);
+        QCOMPARE(snapshot(*second.box), expected);
+        QCOMPARE(snapshot(*smaller.box), snapshot(*drawnSmaller.box));
+    }
+
     void boxesNotStretchedAreLeftAlone()
     {
         // Nothing to scale: a box at its picture's own size, or without a picture.

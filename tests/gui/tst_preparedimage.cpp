@@ -29,6 +29,7 @@ class TestPreparedImage : public QObject
 
 private slots:
     void eachWidgetTakesItsOwnImageOnce();
+    void copiesEachTakeTheImage();
     void drawsOnAThreadOfQtsPool();
     void droppingTheLastWaitsForTheDrawing();
     void aFailedDrawingReachesTheTaker();
@@ -52,6 +53,20 @@ void TestPreparedImage::eachWidgetTakesItsOwnImageOnce()
     QVERIFY(PreparedImage::start(QList<int>{}, [](int width) { return filled(width, Qt::red); }).isEmpty());
     QVERIFY(!PreparedImage().isPending());
     QVERIFY(PreparedImage().take().isNull());
+}
+
+// Widgets showing the same image hold copies of one PreparedImage: each gets it.
+void TestPreparedImage::copiesEachTakeTheImage()
+{
+    QList<PreparedImage> images =
+        PreparedImage::start(QList<int>{7}, [](int width) { return filled(width, QColor(0, 90, 0)); });
+    PreparedImage copy = images[0];
+    const QImage first = images[0].take();
+    QVERIFY(copy.isPending());
+    const QImage second = copy.take();
+    QCOMPARE(first.width(), 7);
+    QCOMPARE(second, first);
+    QCOMPARE(second.pixelColor(6, 9), QColor(0, 90, 0));
 }
 
 // Qt's raster painting splits a large fill across its global pool unless the
