@@ -39,6 +39,7 @@ public:
         auto promise = std::make_shared<std::promise<Images>>();
         auto drawing = std::make_shared<Drawing>();
         drawing->images = promise->get_future().share();
+        drawing->holders = QList<int>(count, 0);
         QThreadPool *pool = QThreadPool::globalInstance();
         pool->start([promise, jobs = std::move(jobs), draw] {
             try {
@@ -56,17 +57,46 @@ public:
     }
 
     PreparedImage() = default;
+    PreparedImage(const PreparedImage &other) : m_drawing(other.m_drawing), m_index(other.m_index)
+    {
+        if (m_drawing)
+            ++m_drawing->holders[m_index];
+    }
+    PreparedImage(PreparedImage &&other) noexcept
+        : m_drawing(std::move(other.m_drawing)), m_index(other.m_index)
+    {
+    }
+    PreparedImage &operator=(const PreparedImage &other)
+    {
+        if (this != &other)
+            *this = PreparedImage(other);
+        return *this;
+    }
+    PreparedImage &operator=(PreparedImage &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_drawing = std::move(other.m_drawing);
+            m_index = other.m_index;
+        }
+        return *this;
+    }
+    ~PreparedImage() { release(); }
 
     // Whether an image is on its way (or ready) and not yet taken.
     bool isPending() const { return m_drawing != nullptr; }
 
     // The image, waiting for it if it is not drawn yet; afterwards nothing is pending.
+    // The last holder of an image takes it whole; any other gets a copy sharing its
+    // pixels. (A picture whose pixels are shared is copied again when it becomes a
+    // QPixmap, so a widget taking its own image must not leave a share behind.)
     QImage take()
     {
         if (!m_drawing)
             return {};
-        // A copy, which shares the pixels: another holder may take the same image.
-        QImage image = m_drawing->images.get()->at(m_index);
+        QImage &drawn = (*m_drawing->images.get())[m_index];
+        const bool last = --m_drawing->holders[m_index] == 0;
+        QImage image = last ? std::move(drawn) : drawn;
         m_drawing.reset();
         return image;
     }
@@ -76,11 +106,22 @@ private:
     struct Drawing
     {
         std::shared_future<Images> images;
+        // The PreparedImages of each image not yet taken.
+        QList<int> holders;
         ~Drawing() { images.wait(); }
     };
     PreparedImage(std::shared_ptr<Drawing> drawing, qsizetype index)
         : m_drawing(std::move(drawing)), m_index(index)
     {
+        ++m_drawing->holders[m_index];
+    }
+
+    void release()
+    {
+        if (m_drawing) {
+            --m_drawing->holders[m_index];
+            m_drawing.reset();
+        }
     }
 
     std::shared_ptr<Drawing> m_drawing;

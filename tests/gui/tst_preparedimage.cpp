@@ -30,6 +30,7 @@ class TestPreparedImage : public QObject
 private slots:
     void eachWidgetTakesItsOwnImageOnce();
     void copiesEachTakeTheImage();
+    void aTakenImageIsItsTakersAlone();
     void drawsOnAThreadOfQtsPool();
     void droppingTheLastWaitsForTheDrawing();
     void aFailedDrawingReachesTheTaker();
@@ -67,6 +68,25 @@ void TestPreparedImage::copiesEachTakeTheImage()
     QCOMPARE(first.width(), 7);
     QCOMPARE(second, first);
     QCOMPARE(second.pixelColor(6, 9), QColor(0, 90, 0));
+}
+
+// A QPixmap made from an image whose pixels are shared copies them: an image a
+// widget takes must not stay shared with the drawing's other images, nor with a
+// holder that has gone.
+void TestPreparedImage::aTakenImageIsItsTakersAlone()
+{
+    QList<PreparedImage> images =
+        PreparedImage::start(QList<int>{3, 4}, [](int width) { return filled(width, Qt::red); });
+    QVERIFY(images[1].isPending());
+    const QImage first = images[0].take();
+    QCOMPARE(first.width(), 3);
+    QVERIFY(first.isDetached());
+
+    PreparedImage copy = images[1];
+    images.clear();
+    const QImage second = copy.take();
+    QCOMPARE(second.width(), 4);
+    QVERIFY(second.isDetached());
 }
 
 // Qt's raster painting splits a large fill across its global pool unless the
