@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <initializer_list>
 
 using namespace Rimwise;
 
@@ -52,6 +53,17 @@ struct Box
     QWidget window;
     PictureBox *box = nullptr;
 };
+
+// Shows each box's window and waits until it is on screen.
+bool showAll(std::initializer_list<Box *> boxes)
+{
+    for (Box *b : boxes) {
+        b->window.show();
+        if (!QTest::qWaitForWindowExposed(&b->window))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -231,10 +243,7 @@ private slots:
         // So does another size.
         resizedAfter.box->resize(150, 149);
 
-        for (Box *b : {&drawn, &prepared, &changedAfter, &resizedAfter}) {
-            b->window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&b->window));
-        }
+        QVERIFY(showAll({&drawn, &prepared, &changedAfter, &resizedAfter}));
         const QImage expected = snapshot(*drawn.box);
         QCOMPARE(snapshot(*prepared.box), expected);
 
@@ -258,10 +267,7 @@ private slots:
         for (Box *b : {&drawn, &drawnSmaller, &first, &second, &smaller})
             b->box->setPicture(picture);
         PictureBox::prepareScaled({first.box, smaller.box, second.box});
-        for (Box *b : {&drawn, &drawnSmaller, &first, &second, &smaller}) {
-            b->window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&b->window));
-        }
+        QVERIFY(showAll({&drawn, &drawnSmaller, &first, &second, &smaller}));
         const QImage expected = snapshot(*drawn.box);
         QCOMPARE(snapshot(*first.box), expected);
         QCOMPARE(snapshot(*second.box), expected);
@@ -276,10 +282,7 @@ private slots:
         plain.box->setPicture(checkered(QSize(30, 20), true));
         Box empty(QSize(50, 50));
         PictureBox::prepareScaled({plain.box, empty.box});
-        plain.window.show();
-        empty.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plain.window));
-        QVERIFY(QTest::qWaitForWindowExposed(&empty.window));
+        QVERIFY(showAll({&plain, &empty}));
         QCOMPARE(plain.box->size(), QSize(30, 20));
         const QImage shown = snapshot(*plain.box);
         QCOMPARE(shown, checkered(QSize(30, 20), true).toImage().convertToFormat(QImage::Format_ARGB32));
