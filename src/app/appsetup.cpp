@@ -1,6 +1,7 @@
 #include "appsetup.h"
 
 #include "fonts.h"
+#include "memorypages.h"
 #include "pictures.h"
 #include "version.h"
 
@@ -27,13 +28,28 @@ std::unique_ptr<QThread> &fontReader()
     return thread;
 }
 
+// Room on the main thread's heap for the window's way to its first frame, made
+// ready by the font-reading thread once the fonts are read, while the main
+// thread builds the window on the other core.
+std::unique_ptr<HeapRoom> &heapRoom()
+{
+    static std::unique_ptr<HeapRoom> room;
+    return room;
+}
+
 void startReadingFonts()
 {
-    fontReader().reset(QThread::create([] { QFontDatabase::families(); }));
+    waitForFontReading();
+    heapRoom() = std::make_unique<HeapRoom>();
+    fontReader().reset(QThread::create([room = heapRoom().get()] {
+        QFontDatabase::families();
+        room->prepare();
+    }));
     fontReader()->start();
     qAddPostRoutine([] {
         waitForFontReading();
         fontReader().reset();
+        heapRoom().reset();
     });
 }
 

@@ -15,6 +15,7 @@
 #include "instruments/ledindicator.h"
 #include "instruments/sevensegmentdisplay.h"
 #include "lightcontrols.h"
+#include "memorypages.h"
 #include "sizes/numeric.h"
 #include "picturebox.h"
 #include "picturepreloader.h"
@@ -42,11 +43,6 @@
 
 #include <cmath>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace Rimwise {
 
 std::function<void()> Form1::endProgram = [] {
@@ -64,31 +60,6 @@ const QColor DesignBackground(0xC0, 0xC0, 0xC0);
 // The tachometers' scale ends at 10,000 revolutions per minute.
 constexpr double HighestEngineThousands = 10;
 
-// Reads one byte of each page of the data, 16 pages at a time, for as long as
-// keepGoing() holds. A virtual machine whose hypervisor shadows the guest's page
-// tables traps at the first touch of each page of a process even when the page
-// is already in memory (about 5 microseconds a page here); once one thread has
-// touched a page, every thread of the process reads and writes it freely.
-template<typename KeepGoing>
-void touchPages(const uchar *data, qsizetype size, KeepGoing keepGoing)
-{
-#ifdef Q_OS_LINUX
-    const auto page = qsizetype(sysconf(_SC_PAGESIZE));
-    volatile unsigned char sum = 0;
-    for (qsizetype at = 0; at < size && keepGoing();) {
-        for (int i = 0; i < 16 && at < size; ++i, at += page)
-            sum += data[at];
-    }
-    // The last page, where the data do not begin at the start of a page.
-    if (size > 0 && keepGoing())
-        sum += data[size - 1];
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-    Q_UNUSED(keepGoing);
-#endif
-}
-
 // Sizes the backing store of a window already made and brings its memory in at
 // once. Left to the first paint, each of its pages (some 700 at scale factor 1)
 // would fault in as the background is drawn, a few microseconds apiece on a
@@ -100,21 +71,15 @@ void prepareBackingStore(QWidget *window)
         return;
     store->resize(window->size());
     store->beginPaint(QRegion(window->rect()));
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
     QPaintDevice *device = store->paintDevice();
     if (device && device->devType() == QInternal::Image) {
         const auto *image = static_cast<const QImage *>(device);
-        const auto page = quintptr(sysconf(_SC_PAGESIZE));
-        const auto begin = quintptr(image->constBits()) & ~(page - 1);
-        const auto end = quintptr(image->constBits()) + quintptr(image->sizeInBytes());
-        // Older kernels refuse the request; the pages then fault in as before.
         // Until the fonts have been read, the window's first control that
         // measures text would wait for them: meanwhile the pages are touched
         // here rather than by the first paint (which touches those left).
-        if (madvise(reinterpret_cast<void *>(begin), size_t(end - begin), MADV_POPULATE_WRITE) == 0)
+        if (bringInPages(image->constBits(), image->sizeInBytes()))
             touchPages(image->constBits(), image->sizeInBytes(), [] { return !fontReadingDone(); });
     }
-#endif
     store->endPaint();
 }
 
