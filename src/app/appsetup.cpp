@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QMutex>
 #include <QPixmap>
 #include <QThread>
 
@@ -28,28 +29,47 @@ std::unique_ptr<QThread> &fontReader()
     return thread;
 }
 
-// Room on the main thread's heap for the window's way to its first frame, made
-// ready by the font-reading thread once the fonts are read, while the main
-// thread builds the window on the other core.
-std::unique_ptr<HeapRoom> &heapRoom()
+// Room on the main thread's heap for a window's way to its first frame (see
+// setAsideHeapForWindow()), handed to the font-reading thread, which makes it
+// ready once the fonts are read.
+struct RoomHandOver
 {
-    static std::unique_ptr<HeapRoom> room;
-    return room;
+    QMutex mutex;
+    std::unique_ptr<HeapRoom> room;
+    bool readingOver = false;
+};
+
+RoomHandOver &roomHandOver()
+{
+    static RoomHandOver handOver;
+    return handOver;
 }
 
 void startReadingFonts()
 {
     waitForFontReading();
-    heapRoom() = std::make_unique<HeapRoom>();
-    fontReader().reset(QThread::create([room = heapRoom().get()] {
+    {
+        QMutexLocker lock(&roomHandOver().mutex);
+        roomHandOver().room.reset();
+        roomHandOver().readingOver = false;
+    }
+    fontReader().reset(QThread::create([] {
         QFontDatabase::families();
-        room->prepare();
+        HeapRoom *room = nullptr;
+        {
+            QMutexLocker lock(&roomHandOver().mutex);
+            roomHandOver().readingOver = true;
+            room = roomHandOver().room.get();
+        }
+        // Nothing else touches the room until this thread has ended.
+        if (room)
+            room->prepare();
     }));
     fontReader()->start();
     qAddPostRoutine([] {
         waitForFontReading();
         fontReader().reset();
-        heapRoom().reset();
+        roomHandOver().room.reset();
     });
 }
 
@@ -103,6 +123,14 @@ void waitForFontReading()
 bool fontReadingDone()
 {
     return !fontReader() || fontReader()->isFinished();
+}
+
+void setAsideHeapForWindow()
+{
+    QMutexLocker lock(&roomHandOver().mutex);
+    if (!fontReader() || roomHandOver().readingOver || roomHandOver().room)
+        return;
+    roomHandOver().room = std::make_unique<HeapRoom>();
 }
 
 void setUpApplication(QApplication &app)

@@ -50,9 +50,10 @@ bool bringInPages(const void *data, qsizetype size);
 // The room is set aside by the main thread (the top of its heap, where its next
 // allocations would go) and made ready by another: prepare() brings its pages
 // in, touches each and hands the room back to the allocator, which serves the
-// main thread's following allocations from it with their pages in place. A small
-// block above the room keeps the allocator from returning the freed room to the
-// system; it is freed with the HeapRoom.
+// main thread's following allocations from it with their pages in place. The
+// few bytes kept of its highest block hold the freed room apart from the heap's
+// top, which the allocator gives back to the system when it grows large; they
+// are freed with the HeapRoom.
 //
 // This relies on the GNU C library's allocator; elsewhere (and under the
 // sanitizers, whose allocators are their own) a HeapRoom sets nothing aside.
