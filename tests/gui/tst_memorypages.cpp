@@ -44,6 +44,29 @@ std::pair<int, int> residentPages(const void *begin, std::size_t size)
         resident += flags[std::size_t(i)] & 1;
     return {resident, pages};
 }
+
+// Fresh pages of memory of the test's own, none of them touched yet.
+struct FreshPages
+{
+    explicit FreshPages(int count)
+        : size(std::size_t(count) * pageSize()),
+          mapped(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
+    {
+    }
+    ~FreshPages()
+    {
+        if (ok())
+            munmap(mapped, size);
+    }
+    FreshPages(const FreshPages &) = delete;
+    FreshPages &operator=(const FreshPages &) = delete;
+
+    bool ok() const { return mapped != MAP_FAILED; }
+    uchar *bytes() const { return static_cast<uchar *>(mapped); }
+
+    const std::size_t size;
+    void *const mapped;
+};
 #endif
 
 } // namespace
@@ -64,11 +87,10 @@ void TestMemoryPages::bringsInTheWholePagesTheDataReach()
     QSKIP("pages are brought in on Linux only");
 #else
     const std::uintptr_t page = pageSize();
-    const std::size_t size = 16 * page;
-    void *mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    QVERIFY(mapped != MAP_FAILED);
-    auto *bytes = static_cast<uchar *>(mapped);
-    QCOMPARE(residentPages(bytes, size), std::make_pair(0, 16));
+    const FreshPages fresh(16);
+    QVERIFY(fresh.ok());
+    uchar *bytes = fresh.bytes();
+    QCOMPARE(residentPages(bytes, fresh.size), std::make_pair(0, 16));
 
     // Data beginning and ending inside a page reach into pages 0 to 11.
     if (!bringInPages(bytes + 100, qsizetype(11 * page)))
@@ -81,7 +103,6 @@ void TestMemoryPages::bringsInTheWholePagesTheDataReach()
 
     QVERIFY(!bringInPages(nullptr, qsizetype(page)));
     QVERIFY(!bringInPages(bytes, 0));
-    munmap(mapped, size);
 #endif
 }
 
@@ -90,11 +111,10 @@ void TestMemoryPages::touchingStopsWhenAsked()
 #ifndef Q_OS_LINUX
     QSKIP("pages are touched on Linux only");
 #else
-    const std::uintptr_t page = pageSize();
-    const std::size_t size = 64 * page;
-    void *mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    QVERIFY(mapped != MAP_FAILED);
-    const auto *bytes = static_cast<const uchar *>(mapped);
+    const FreshPages fresh(64);
+    QVERIFY(fresh.ok());
+    const uchar *bytes = fresh.bytes();
+    const std::size_t size = fresh.size;
 
     // Sixteen pages at a time between the checks: asked to go on for two
     // checks, it reads 32 pages (reading an untouched page maps it in).
@@ -104,7 +124,6 @@ void TestMemoryPages::touchingStopsWhenAsked()
 
     touchPages(bytes, qsizetype(size), [] { return true; });
     QCOMPARE(residentPages(bytes, size), std::make_pair(64, 64));
-    munmap(mapped, size);
 #endif
 }
 
