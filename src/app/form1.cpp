@@ -447,55 +447,73 @@ void Form1::applyStackingAndTabOrder()
 
 void Form1::connectHandlers()
 {
-    // Original side: every change goes through ProcessOldSizeChange.
-    for (QComboBox *list : {TireWidthOldbox, RatioOldBox, WheelDiaOldBox})
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { ProcessOldSizeChange(); });
-    connect(OldFloatBox, &QComboBox::currentIndexChanged, this, [this] {
+    // Original side: the lists and lamps are where the vehicle's size is entered.
+    // Each change goes into the state, then through ProcessOldSizeChange.
+    const struct
+    {
+        QComboBox *list;
+        int TireSize::*number;
+        const SizeRange &range;
+    } originalLists[] = {
+        {TireWidthOldbox, &TireSize::width, WidthRange},
+        {RatioOldBox, &TireSize::series, SeriesRange},
+        {WheelDiaOldBox, &TireSize::rim, RimRange},
+    };
+    for (const auto &entry : originalLists) {
+        connect(entry.list, &QComboBox::currentIndexChanged, this,
+                [this, number = entry.number, &range = entry.range](int index) {
+                    if (index >= 0)
+                        m_state.original.*number = range.at(index);
+                    ProcessOldSizeChange();
+                });
+    }
+    connect(OldFloatBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_state.original.flotationIndex = index;
         if (!m_inhibitEvents)
             ProcessOldSizeChange();
     });
-    connect(OldP, &LedIndicator::clicked, this, [this] { setKind(OldP, OldLTR, OldFLT); ProcessOldSizeChange(); });
-    connect(OldLTR, &LedIndicator::clicked, this, [this] { setKind(OldLTR, OldP, OldFLT); ProcessOldSizeChange(); });
-    connect(OldFLT, &LedIndicator::clicked, this, [this] { setKind(OldFLT, OldP, OldLTR); ProcessOldSizeChange(); });
-    connect(OldHWY, &LedIndicator::clicked, this, [this] { setTread(OldHWY, OldTRAC); ProcessOldSizeChange(); });
-    connect(OldTRAC, &LedIndicator::clicked, this, [this] { setTread(OldTRAC, OldHWY); ProcessOldSizeChange(); });
-    connect(Image1, &PictureBox::clicked, this, [this] {
-        if (OldP->isActive())
-            setKind(OldLTR, OldP, OldFLT);
-        else
-            setKind(OldP, OldLTR, OldFLT);
-        ProcessOldSizeChange();
-    });
+    connect(OldP, &LedIndicator::clicked, this, [this] { chooseKind(Side::Original, TireKind::Passenger); });
+    connect(OldLTR, &LedIndicator::clicked, this, [this] { chooseKind(Side::Original, TireKind::LightTruck); });
+    connect(OldFLT, &LedIndicator::clicked, this, [this] { chooseKind(Side::Original, TireKind::Flotation); });
+    connect(OldHWY, &LedIndicator::clicked, this, [this] { chooseTread(Side::Original, Tread::Highway); });
+    connect(OldTRAC, &LedIndicator::clicked, this, [this] { chooseTread(Side::Original, Tread::Traction); });
+    connect(Image1, &PictureBox::clicked, this,
+            [this] { chooseKind(Side::Original, kindAfterPictureClick(m_state.original.kind)); });
 
     // New side: every action ends in one refresh cycle.
-    connect(NewTWU, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, WidthRange, 1); });
-    connect(NewTWD, &GraphicButton::clicked, this, [this] { stepNewLabel(TireWidthNewBox, WidthRange, -1); });
-    connect(NewRU, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, SeriesRange, 1); });
-    connect(NewRD, &GraphicButton::clicked, this, [this] { stepNewLabel(RatioNewBox, SeriesRange, -1); });
-    connect(NewWDU, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, RimRange, 1); });
-    connect(NewWDD, &GraphicButton::clicked, this, [this] { stepNewLabel(WheelDiaNewBox, RimRange, -1); });
+    connect(NewTWU, &GraphicButton::clicked, this, [this] { stepNewSize(SizePart::Width, 1); });
+    connect(NewTWD, &GraphicButton::clicked, this, [this] { stepNewSize(SizePart::Width, -1); });
+    connect(NewRU, &GraphicButton::clicked, this, [this] { stepNewSize(SizePart::Series, 1); });
+    connect(NewRD, &GraphicButton::clicked, this, [this] { stepNewSize(SizePart::Series, -1); });
+    connect(NewWDU, &GraphicButton::clicked, this, [this] { stepNewSize(SizePart::Rim, 1); });
+    connect(NewWDD, &GraphicButton::clicked, this, [this] { stepNewSize(SizePart::Rim, -1); });
     for (ClickableLabel *label : {TireWidthNewBox, RatioNewBox, WheelDiaNewBox})
         connect(label, &ClickableLabel::clicked, this, [this] { RepaintScreen(); });
-    connect(NewFloatBox, &QComboBox::currentIndexChanged, this, [this] {
+    connect(NewFloatBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_state.replacement.flotationIndex = index;
         if (!m_inhibitEvents)
             RepaintScreen();
     });
-    connect(NewP, &LedIndicator::clicked, this, [this] { setKind(NewP, NewLTR, NewFLT); RepaintScreen(); });
-    connect(NewLTR, &LedIndicator::clicked, this, [this] { setKind(NewLTR, NewP, NewFLT); RepaintScreen(); });
-    connect(NewFLT, &LedIndicator::clicked, this, [this] { setKind(NewFLT, NewLTR, NewP); RepaintScreen(); });
-    connect(NewHWY, &LedIndicator::clicked, this, [this] { setTread(NewHWY, NewTRAC); RepaintScreen(); });
-    connect(NewTRAC, &LedIndicator::clicked, this, [this] { setTread(NewTRAC, NewHWY); RepaintScreen(); });
+    connect(NewP, &LedIndicator::clicked, this, [this] { chooseKind(Side::New, TireKind::Passenger); });
+    connect(NewLTR, &LedIndicator::clicked, this, [this] { chooseKind(Side::New, TireKind::LightTruck); });
+    connect(NewFLT, &LedIndicator::clicked, this, [this] { chooseKind(Side::New, TireKind::Flotation); });
+    connect(NewHWY, &LedIndicator::clicked, this, [this] { chooseTread(Side::New, Tread::Highway); });
+    connect(NewTRAC, &LedIndicator::clicked, this, [this] { chooseTread(Side::New, Tread::Traction); });
 
     // Speed and final drive ratios.
     connect(SpedoUp, &GraphicButton::clicked, this, [this] { stepSpeed(true); });
     connect(SpedoDown, &GraphicButton::clicked, this, [this] { stepSpeed(false); });
-    connect(OldRatioBox, &QLineEdit::textChanged, this, [this] {
-        NewRatioBox->setText(OldRatioBox->text());
+    // Typing an original ratio overwrites the new one with the same text, and the
+    // new box's own change (inhibited while the size logic runs) updates the gauges first.
+    connect(OldRatioBox, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_state.originalRatioText = text;
+        NewRatioBox->setText(text);
         UpdateGauges();
         if (m_details)
-            m_details->followRatioText(OldRatioBox->text());
+            m_details->followRatioText(text);
     });
-    connect(NewRatioBox, &QLineEdit::textChanged, this, [this] {
+    connect(NewRatioBox, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_state.newRatioText = text;
         if (!m_inhibitEvents)
             UpdateGauges();
     });
@@ -590,12 +608,13 @@ void Form1::showDetails()
 
 ComparisonInput Form1::comparisonInput() const
 {
-    return windowComparisonInput(oldSize(), newSize(), indicatedSpeed(), OldRatioBox->text(), NewRatioBox->text());
+    return windowComparisonInput(m_state.original, m_state.replacement, m_state.indicatedSpeed,
+                                 m_state.originalRatioText, m_state.newRatioText);
 }
 
 int Form1::indicatedSpeed() const
 {
-    return OldSpeedBox->value();
+    return m_state.indicatedSpeed;
 }
 
 int Form1::actualSpeedShown() const
@@ -605,7 +624,7 @@ int Form1::actualSpeedShown() const
 
 QString Form1::originalRatioText() const
 {
-    return OldRatioBox->text();
+    return m_state.originalRatioText;
 }
 
 void Form1::Form_Load()
@@ -638,9 +657,10 @@ void Form1::Form_Load()
     TireWidthOldbox->setCurrentIndex(WidthRange.indexOf(DefaultWidth));
     SetOldTireDimensions();
     // The new side starts equal to the original.
-    TireWidthNewBox->setCaption(TireWidthOldbox->currentText());
-    RatioNewBox->setCaption(RatioOldBox->currentText());
-    WheelDiaNewBox->setCaption(WheelDiaOldBox->currentText());
+    m_state.replacement.width = m_state.original.width;
+    m_state.replacement.series = m_state.original.series;
+    m_state.replacement.rim = m_state.original.rim;
+    showNewSizeNumbers();
     m_inhibitEvents = false;
 
     RepaintScreen();
@@ -679,17 +699,54 @@ void Form1::fillFlotationLists(const QStringList &names)
     NewFloatBox->setCurrentIndex(0);
 }
 
-void Form1::setKind(LedIndicator *lit, LedIndicator *dark1, LedIndicator *dark2)
+void Form1::showKind(Side side)
 {
+    LedIndicator *const lamps[2][3] = {{OldP, OldLTR, OldFLT}, {NewP, NewLTR, NewFLT}};
+    LedIndicator *const *own = lamps[side == Side::New];
+    const TireKind kind = (side == Side::New ? m_state.replacement : m_state.original).kind;
+    // The chosen lamp is lit first, then the others darkened, nearest the chosen
+    // one first on the new side's flotation lamp as on every other.
+    LedIndicator *lit = own[int(kind)];
     lit->setActive(true);
-    dark1->setActive(false);
-    dark2->setActive(false);
+    if (side == Side::New && kind == TireKind::Flotation) {
+        NewLTR->setActive(false);
+        NewP->setActive(false);
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (own[i] != lit)
+            own[i]->setActive(false);
 }
 
-void Form1::setTread(LedIndicator *lit, LedIndicator *dark)
+void Form1::chooseKind(Side side, TireKind kind)
 {
-    dark->setActive(false);
-    lit->setActive(true);
+    (side == Side::New ? m_state.replacement : m_state.original).kind = kind;
+    showKind(side);
+    if (side == Side::New)
+        RepaintScreen();
+    else
+        ProcessOldSizeChange();
+}
+
+void Form1::chooseTread(Side side, Tread tread)
+{
+    (side == Side::New ? m_state.replacement : m_state.original).tread = tread;
+    LedIndicator *highway = side == Side::New ? NewHWY : OldHWY;
+    LedIndicator *traction = side == Side::New ? NewTRAC : OldTRAC;
+    // The other lamp is darkened first, then the chosen one lit.
+    (tread == Tread::Highway ? traction : highway)->setActive(false);
+    (tread == Tread::Highway ? highway : traction)->setActive(true);
+    if (side == Side::New)
+        RepaintScreen();
+    else
+        ProcessOldSizeChange();
+}
+
+void Form1::showNewSizeNumbers()
+{
+    TireWidthNewBox->setCaption(QString::number(m_state.replacement.width));
+    RatioNewBox->setCaption(QString::number(m_state.replacement.series));
+    WheelDiaNewBox->setCaption(QString::number(m_state.replacement.rim));
 }
 
 void Form1::ProcessOldSizeChange()
@@ -706,7 +763,8 @@ void Form1::ProcessOldSizeChange()
     m_inhibitEvents = true;
     m_inOldSizeChange = true;
 
-    const bool passenger = OldP->isActive();
+    m_state.original = withPassengerTread(m_state.original);
+    const bool passenger = m_state.original.kind == TireKind::Passenger;
     if (passenger) {
         OldHWY->setActive(true);
         OldTRAC->setActive(false);
@@ -717,21 +775,19 @@ void Form1::ProcessOldSizeChange()
     OldRatioBox->clear();
     NewRatioBox->clear();
 
-    NewP->setActive(OldP->isActive());
-    NewLTR->setActive(OldLTR->isActive());
-    NewFLT->setActive(OldFLT->isActive());
-    NewHWY->setActive(OldHWY->isActive());
-    NewTRAC->setActive(OldTRAC->isActive());
+    m_state.replacement = followOriginal(m_state.original, m_state.replacement);
+    NewP->setActive(m_state.replacement.kind == TireKind::Passenger);
+    NewLTR->setActive(m_state.replacement.kind == TireKind::LightTruck);
+    NewFLT->setActive(m_state.replacement.kind == TireKind::Flotation);
+    NewHWY->setActive(!m_state.replacement.isTraction());
+    NewTRAC->setActive(m_state.replacement.isTraction());
 
     SetOldTireDimensions();
 
-    if (OldFLT->isActive()) {
-        NewFloatBox->setCurrentIndex(OldFloatBox->currentIndex());
-    } else {
-        TireWidthNewBox->setCaption(TireWidthOldbox->currentText());
-        RatioNewBox->setCaption(RatioOldBox->currentText());
-        WheelDiaNewBox->setCaption(WheelDiaOldBox->currentText());
-    }
+    if (m_state.original.isFlotation())
+        NewFloatBox->setCurrentIndex(m_state.replacement.flotationIndex);
+    else
+        showNewSizeNumbers();
 
     RepaintScreen();
     m_inOldSizeChange = false;
@@ -743,99 +799,44 @@ void Form1::ProcessOldSizeChange()
     }
 }
 
-void Form1::stepNewLabel(ClickableLabel *label, const SizeRange &range, int direction)
+void Form1::stepNewSize(SizePart part, int direction)
 {
-    const int value = label->caption().toInt();
-    const int next = range.stepped(value, direction);
-    if (next != value)
-        label->setCaption(QString::number(next));
+    const TireSize next = steppedSize(m_state.replacement, part, direction);
+    if (next != m_state.replacement) {
+        m_state.replacement = next;
+        showNewSizeNumbers();
+    }
     RepaintScreen();
 }
 
 void Form1::stepSpeed(bool up)
 {
     double next = 0;
-    if (Rimwise::stepSpeed(SpedoOld->value(), up, &next))
+    if (Rimwise::stepSpeed(m_state.indicatedSpeed, up, &next)) {
+        m_state.indicatedSpeed = int(roundHalfEven(next));
         SpedoOld->setValue(next);
-    OldSpeedBox->setValue(int(roundHalfEven(SpedoOld->value())));
+    }
+    OldSpeedBox->setValue(m_state.indicatedSpeed);
     RepaintScreen();
-}
-
-namespace {
-
-TireKind kindOf(const LedIndicator *passenger, const LedIndicator *lightTruck)
-{
-    if (passenger->isActive())
-        return TireKind::Passenger;
-    return lightTruck->isActive() ? TireKind::LightTruck : TireKind::Flotation;
-}
-
-} // namespace
-
-TireSize Form1::oldSize() const
-{
-    TireSize size;
-    size.kind = kindOf(OldP, OldLTR);
-    size.tread = OldTRAC->isActive() ? Tread::Traction : Tread::Highway;
-    size.width = TireWidthOldbox->currentText().toInt();
-    size.series = RatioOldBox->currentText().toInt();
-    size.rim = WheelDiaOldBox->currentText().toInt();
-    size.flotationIndex = OldFloatBox->currentIndex();
-    return size;
-}
-
-TireSize Form1::newSize() const
-{
-    TireSize size;
-    size.kind = kindOf(NewP, NewLTR);
-    size.tread = NewTRAC->isActive() ? Tread::Traction : Tread::Highway;
-    size.width = TireWidthNewBox->caption().toInt();
-    size.series = RatioNewBox->caption().toInt();
-    size.rim = WheelDiaNewBox->caption().toInt();
-    size.flotationIndex = NewFloatBox->currentIndex();
-    return size;
-}
-
-SizeEntry Form1::oldEntry() const
-{
-    SizeEntry entry;
-    entry.flotation = OldFLT->isActive();
-    entry.traction = OldTRAC->isActive();
-    entry.flotationIndex = OldFloatBox->currentIndex();
-    entry.widthText = TireWidthOldbox->currentText();
-    entry.seriesText = RatioOldBox->currentText();
-    entry.rimText = WheelDiaOldBox->currentText();
-    return entry;
-}
-
-SizeEntry Form1::newEntry() const
-{
-    SizeEntry entry;
-    entry.flotation = NewFLT->isActive();
-    entry.traction = NewTRAC->isActive();
-    entry.flotationIndex = NewFloatBox->currentIndex();
-    entry.widthText = TireWidthNewBox->caption();
-    entry.seriesText = RatioNewBox->caption();
-    entry.rimText = WheelDiaNewBox->caption();
-    return entry;
 }
 
 void Form1::SetOldTireDimensions()
 {
-    m_oldTire = computeTireDimensions(oldEntry(), m_oldTire, m_data);
+    m_state.originalTire = tireDimensions(m_state.original, m_data, m_state.originalTire);
 }
 
 void Form1::SetNewTireDimensions()
 {
     traceStep("SetNewTireDimensions");
-    m_newTire = computeTireDimensions(newEntry(), m_newTire, m_data);
+    m_state.newTire = tireDimensions(m_state.replacement, m_data, m_state.newTire);
 }
 
 void Form1::RepaintScreen()
 {
     traceStep("RepaintScreen");
 
-    const bool newPassenger = NewP->isActive();
+    m_state.replacement = withPassengerTread(m_state.replacement);
+    const bool newPassenger = m_state.replacement.kind == TireKind::Passenger;
     if (newPassenger) {
         NewHWY->setActive(true);
         NewTRAC->setActive(false);
@@ -845,16 +846,16 @@ void Form1::RepaintScreen()
 
     SetNewTireDimensions();
 
-    const bool oldMetric = OldLTR->isActive() || OldP->isActive();
+    const bool oldMetric = m_state.original.isMetric();
     OldFloatBox->setVisible(!oldMetric);
     TireWidthOldbox->setVisible(oldMetric);
     RatioOldBox->setVisible(oldMetric);
     OldSep1->setVisible(oldMetric);
 
-    TitleOld->setCaption(sideTitle(Side::Original, oldSize(), m_oldTire.SectionWidth != 0, m_data));
+    TitleOld->setCaption(sideTitle(Side::Original, m_state.original, m_state.originalTire.isKnown(), m_data));
     TitleOldShadow->setCaption(TitleOld->caption());
 
-    const bool newMetric = NewLTR->isActive() || NewP->isActive();
+    const bool newMetric = m_state.replacement.isMetric();
     if (newMetric)
         NewFloatBox->hide();
     else
@@ -863,7 +864,7 @@ void Form1::RepaintScreen()
                                                              NewSep1, NewWDU, NewWDD, WheelDiaNewBox})
         control->setVisible(newMetric);
 
-    TitleNew->setCaption(sideTitle(Side::New, newSize(), m_newTire.SectionWidth != 0, m_data));
+    TitleNew->setCaption(sideTitle(Side::New, m_state.replacement, m_state.newTire.isKnown(), m_data));
     TitleNewShadow->setCaption(TitleNew->caption());
 
     UpdateWheelImages();
@@ -878,10 +879,10 @@ void Form1::UpdateWheelImages()
     traceStep("UpdateWheelImages");
 
     WheelImagesInput in;
-    in.oldPanel = {m_oldTire, OldFLT->isActive(), rectOf(WheelImageOld), rectOf(TireImageOld), rectOf(WidthImageOld),
-                   rectOf(TreadImageOld)};
-    in.newPanel = {m_newTire, NewFLT->isActive(), rectOf(WheelImageNew), rectOf(TireImageNew), rectOf(WidthImageNew),
-                   rectOf(TreadImageNew)};
+    in.oldPanel = {m_state.originalTire, m_state.original.isFlotation(), rectOf(WheelImageOld), rectOf(TireImageOld),
+                   rectOf(WidthImageOld), rectOf(TreadImageOld)};
+    in.newPanel = {m_state.newTire, m_state.replacement.isFlotation(), rectOf(WheelImageNew), rectOf(TireImageNew),
+                   rectOf(WidthImageNew), rectOf(TreadImageNew)};
     in.oldCenterX = m_oldCenterX;
     in.oldCenterY = m_oldCenterY;
     in.newCenterX = m_newCenterX;
@@ -942,7 +943,8 @@ void Form1::UpdateWheelImages()
 void Form1::UpdateGrid()
 {
     traceStep("UpdateGrid");
-    Grid->UpdateGrid(m_oldTire, m_newTire, OldFLT->isActive(), NewFLT->isActive());
+    Grid->UpdateGrid(m_state.originalTire, m_state.newTire, m_state.original.isFlotation(),
+                     m_state.replacement.isFlotation());
 }
 
 void Form1::SetUpGrid()
@@ -953,19 +955,25 @@ void Form1::SetUpGrid()
 void Form1::UpdateGauges()
 {
     traceStep("UpdateGauges");
-    const int indicated = OldSpeedBox->value();
-    NewSpeedBox->setValue(actualSpeed(m_newTire.Diameter, m_oldTire.Diameter, indicated));
+    const int indicated = m_state.indicatedSpeed;
+    NewSpeedBox->setValue(actualSpeed(m_state.newTire.Diameter, m_state.originalTire.Diameter, indicated));
     SpedoNew->setValue(NewSpeedBox->value());
-    SpedoOld->setValue(OldSpeedBox->value());
-    TachOld->setValue(tachometerForRatioText(m_oldTire.Diameter, SpedoOld->value(), OldRatioBox->text()));
-    TachNew->setValue(tachometerForRatioText(m_newTire.Diameter, SpedoNew->value(), NewRatioBox->text()));
+    SpedoOld->setValue(indicated);
+    // Each tachometer runs from the speed its dial shows.
+    TachOld->setValue(tachometerForRatioText(m_state.originalTire.Diameter, SpedoOld->value(),
+                                             m_state.originalRatioText));
+    TachNew->setValue(tachometerForRatioText(m_state.newTire.Diameter, SpedoNew->value(), m_state.newRatioText));
 }
 
 void Form1::LoadWarningBox()
 {
     traceStep("LoadWarningBox");
-    const WarningChoice choice = chooseWarning(OldP->isActive(), OldLTR->isActive(), OldFLT->isActive(),
-                                               NewP->isActive(), NewLTR->isActive(), NewFLT->isActive());
+    const TireKind oldKind = m_state.original.kind;
+    const TireKind newKind = m_state.replacement.kind;
+    const WarningChoice choice
+        = chooseWarning(oldKind == TireKind::Passenger, oldKind == TireKind::LightTruck,
+                        oldKind == TireKind::Flotation, newKind == TireKind::Passenger,
+                        newKind == TireKind::LightTruck, newKind == TireKind::Flotation);
     WarningBox->setBackColor(QColor::fromRgb(choice.colour));
     WarningBox->setTextRTF(choice.rtf);
     WarningBox2->setTextRTF(adviceRtf());
@@ -1033,23 +1041,18 @@ void Form1::chooseNewSize(const TireSize &size)
 {
     if (!isSelectable(size, m_data))
         return;
+    const TireKind kindBefore = m_state.replacement.kind;
+    m_state.replacement = chosenReplacement(size, m_state.original, m_state.replacement);
+    if (m_state.replacement.kind != kindBefore || size.isFlotation())
+        showKind(Side::New);
     if (size.isFlotation()) {
-        setKind(NewFLT, NewLTR, NewP);
         // The list's own handler would run a cycle of its own; the one below serves both.
         const bool inhibited = m_inhibitEvents;
         m_inhibitEvents = true;
         NewFloatBox->setCurrentIndex(size.flotationIndex);
         m_inhibitEvents = inhibited;
     } else {
-        if (!NewP->isActive() && !NewLTR->isActive()) {
-            if (OldLTR->isActive())
-                setKind(NewLTR, NewP, NewFLT);
-            else
-                setKind(NewP, NewLTR, NewFLT);
-        }
-        TireWidthNewBox->setCaption(QString::number(size.width));
-        RatioNewBox->setCaption(QString::number(size.series));
-        WheelDiaNewBox->setCaption(QString::number(size.rim));
+        showNewSizeNumbers();
     }
     RepaintScreen();
 }

@@ -3,6 +3,7 @@
 #include "sizes/sizedata.h"
 #include "sizes/tiredimensions.h"
 #include "sizes/tiresize.h"
+#include "state/comparisonstate.h"
 #include "preparedimage.h"
 
 #include <QHash>
@@ -41,10 +42,11 @@ class SevenSegmentDisplay;
 // The main window: the original size and the new size, and everything the
 // change between them does to dimensions, speed and clearances.
 //
-// State lives in the controls (the new size is held only by three labels'
-// captions) and in a few values of the window: the two dimension records, the
-// flag that keeps the program's own control changes from running the size logic
-// again, and the scale and centres of the pictures.
+// The comparison itself lives in a ComparisonState: the handlers of the lists,
+// lamps, arrows and ratio boxes change it and the refresh cycle shows it. The
+// window keeps only what belongs to its drawing: the flag that keeps the
+// program's own control changes from running the size logic again, and the
+// scale and centres of the pictures.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -88,12 +90,12 @@ public slots:
     void showEquivalents();
 
 public:
-    // The two sizes as the lamps and lists show them now.
-    TireSize oldSize() const;
-    TireSize newSize() const;
-
-    const TireDimensions &oldTire() const { return m_oldTire; }
-    const TireDimensions &newTire() const { return m_newTire; }
+    // The comparison the window shows.
+    const ComparisonState &state() const { return m_state; }
+    const TireSize &oldSize() const { return m_state.original; }
+    const TireSize &newSize() const { return m_state.replacement; }
+    const TireDimensions &oldTire() const { return m_state.originalTire; }
+    const TireDimensions &newTire() const { return m_state.newTire; }
     const SizeData &sizeData() const { return m_data; }
     bool inhibitEvents() const { return m_inhibitEvents; }
     float gridScale() const { return m_gridScale; }
@@ -163,18 +165,19 @@ private:
     void pickWheelFor(bool forNew);
     void createPickWheel();
     void swapWheelOnDoubleClick();
-    void stepNewLabel(ClickableLabel *label, const SizeRange &range, int direction);
+    void stepNewSize(SizePart part, int direction);
     void stepSpeed(bool up);
-    void setKind(LedIndicator *lit, LedIndicator *dark1, LedIndicator *dark2);
-    void setTread(LedIndicator *lit, LedIndicator *dark);
-    SizeEntry oldEntry() const;
-    SizeEntry newEntry() const;
+    // A kind or tread lamp of one side clicked: the state takes the choice and
+    // the side's lamps show it.
+    void chooseKind(Side side, TireKind kind);
+    void chooseTread(Side side, Tread tread);
+    void showKind(Side side);
+    void showNewSizeNumbers();
 
     SizeData m_data;
     // The designed controls by their names (which live as long as the program).
     QHash<QLatin1String, QWidget *> m_designed;
-    TireDimensions m_oldTire;
-    TireDimensions m_newTire;
+    ComparisonState m_state;
     bool m_inhibitEvents = false;
     bool m_inOldSizeChange = false;       // ProcessOldSizeChange is running
     bool m_oldSizeChangePending = false;  // a user change arrived meanwhile

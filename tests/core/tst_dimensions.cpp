@@ -1,4 +1,5 @@
 #include "sizes/tiredimensions.h"
+#include "sizes/tiresize.h"
 #include "sizes/sectionwidth.h"
 
 #include <QTest>
@@ -21,14 +22,23 @@ SizeData fixtureData()
     return data;
 }
 
-SizeEntry metric(const char *width, const char *series, const char *rim, bool traction = false)
+TireSize metric(int width, int series, int rim, bool traction = false)
 {
-    SizeEntry entry;
-    entry.widthText = QString::fromLatin1(width);
-    entry.seriesText = QString::fromLatin1(series);
-    entry.rimText = QString::fromLatin1(rim);
-    entry.traction = traction;
-    return entry;
+    TireSize size;
+    size.kind = TireKind::LightTruck;
+    size.width = width;
+    size.series = series;
+    size.rim = rim;
+    size.tread = traction ? Tread::Traction : Tread::Highway;
+    return size;
+}
+
+TireSize flotationEntry(int index)
+{
+    TireSize size;
+    size.kind = TireKind::Flotation;
+    size.flotationIndex = index;
+    return size;
 }
 
 } // namespace
@@ -76,80 +86,69 @@ private slots:
 
     void metricSizes_data()
     {
-        QTest::addColumn<QString>("width");
-        QTest::addColumn<QString>("series");
-        QTest::addColumn<QString>("rim");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("rim");
         QTest::addColumn<bool>("traction");
         QTest::addColumn<float>("diameter");
         QTest::addColumn<float>("rimDiameter");
         QTest::addColumn<float>("sectionHeight");
         QTest::addColumn<float>("sectionWidth");
 
-        QTest::newRow("195/60R15 highway") << "195" << "60" << "15" << false << 615.0f << 381.0f << 117.0f << 195.0f;
-        QTest::newRow("195/60R15 traction") << "195" << "60" << "15" << true << 621.0f << 381.0f << 117.0f << 195.0f;
+        QTest::newRow("195/60R15 highway") << 195 << 60 << 15 << false << 615.0f << 381.0f << 117.0f << 195.0f;
+        QTest::newRow("195/60R15 traction") << 195 << 60 << 15 << true << 621.0f << 381.0f << 117.0f << 195.0f;
         // 265 x 0.70 = 185.5; 17 x 25.4 = 431.8; 2 x 185.5 + 431.8 = 802.8.
-        QTest::newRow("265/70R17") << "265" << "70" << "17" << false << 802.8f << 431.8f << 185.5f << 272.0f;
+        QTest::newRow("265/70R17") << 265 << 70 << 17 << false << 802.8f << 431.8f << 185.5f << 272.0f;
         // Unknown size: no section width, but the other dimensions are computed.
         // 225 x 0.40 = 90; 18 x 25.4 = 457.2; 2 x 90 + 457.2 = 637.2.
-        QTest::newRow("225/40R18 unknown") << "225" << "40" << "18" << false << 637.2f << 457.2f << 90.0f << 0.0f;
+        QTest::newRow("225/40R18 unknown") << 225 << 40 << 18 << false << 637.2f << 457.2f << 90.0f << 0.0f;
     }
 
     void metricSizes()
     {
-        QFETCH(QString, width);
-        QFETCH(QString, series);
-        QFETCH(QString, rim);
+        QFETCH(int, width);
+        QFETCH(int, series);
+        QFETCH(int, rim);
         QFETCH(bool, traction);
-        SizeEntry entry;
-        entry.widthText = width;
-        entry.seriesText = series;
-        entry.rimText = rim;
-        entry.traction = traction;
-        const TireDimensions tire = computeTireDimensions(entry, {}, fixtureData());
+        const TireDimensions tire = tireDimensions(metric(width, series, rim, traction), fixtureData());
         QTEST(tire.Diameter, "diameter");
         QTEST(tire.RimDiameter, "rimDiameter");
         QTEST(tire.SectionHeight, "sectionHeight");
         QTEST(tire.SectionWidth, "sectionWidth");
         // The diameter alone, without the table and without the traction allowance.
         QFETCH(float, diameter);
-        QCOMPARE(metricDiameter(width.toDouble(), series.toDouble(), rim.toDouble()),
+        QCOMPARE(metricDiameter(width, series, rim),
                  traction ? diameter - TractionAllowanceMm : diameter);
     }
 
     void flotationKeepsSectionHeight()
     {
         const SizeData data = fixtureData();
-        const TireDimensions start = computeTireDimensions(metric("195", "60", "15"), {}, data);
+        const TireDimensions start = tireDimensions(metric(195, 60, 15), data);
         QCOMPARE(start.SectionHeight, 117.0f);
 
-        SizeEntry flotation;
-        flotation.flotation = true;
-        flotation.flotationIndex = 0;
-        const TireDimensions tire = computeTireDimensions(flotation, start, data);
+        TireSize flotation = flotationEntry(0);
+        const TireDimensions tire = tireDimensions(flotation, data, start);
         QCOMPARE(tire.SectionWidth, 267.0f);
         QCOMPARE(tire.TreadWidth, 267.0f);
         QCOMPARE(tire.RimDiameter, 381.0f);  // 15 x 25.4
         QCOMPARE(tire.Diameter, 787.0f);
         QCOMPARE(tire.SectionHeight, 117.0f);
 
-        flotation.traction = true;
-        QCOMPARE(computeTireDimensions(flotation, tire, data).Diameter, 793.0f);
+        flotation.tread = Tread::Traction;
+        QCOMPARE(tireDimensions(flotation, data, tire).Diameter, 793.0f);
         // Recomputed from the inputs, never adjusted: highway again gives the entry's diameter.
-        flotation.traction = false;
-        QCOMPARE(computeTireDimensions(flotation, computeTireDimensions(flotation, tire, data), data).Diameter, 787.0f);
+        const TireDimensions traction = tireDimensions(flotation, data, tire);
+        flotation.tread = Tread::Highway;
+        QCOMPARE(tireDimensions(flotation, data, traction).Diameter, 787.0f);
     }
 
     void flotationEdges()
     {
         const SizeData data = fixtureData();
-        SizeEntry entry;
-        entry.flotation = true;
-        entry.flotationIndex = 1;
-        QCOMPARE(computeTireDimensions(entry, {}, data).Diameter, 0.0f);  // a data line with diameter 0
-        entry.flotationIndex = -1;                                       // no selection: unknown size
-        QCOMPARE(computeTireDimensions(entry, {}, data).SectionWidth, 0.0f);
-        entry.flotationIndex = 41;
-        QCOMPARE(computeTireDimensions(entry, {}, data).SectionWidth, 0.0f);
+        QCOMPARE(tireDimensions(flotationEntry(1), data).Diameter, 0.0f);      // a data line with diameter 0
+        QCOMPARE(tireDimensions(flotationEntry(-1), data).SectionWidth, 0.0f);  // no selection: unknown size
+        QCOMPARE(tireDimensions(flotationEntry(41), data).SectionWidth, 0.0f);
     }
 };
 

@@ -6,14 +6,6 @@
 namespace Rimwise {
 namespace {
 
-// A number written by the program itself into a list item or a label.
-double numberFromText(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
 // The heights of a metric size, each stored in single precision.
 void setMetricHeights(TireDimensions &tire, double width, double series, double rim)
 {
@@ -49,18 +41,6 @@ TireDimensions flotationDimensions(int index, const TireDimensions &previous, co
     tire.TreadWidth = tire.SectionWidth;
     tire.RimDiameter = single(size.RimInches * MmPerInch);
     tire.Diameter = single(size.DiameterMm);
-    return tire;
-}
-
-TireDimensions computeTireDimensions(const SizeEntry &entry, const TireDimensions &previous,
-                                     const SizeData &data)
-{
-    TireDimensions tire = entry.flotation
-        ? flotationDimensions(entry.flotationIndex, previous, data)
-        : metricDimensions(numberFromText(entry.widthText), numberFromText(entry.seriesText),
-                           numberFromText(entry.rimText), data);
-    if (entry.traction)
-        tire.Diameter = single(double(tire.Diameter) + TractionAllowanceMm);
     return tire;
 }
 

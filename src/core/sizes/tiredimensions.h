@@ -26,17 +26,6 @@ struct TireDimensions
     friend bool operator!=(const TireDimensions &a, const TireDimensions &b) { return !(a == b); }
 };
 
-// What one side of the window says about its tire.
-struct SizeEntry
-{
-    bool flotation = false;      // the flotation lamp is lit
-    bool traction = false;       // the traction lamp is lit
-    int flotationIndex = 0;      // selected entry of the flotation list
-    QString widthText;           // nominal width, mm
-    QString seriesText;          // series
-    QString rimText;             // rim diameter, inches
-};
-
 constexpr float TractionAllowanceMm = 6.0f;
 
 // The dimensions of a metric size (no traction allowance): the section and tread
@@ -51,10 +40,5 @@ float metricDiameter(double width, double series, double rim);
 // previous supplies the section height, which a flotation size keeps. An index
 // outside the list reads as an empty entry: an unknown size.
 TireDimensions flotationDimensions(int index, const TireDimensions &previous, const SizeData &data);
-
-// The dimensions of the size entered on one side; previous supplies the section
-// height that a flotation size keeps.
-TireDimensions computeTireDimensions(const SizeEntry &entry, const TireDimensions &previous,
-                                     const SizeData &data);
 
 } // namespace Rimwise

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "display/gaugemath.h"
+#include "sizes/tiredimensions.h"
+#include "sizes/tiresize.h"
+
+#include <QString>
+
+namespace Rimwise {
+
+// One comparison as the user has set it up: the size on the vehicle, the size
+// being considered, the speed the speedometer shows and the final drive ratios
+// as typed. The main window changes it and shows it; the details window, the
+// finder, the shared reports and the command line read it. The two dimension
+// records are kept with it, since a flotation size keeps the section height of
+// the size shown before it.
+struct ComparisonState
+{
+    // The window starts with P195/60R15, highway tread, on both sides.
+    TireSize original;
+    TireSize replacement;
+    // Miles per hour on the speedometer, where the speed arrows leave it.
+    int indicatedSpeed = StartingIndicatedSpeed;
+    // The final drive ratio boxes' texts, exactly as typed.
+    QString originalRatioText;
+    QString newRatioText;
+
+    TireDimensions originalTire;
+    TireDimensions newTire;
+};
+
+// A passenger tire is always a highway tire: the size with its tread set so.
+// Light-truck and flotation sizes keep the tread they have.
+TireSize withPassengerTread(TireSize size);
+
+// The original side's picture switches a passenger size to light truck, and
+// any other kind to passenger.
+TireKind kindAfterPictureClick(TireKind current);
+
+// The size considered after any change of the original side: the original's
+// kind and tread, and its flotation entry (for a flotation original) or its
+// width, series and rim (for a metric one). The numbers of the kind not in use
+// stay as `replacement` had them, so that switching the kind back shows them.
+TireSize followOriginal(const TireSize &original, const TireSize &replacement);
+
+// Which number of a metric size an arrow steps.
+enum class SizePart { Width, Series, Rim };
+
+// One click of an arrow on the considered size: the part moves one step of its
+// list while it is inside the list's limits and stays at a limit (it never
+// wraps). `direction` > 0 is up.
+TireSize steppedSize(TireSize size, SizePart part, int direction);
+
+// The considered size after the user picks `chosen` (in the finder, say): a
+// flotation size becomes a flotation size of that entry, tread as it was; a
+// metric size takes the width, series and rim, and keeps the considered kind
+// when that is metric; a considered flotation size becomes light truck when
+// the original is light truck, else passenger.
+TireSize chosenReplacement(const TireSize &chosen, const TireSize &original, const TireSize &replacement);
+
+} // namespace Rimwise
