@@ -5,7 +5,9 @@
 
 #include "form1fixture.h"
 
+#include "instruments/dialgauge.h"
 #include "instruments/ledindicator.h"
+#include "instruments/sevensegmentdisplay.h"
 #include "lightcontrols.h"
 
 #include <QLineEdit>
@@ -43,6 +45,14 @@ struct Window
         QVERIFY2(widget->isVisible(), name.constData());
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
+    void doubleClick(const QByteArray &name) const
+    {
+        QWidget *widget = get(name);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    // A dial's value and a readout's number.
+    double value(const QByteArray &dial) const { return get<DialGauge>(dial)->value(); }
+    int speed(const QByteArray &display) const { return get<SevenSegmentDisplay>(display)->value(); }
     // A user's choice in a list: the list takes the focus and the arrow keys move
     // its selection.
     void choose(const QByteArray &name, int index) const
@@ -159,6 +169,23 @@ inline void checkRecord(const TireDimensions &record, const ShownSize &size, con
     QVERIFY2(near(record.Diameter, 2 * height + rim * 25.4 + traction), qPrintable(QString::number(record.Diameter)));
 }
 
+// The state the other windows and the reports read against what one side's
+// controls show: the lit kind and tread, and the numbers or entry of that kind.
+inline void checkStateShown(const TireSize &state, const ShownSize &shown)
+{
+    QCOMPARE(state.kind == TireKind::Passenger, shown.passenger);
+    QCOMPARE(state.kind == TireKind::LightTruck, shown.lightTruck);
+    QCOMPARE(state.kind == TireKind::Flotation, shown.flotation);
+    QCOMPARE(state.tread == Tread::Traction, shown.traction);
+    if (shown.flotation) {
+        QCOMPARE(state.flotationIndex, shown.flotationIndex);
+        return;
+    }
+    QCOMPARE(QString::number(state.width), shown.width);
+    QCOMPARE(QString::number(state.series), shown.series);
+    QCOMPARE(QString::number(state.rim), shown.rim);
+}
+
 inline int litCount(std::initializer_list<const LedIndicator *> lamps)
 {
     int count = 0;
@@ -195,6 +222,9 @@ inline void checkInvariants(const Window &w)
     const ShownSize newSize = shownSize(w, "New");
     checkTitle(w.caption("TitleOld"), "Original", oldSize, form.sizeData());
     checkTitle(w.caption("TitleNew"), "New", newSize, form.sizeData());
+
+    checkStateShown(form.oldSize(), oldSize);
+    checkStateShown(form.newSize(), newSize);
 
     // The records stand for the sizes the controls show now.
     checkRecord(form.oldTire(), oldSize, form.sizeData());

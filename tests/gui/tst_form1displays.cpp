@@ -1,4 +1,4 @@
-#include "form1fixture.h"
+#include "form1invariants.h"
 
 #include "galleries.h"
 #include "instruments/dialgauge.h"
@@ -18,32 +18,6 @@ using namespace Rimwise;
 using namespace Rimwise::TestSupport;
 
 namespace {
-
-struct Window
-{
-    std::unique_ptr<Form1> form = startedWindow();
-
-    Window()
-    {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("the window was not exposed");
-    }
-    template<class T = QWidget>
-    T *get(const char *name) const { return control<T>(form.get(), name); }
-    void click(const char *name) const
-    {
-        QWidget *w = get(name);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
-    void doubleClick(const char *name) const
-    {
-        QWidget *w = get(name);
-        QTest::mouseDClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
-    double value(const char *dial) const { return get<DialGauge>(dial)->value(); }
-    int speed(const char *display) const { return get<SevenSegmentDisplay>(display)->value(); }
-};
 
 // Runs `action` on the modal window that the next call opens, then lets it go on.
 template<class Action>
