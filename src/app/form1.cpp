@@ -648,7 +648,7 @@ void Form1::Form_Load()
     LoadWarningBox();
     m_gridScale = SmallPaperInches;
     LoadCombos();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();  // the filled lists paint before the table is set up
     SetUpGrid();
 
     m_inhibitEvents = true;
@@ -664,7 +664,7 @@ void Form1::Form_Load()
     m_inhibitEvents = false;
 
     RepaintScreen();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();  // the loaded window paints before start-up goes on
 }
 
 void Form1::LoadCombos()
@@ -937,7 +937,7 @@ void Form1::UpdateWheelImages()
         panel.treadCaption->setCaption(panel.out.treadCaption);
     }
 
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();  // the changed pictures paint; a queued click may run its own cycle
 }
 
 void Form1::UpdateGrid()

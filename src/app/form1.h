@@ -178,6 +178,8 @@ private:
     // The designed controls by their names (which live as long as the program).
     QHash<QLatin1String, QWidget *> m_designed;
     ComparisonState m_state;
+    // Raised while the size logic changes controls itself, so that their change
+    // handlers do not run it again.
     bool m_inhibitEvents = false;
     bool m_inOldSizeChange = false;       // ProcessOldSizeChange is running
     bool m_oldSizeChangePending = false;  // a user change arrived meanwhile
