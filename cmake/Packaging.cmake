@@ -6,6 +6,7 @@
 #   /usr/share/applications/rimwise.desktop
 #   /usr/share/metainfo/org.example.rimwise.metainfo.xml
 #   /usr/share/icons/hicolor/<N>x<N>/apps/rimwise.png
+#   /usr/share/doc/rimwise/copyright   the licence, in Debian's machine-readable format
 #
 # `cpack` in the build folder writes rimwise_<version>_<arch>.deb;
 # tools/check-package.sh builds and checks it.
@@ -29,6 +30,9 @@ install(FILES "${rimwise_link}" DESTINATION bin)
 install(FILES "${RIMWISE_PACKAGING_DIR}/rimwise.desktop" DESTINATION share/applications)
 install(FILES "${RIMWISE_PACKAGING_DIR}/rimwise.metainfo.xml"
         DESTINATION share/metainfo RENAME "${RIMWISE_APPSTREAM_ID}.metainfo.xml")
+# Every Debian package states its copyright and licence here (GPL-3.0-or-later,
+# the full text in LICENSE at the top of the source).
+install(FILES "${RIMWISE_PACKAGING_DIR}/copyright" DESTINATION share/doc/rimwise)
 
 # Width and height of a PNG picture from its header; 0 0 when it is no PNG.
 function(rimwise_png_size file out_width out_height)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the Release build (cpack in build/) and
-# checks it: file name, control fields, the installed layout, the desktop
-# entry and the AppStream metadata.
+# checks it: file name, control fields, the installed layout, the copyright
+# file, the desktop entry and the AppStream metadata.
 #
 # Environment:
 #   RIMWISE_BUILD_DIR  the Release build folder (default build)
@@ -54,7 +54,8 @@ echo "$listing"
 paths=$(awk '{ print $6 }' <<<"$listing")
 expect=(./usr/lib/rimwise/rimwise ./usr/lib/rimwise/sizing.txt ./usr/bin/rimwise
         ./usr/share/applications/rimwise.desktop
-        ./usr/share/metainfo/org.example.rimwise.metainfo.xml)
+        ./usr/share/metainfo/org.example.rimwise.metainfo.xml
+        ./usr/share/doc/rimwise/copyright)
 # Every square program icon of a usual size is in the hicolor theme, at the size its header gives.
 for icon in assets/pictures/icon.png assets/pictures/icon_*.png; do
     [ -e "$icon" ] || continue
@@ -72,7 +73,7 @@ grep -qE '^-rwxr-xr-x .* \./usr/lib/rimwise/rimwise$' <<<"$listing" \
 grep -qE '^l.* \./usr/bin/rimwise -> \.\./lib/rimwise/rimwise$' <<<"$listing" \
     || problem "/usr/bin/rimwise is not a link to ../lib/rimwise/rimwise"
 # Nothing but the program, its data, its desktop integration and the folders above them.
-unexpected=$(grep -vE '^\./$|^\./usr/$|^\./usr/(bin|lib|share)/$|^\./usr/bin/rimwise$|^\./usr/lib/rimwise/(|rimwise|sizing\.txt)$|^\./usr/share/(applications|metainfo|icons)/|^\./usr/share/doc/rimwise/' <<<"$paths" || true)
+unexpected=$(grep -vE '^\./$|^\./usr/$|^\./usr/(bin|lib|share)/$|^\./usr/bin/rimwise$|^\./usr/lib/rimwise/(|rimwise|sizing\.txt)$|^\./usr/share/(applications|metainfo|icons)/|^\./usr/share/doc/(|rimwise/|rimwise/copyright)$' <<<"$paths" || true)
 [ -z "$unexpected" ] || problem "unexpected files in the package: $unexpected"
 
 # The files themselves.
@@ -115,6 +116,29 @@ run_packaged >"$build/package-nodata.out" 2>"$build/package-nodata.log" || rc=$?
 grep -qF "$program_dir/sizing.txt" "$build/package-nodata.log" \
     || problem "without sizing.txt the message does not name $program_dir/sizing.txt: $(cat "$build/package-nodata.log")"
 [ ! -s "$build/package-nodata.out" ] || problem "without sizing.txt the packaged program still wrote a result"
+
+# The copyright file, in Debian's machine-readable format: its Format line
+# first, a Files: * paragraph with a copyright and the licence, and that
+# licence's text in a paragraph of its own. The licence is the one the
+# AppStream metadata names and the one LICENSE holds.
+copyright=$tree/usr/share/doc/rimwise/copyright
+if [ -f "$copyright" ]; then
+    cmp -s "$copyright" packaging/copyright || problem "the packaged copyright file differs from packaging/copyright"
+    [ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+        || problem "the copyright file does not begin with the machine-readable format's Format line"
+    # Paragraphs are separated by blank lines; each is one record for awk.
+    files_licence=$(awk -v RS= '/(^|\n)Files: \*(\n|$)/ && /(^|\n)Copyright: [^\n]*[0-9]/ {
+        if (match($0, /(^|\n)License: [^\n]*/)) { s = substr($0, RSTART, RLENGTH); sub(/^\n?License: /, "", s); print s } }' "$copyright")
+    [ "$files_licence" = "GPL-3+" ] \
+        || problem "the copyright file has no Files: * paragraph with a copyright and License: GPL-3+ (found '$files_licence')"
+    awk -v RS= '/^License: GPL-3\+\n/ && /either version 3 of the License, or\n \(at your option\) any later version/ && /\/usr\/share\/common-licenses\/GPL-3/ { found = 1 }
+        END { exit !found }' "$copyright" \
+        || problem "the copyright file lacks the text of the GPL-3+ licence, or version 3 or later, or the pointer to /usr/share/common-licenses/GPL-3"
+fi
+grep -qxF '  <project_license>GPL-3.0-or-later</project_license>' "$tree/usr/share/metainfo/org.example.rimwise.metainfo.xml" \
+    || problem "the AppStream metadata does not name GPL-3.0-or-later as the project's licence"
+cmp -s LICENSE /usr/share/common-licenses/GPL-3 \
+    || problem "LICENSE is not the text of the GNU General Public License version 3"
 
 desktop-file-validate "$tree/usr/share/applications/rimwise.desktop" \
     || problem "desktop-file-validate rejects rimwise.desktop"
