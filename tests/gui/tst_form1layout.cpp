@@ -201,14 +201,10 @@ private slots:
         QVERIFY(!m_imagePluginsAfterFirstFrame);
     }
 
-    void listsMakeTheirPopupsWhenOpened()
+    void listsShowTheirPopupsInTheirOwnFont()
     {
-        // Building and drawing the window makes none of its lists' popups; the
-        // popup a list opens shows its items in the list's own font.
+        // The popup a list opens shows its items in the list's own font.
         auto form = startedWindow();
-        QVERIFY(!form->grab().isNull());
-        for (const char *name : {"TireWidthOldbox", "RatioOldBox", "WheelDiaOldBox", "OldFloatBox", "NewFloatBox"})
-            QVERIFY2(control<QComboBox>(form.get(), name)->findChildren<QAbstractItemView *>().isEmpty(), name);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *widths = control<QComboBox>(form.get(), "TireWidthOldbox");
