@@ -25,6 +25,19 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
+// The keys that press a lamp or a picture button (one click each) and keys
+// that do not, as rows of "key" and "clicks".
+void addPressingKeys()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("A") << int(Qt::Key_A) << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+}
+
 QImage snapshot(QWidget &w)
 {
     return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -366,13 +379,7 @@ void TestInstruments::ledUserClickEmitsOnce()
 
 void TestInstruments::ledKeyboard_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("clicks");
-    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
-    QTest::newRow("A") << int(Qt::Key_A) << 0;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    addPressingKeys();
 }
 
 void TestInstruments::ledKeyboard()
@@ -1020,12 +1027,7 @@ void TestInstruments::buttonPaintsPictures()
 
 void TestInstruments::buttonClicks_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("clicks");
-    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
-    QTest::newRow("A") << int(Qt::Key_A) << 0;
+    addPressingKeys();
 }
 
 void TestInstruments::buttonClicks()
