@@ -1,14 +1,12 @@
 #include "appsetup.h"
 
 #include "fonts.h"
-#include "memorypages.h"
 #include "pictures.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QMutex>
 #include <QPixmap>
 #include <QThread>
 
@@ -29,47 +27,14 @@ std::unique_ptr<QThread> &fontReader()
     return thread;
 }
 
-// Room on the main thread's heap for a window's way to its first frame (see
-// setAsideHeapForWindow()), handed to the font-reading thread, which makes it
-// ready once the fonts are read.
-struct RoomHandOver
-{
-    QMutex mutex;
-    std::unique_ptr<HeapRoom> room;
-    bool readingOver = false;
-};
-
-RoomHandOver &roomHandOver()
-{
-    static RoomHandOver handOver;
-    return handOver;
-}
-
 void startReadingFonts()
 {
     waitForFontReading();
-    {
-        QMutexLocker lock(&roomHandOver().mutex);
-        roomHandOver().room.reset();
-        roomHandOver().readingOver = false;
-    }
-    fontReader().reset(QThread::create([] {
-        QFontDatabase::families();
-        HeapRoom *room = nullptr;
-        {
-            QMutexLocker lock(&roomHandOver().mutex);
-            roomHandOver().readingOver = true;
-            room = roomHandOver().room.get();
-        }
-        // Nothing else touches the room until this thread has ended.
-        if (room)
-            room->prepare();
-    }));
+    fontReader().reset(QThread::create([] { QFontDatabase::families(); }));
     fontReader()->start();
     qAddPostRoutine([] {
         waitForFontReading();
         fontReader().reset();
-        roomHandOver().room.reset();
     });
 }
 
@@ -118,19 +83,6 @@ void waitForFontReading()
 {
     if (fontReader())
         fontReader()->wait();
-}
-
-bool fontReadingDone()
-{
-    return !fontReader() || fontReader()->isFinished();
-}
-
-void setAsideHeapForWindow()
-{
-    QMutexLocker lock(&roomHandOver().mutex);
-    if (!fontReader() || roomHandOver().readingOver || roomHandOver().room)
-        return;
-    roomHandOver().room = std::make_unique<HeapRoom>();
 }
 
 void setUpApplication(QApplication &app)

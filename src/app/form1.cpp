@@ -15,7 +15,6 @@
 #include "instruments/ledindicator.h"
 #include "instruments/sevensegmentdisplay.h"
 #include "lightcontrols.h"
-#include "memorypages.h"
 #include "sizes/numeric.h"
 #include "picturebox.h"
 #include "picturepreloader.h"
@@ -59,29 +58,6 @@ namespace {
 const QColor DesignBackground(0xC0, 0xC0, 0xC0);
 // The tachometers' scale ends at 10,000 revolutions per minute.
 constexpr double HighestEngineThousands = 10;
-
-// Sizes the backing store of a window already made and brings its memory in at
-// once. Left to the first paint, each of its pages (some 700 at scale factor 1)
-// would fault in as the background is drawn, a few microseconds apiece on a
-// virtual machine, on the way to the first frame.
-void prepareBackingStore(QWidget *window)
-{
-    QBackingStore *store = window->backingStore();
-    if (!store)
-        return;
-    store->resize(window->size());
-    store->beginPaint(QRegion(window->rect()));
-    QPaintDevice *device = store->paintDevice();
-    if (device && device->devType() == QInternal::Image) {
-        const auto *image = static_cast<const QImage *>(device);
-        // Until the fonts have been read, the window's first control that
-        // measures text would wait for them: meanwhile the pages are touched
-        // here rather than by the first paint (which touches those left).
-        if (bringInPages(image->constBits(), image->sizeInBytes()))
-            touchPages(image->constBits(), image->sizeInBytes(), [] { return !fontReadingDone(); });
-    }
-    store->endPaint();
-}
 
 void traceStep(const char *procedure)
 {
@@ -314,14 +290,12 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     // of compiled-in pixels at one pixel to a pixel, decoded on high-density
     // screens) is made ready on another thread once the fonts have been read,
     // so that it does not take a core from the font reading the controls wait
-    // for: its pages are touched there rather than by the first paint, which
-    // takes it.
+    // for.
     PicturePreloader pictures(windowPictureFiles());
     m_backgroundComing = PreparedImage::start(QList<qreal>{pictureDensity()}, [](qreal density) {
         waitForFontReading();
         QImage image = readPicture(BackgroundPicture, density);
         convertForScreen(image);
-        touchPages(image.constBits(), image.sizeInBytes(), [] { return true; });
         return image;
     }).constFirst();
 
@@ -334,9 +308,11 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, DesignBackground);
     setPalette(palette);
-    // Made now, so that the backing store is ready before the controls are built.
+    // The window is made before its controls are built, its backing store at
+    // the window's size.
     create();
-    prepareBackingStore(this);
+    if (QBackingStore *store = backingStore())
+        store->resize(size());
 
     buildControls();
     applyStackingAndTabOrder();
