@@ -95,8 +95,7 @@ void setUpApplication(QApplication &app)
         .arg(Version::Major).arg(Version::Minor).arg(Version::Revision));
     QApplication::setDesktopFileName(QStringLiteral("rimwise"));
     QApplication::setFont(designFont(arial(), 12));
-    // Made from the pixels compiled in beside the picture: reading the PNG file
-    // would load every image format plugin before the window's first frame.
+    // At its own size: the window system scales an icon as it needs.
     const QPixmap icon = QPixmap::fromImage(readPicture(QStringLiteral("icon.png"), 1.0));
     if (!icon.isNull())
         app.setWindowIcon(QIcon(icon));

@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "accessibleids.h"
-#include "appsetup.h"
 #include "detailswindow.h"
 #include "dropdownlist.h"
 #include "equivalentswindow.h"
@@ -17,7 +16,6 @@
 #include "lightcontrols.h"
 #include "sizes/numeric.h"
 #include "picturebox.h"
-#include "picturepreloader.h"
 #include "pictures.h"
 #include "comparisongrid.h"
 #include "twips.h"
@@ -104,14 +102,6 @@ QStringList pictureFiles(const ControlDesign &design)
 }
 
 const QString BackgroundPicture = QStringLiteral("background.jpg");
-
-QStringList windowPictureFiles()
-{
-    QStringList files;
-    for (const ControlDesign &design : form1Controls())
-        files += pictureFiles(design);
-    return files;
-}
 
 Qt::Alignment alignmentFor(int flags)
 {
@@ -285,20 +275,6 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_data(data)
 {
-    // The pictures decode on a second thread while the controls are built and
-    // the load step runs; they are put in place at the end. The background (3 MB
-    // of compiled-in pixels at one pixel to a pixel, decoded on high-density
-    // screens) is made ready on another thread once the fonts have been read,
-    // so that it does not take a core from the font reading the controls wait
-    // for.
-    PicturePreloader pictures(windowPictureFiles());
-    m_backgroundComing = PreparedImage::start(QList<qreal>{pictureDensity()}, [](qreal density) {
-        waitForFontReading();
-        QImage image = readPicture(BackgroundPicture, density);
-        convertForScreen(image);
-        return image;
-    }).constFirst();
-
     setObjectName(QStringLiteral("Form1"));
     setAccessibleDescriptionFor(this, QString());
     setAccessibleName(QStringLiteral("Rimwise"));
@@ -325,19 +301,11 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     };
     if (loadStep == LoadStep::Run)
         Form_Load();
-    applyPictures(pictures);
-    // The stretched pictures of the first frame are scaled while the window is shown.
-    QList<PictureBox *> shown;
-    for (const ControlDesign &design : form1Controls()) {
-        auto *box = designed<PictureBox>(design.name);
-        if (box && !box->isHidden())
-            shown.append(box);
-    }
-    PictureBox::prepareScaled(shown);
+    applyPictures();
     ExitButton->setFocus();
 }
 
-void Form1::applyPictures(PicturePreloader &pictures)
+void Form1::applyPictures()
 {
     for (const ControlDesign &design : form1Controls()) {
         const QStringList files = pictureFiles(design);
@@ -345,11 +313,11 @@ void Form1::applyPictures(PicturePreloader &pictures)
             continue;
         QWidget *control = designed(design.name);
         if (auto *box = qobject_cast<PictureBox *>(control)) {
-            box->setPicture(pictures.picture(files.first()));
+            box->setPicture(loadPicture(files.first()));
         } else if (auto *button = qobject_cast<GraphicButton *>(control)) {
-            button->setPicture(pictures.picture(files.first()));
+            button->setPicture(loadPicture(files.first()));
             if (files.size() > 1)
-                button->setPressedPicture(pictures.picture(files.at(1)));
+                button->setPressedPicture(loadPicture(files.at(1)));
         }
     }
 }
@@ -590,8 +558,6 @@ void Form1::Form_Load()
     TachOld->setBackColor(QColor(0, 0, 0));
     SpedoNew->setBackColor(QColor(16, 0, 0));
     TachNew->setBackColor(QColor(16, 0, 0));
-    // The four faces are drawn on another thread while the load step runs.
-    DialGauge::prepareFaces({SpedoOld, TachOld, SpedoNew, TachNew}, devicePixelRatioF());
 
     move(0, 0);
 
@@ -1038,8 +1004,9 @@ void Form1::Die()
 
 void Form1::paintEvent(QPaintEvent *event)
 {
-    if (m_backgroundComing.isPending())
-        m_background = QPixmap::fromImage(m_backgroundComing.take());
+    // Decoded for the first frame and kept for every later one.
+    if (m_background.isNull())
+        m_background = loadPicture(BackgroundPicture);
     QPainter painter(this);
     // The brushed metal covers the whole client area; the design colour shows
     // only where it does not.
