@@ -56,8 +56,8 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        // Other threads deliver events too (the window's helpers, the font
-        // reading); only the main thread's passes are counted, and only by it.
+        // Other threads deliver events too (the font reading, Qt's thread
+        // pool); only the main thread's passes are counted, and only by it.
         if (QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
         ++m_depth;

@@ -9,7 +9,7 @@ set -euo pipefail
 # Building and running the program.
 run_packages=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libgl-dev
     fonts-liberation
 )

@@ -1,14 +1,12 @@
 #include "appsetup.h"
 
 #include "fonts.h"
-#include "memorypages.h"
 #include "pictures.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QMutex>
 #include <QPixmap>
 #include <QThread>
 
@@ -29,47 +27,14 @@ std::unique_ptr<QThread> &fontReader()
     return thread;
 }
 
-// Room on the main thread's heap for a window's way to its first frame (see
-// setAsideHeapForWindow()), handed to the font-reading thread, which makes it
-// ready once the fonts are read.
-struct RoomHandOver
-{
-    QMutex mutex;
-    std::unique_ptr<HeapRoom> room;
-    bool readingOver = false;
-};
-
-RoomHandOver &roomHandOver()
-{
-    static RoomHandOver handOver;
-    return handOver;
-}
-
 void startReadingFonts()
 {
     waitForFontReading();
-    {
-        QMutexLocker lock(&roomHandOver().mutex);
-        roomHandOver().room.reset();
-        roomHandOver().readingOver = false;
-    }
-    fontReader().reset(QThread::create([] {
-        QFontDatabase::families();
-        HeapRoom *room = nullptr;
-        {
-            QMutexLocker lock(&roomHandOver().mutex);
-            roomHandOver().readingOver = true;
-            room = roomHandOver().room.get();
-        }
-        // Nothing else touches the room until this thread has ended.
-        if (room)
-            room->prepare();
-    }));
+    fontReader().reset(QThread::create([] { QFontDatabase::families(); }));
     fontReader()->start();
     qAddPostRoutine([] {
         waitForFontReading();
         fontReader().reset();
-        roomHandOver().room.reset();
     });
 }
 
@@ -120,19 +85,6 @@ void waitForFontReading()
         fontReader()->wait();
 }
 
-bool fontReadingDone()
-{
-    return !fontReader() || fontReader()->isFinished();
-}
-
-void setAsideHeapForWindow()
-{
-    QMutexLocker lock(&roomHandOver().mutex);
-    if (!fontReader() || roomHandOver().readingOver || roomHandOver().room)
-        return;
-    roomHandOver().room = std::make_unique<HeapRoom>();
-}
-
 void setUpApplication(QApplication &app)
 {
     startReadingFonts();
@@ -143,8 +95,7 @@ void setUpApplication(QApplication &app)
         .arg(Version::Major).arg(Version::Minor).arg(Version::Revision));
     QApplication::setDesktopFileName(QStringLiteral("rimwise"));
     QApplication::setFont(designFont(arial(), 12));
-    // Made from the pixels compiled in beside the picture: reading the PNG file
-    // would load every image format plugin before the window's first frame.
+    // At its own size: the window system scales an icon as it needs.
     const QPixmap icon = QPixmap::fromImage(readPicture(QStringLiteral("icon.png"), 1.0));
     if (!icon.isNull())
         app.setWindowIcon(QIcon(icon));

@@ -32,15 +32,4 @@ private:
 // for it first; the program itself never does.
 void waitForFontReading();
 
-// Whether that reading is over (or was never started).
-bool fontReadingDone();
-
-// Sets aside room on the main thread's heap for a window about to be built,
-// which the font-reading thread makes ready once the fonts are read (see
-// HeapRoom): the window's allocations on its way to the first frame then find
-// their pages in place. Call it on the main thread before building the window;
-// it does nothing once the fonts have been read, or when the reading was never
-// started.
-void setAsideHeapForWindow();
-
 } // namespace Rimwise

@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include "accessibleids.h"
-#include "appsetup.h"
 #include "detailswindow.h"
 #include "dropdownlist.h"
 #include "equivalentswindow.h"
@@ -15,10 +14,8 @@
 #include "instruments/ledindicator.h"
 #include "instruments/sevensegmentdisplay.h"
 #include "lightcontrols.h"
-#include "memorypages.h"
 #include "sizes/numeric.h"
 #include "picturebox.h"
-#include "picturepreloader.h"
 #include "pictures.h"
 #include "comparisongrid.h"
 #include "twips.h"
@@ -59,29 +56,6 @@ namespace {
 const QColor DesignBackground(0xC0, 0xC0, 0xC0);
 // The tachometers' scale ends at 10,000 revolutions per minute.
 constexpr double HighestEngineThousands = 10;
-
-// Sizes the backing store of a window already made and brings its memory in at
-// once. Left to the first paint, each of its pages (some 700 at scale factor 1)
-// would fault in as the background is drawn, a few microseconds apiece on a
-// virtual machine, on the way to the first frame.
-void prepareBackingStore(QWidget *window)
-{
-    QBackingStore *store = window->backingStore();
-    if (!store)
-        return;
-    store->resize(window->size());
-    store->beginPaint(QRegion(window->rect()));
-    QPaintDevice *device = store->paintDevice();
-    if (device && device->devType() == QInternal::Image) {
-        const auto *image = static_cast<const QImage *>(device);
-        // Until the fonts have been read, the window's first control that
-        // measures text would wait for them: meanwhile the pages are touched
-        // here rather than by the first paint (which touches those left).
-        if (bringInPages(image->constBits(), image->sizeInBytes()))
-            touchPages(image->constBits(), image->sizeInBytes(), [] { return !fontReadingDone(); });
-    }
-    store->endPaint();
-}
 
 void traceStep(const char *procedure)
 {
@@ -128,14 +102,6 @@ QStringList pictureFiles(const ControlDesign &design)
 }
 
 const QString BackgroundPicture = QStringLiteral("background.jpg");
-
-QStringList windowPictureFiles()
-{
-    QStringList files;
-    for (const ControlDesign &design : form1Controls())
-        files += pictureFiles(design);
-    return files;
-}
 
 Qt::Alignment alignmentFor(int flags)
 {
@@ -309,22 +275,6 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_data(data)
 {
-    // The pictures decode on a second thread while the controls are built and
-    // the load step runs; they are put in place at the end. The background (3 MB
-    // of compiled-in pixels at one pixel to a pixel, decoded on high-density
-    // screens) is made ready on another thread once the fonts have been read,
-    // so that it does not take a core from the font reading the controls wait
-    // for: its pages are touched there rather than by the first paint, which
-    // takes it.
-    PicturePreloader pictures(windowPictureFiles());
-    m_backgroundComing = PreparedImage::start(QList<qreal>{pictureDensity()}, [](qreal density) {
-        waitForFontReading();
-        QImage image = readPicture(BackgroundPicture, density);
-        convertForScreen(image);
-        touchPages(image.constBits(), image.sizeInBytes(), [] { return true; });
-        return image;
-    }).constFirst();
-
     setObjectName(QStringLiteral("Form1"));
     setAccessibleDescriptionFor(this, QString());
     setAccessibleName(QStringLiteral("Rimwise"));
@@ -334,9 +284,11 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, DesignBackground);
     setPalette(palette);
-    // Made now, so that the backing store is ready before the controls are built.
+    // The window is made before its controls are built, its backing store at
+    // the window's size.
     create();
-    prepareBackingStore(this);
+    if (QBackingStore *store = backingStore())
+        store->resize(size());
 
     buildControls();
     applyStackingAndTabOrder();
@@ -349,19 +301,11 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     };
     if (loadStep == LoadStep::Run)
         Form_Load();
-    applyPictures(pictures);
-    // The stretched pictures of the first frame are scaled while the window is shown.
-    QList<PictureBox *> shown;
-    for (const ControlDesign &design : form1Controls()) {
-        auto *box = designed<PictureBox>(design.name);
-        if (box && !box->isHidden())
-            shown.append(box);
-    }
-    PictureBox::prepareScaled(shown);
+    applyPictures();
     ExitButton->setFocus();
 }
 
-void Form1::applyPictures(PicturePreloader &pictures)
+void Form1::applyPictures()
 {
     for (const ControlDesign &design : form1Controls()) {
         const QStringList files = pictureFiles(design);
@@ -369,11 +313,11 @@ void Form1::applyPictures(PicturePreloader &pictures)
             continue;
         QWidget *control = designed(design.name);
         if (auto *box = qobject_cast<PictureBox *>(control)) {
-            box->setPicture(pictures.picture(files.first()));
+            box->setPicture(loadPicture(files.first()));
         } else if (auto *button = qobject_cast<GraphicButton *>(control)) {
-            button->setPicture(pictures.picture(files.first()));
+            button->setPicture(loadPicture(files.first()));
             if (files.size() > 1)
-                button->setPressedPicture(pictures.picture(files.at(1)));
+                button->setPressedPicture(loadPicture(files.at(1)));
         }
     }
 }
@@ -633,8 +577,6 @@ void Form1::Form_Load()
     TachOld->setBackColor(QColor(0, 0, 0));
     SpedoNew->setBackColor(QColor(16, 0, 0));
     TachNew->setBackColor(QColor(16, 0, 0));
-    // The four faces are drawn on another thread while the load step runs.
-    DialGauge::prepareFaces({SpedoOld, TachOld, SpedoNew, TachNew}, devicePixelRatioF());
 
     move(0, 0);
 
@@ -1065,8 +1007,9 @@ void Form1::Die()
 
 void Form1::paintEvent(QPaintEvent *event)
 {
-    if (m_backgroundComing.isPending())
-        m_background = QPixmap::fromImage(m_backgroundComing.take());
+    // Decoded for the first frame and kept for every later one.
+    if (m_background.isNull())
+        m_background = loadPicture(BackgroundPicture);
     QPainter painter(this);
     // The brushed metal covers the whole client area; the design colour shows
     // only where it does not.

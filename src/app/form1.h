@@ -4,7 +4,6 @@
 #include "sizes/tiredimensions.h"
 #include "sizes/tiresize.h"
 #include "state/comparisonstate.h"
-#include "preparedimage.h"
 
 #include <QHash>
 #include <QLatin1String>
@@ -34,7 +33,6 @@ class LedIndicator;
 class PickTire;
 class PickWheel;
 class PictureBox;
-class PicturePreloader;
 class PlainFrame;
 class RichTextBox;
 class SevenSegmentDisplay;
@@ -154,7 +152,7 @@ private:
         return qobject_cast<T *>(m_designed.value(QLatin1String(name)));
     }
     void buildControls();
-    void applyPictures(PicturePreloader &pictures);
+    void applyPictures();
     void applyStackingAndTabOrder();
     void connectHandlers();
     void buildMoreMenu();
@@ -190,9 +188,7 @@ private:
     qint16 m_newCenterX = 0;
     qint16 m_newCenterY = 0;
     bool m_pickForNew = false;
-    QPixmap m_background;
-    // The background while it is being decoded, taken by the first paint.
-    PreparedImage m_backgroundComing;
+    QPixmap m_background;  // the brushed metal, from the first paint on
 
     PickTire *m_pickTire = nullptr;
     PickWheel *m_pickWheel = nullptr;

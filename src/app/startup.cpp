@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include "accessibleids.h"
-#include "appsetup.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@ Startup::~Startup() = default;
 
 bool Startup::LoadSizeData(const QString &folder)
 {
-    setAsideHeapForWindow();
     const SizeDataResult result = loadSizeDataFile(folder + QStringLiteral("/sizing.txt"));
     // The window exists as soon as the table and its separator are read; its load
     // step runs before any flotation line is used.

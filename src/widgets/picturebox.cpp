@@ -4,8 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <utility>
+#include <QPixmapCache>
 
 namespace Rimwise {
 
@@ -14,6 +13,11 @@ PictureBox::PictureBox(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+}
+
+PictureBox::~PictureBox()
+{
+    dropScaled();
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
@@ -94,65 +98,46 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_border) {
         painter.drawPixmap(2, 2, m_picture);
     } else if (m_stretch) {
-        // Smooth scaling is the costly part of a frame: keep the scaled copy for as
-        // long as the picture and the box's size stay the same.
-        const qreal ratio = devicePixelRatioF();
-        const QSize target = (QSizeF(size()) * ratio).toSize();
-        if (m_prepared.isPending()) {
-            QImage prepared = m_prepared.take();
-            if (m_preparedKey == m_picture.cacheKey() && m_preparedSize == target) {
-                m_scaled = QPixmap::fromImage(std::move(prepared));
-                m_scaled.setDevicePixelRatio(ratio);
-                m_scaledKey = m_preparedKey;
-            }
-        }
-        if (m_scaledKey != m_picture.cacheKey() || m_scaled.size() != target) {
-            m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_scaled.setDevicePixelRatio(ratio);
-            m_scaledKey = m_picture.cacheKey();
-        }
-        painter.drawPixmap(0, 0, m_scaled);
+        painter.drawPixmap(0, 0, scaledPicture());
     } else {
         painter.drawPixmap(0, 0, m_picture);
     }
 }
 
-void PictureBox::prepareScaled(const QList<PictureBox *> &boxes)
+const QPixmap &PictureBox::scaledPicture()
 {
-    // The pictures are read through shallow copies: the worker never writes them.
-    struct Job
-    {
-        QImage picture;
-        QSize target;
-    };
-    QList<Job> jobs;
-    QList<qint64> jobKeys;
-    // Each box with the index of its job: boxes showing one picture at one size
-    // (the original and the new tire side by side) share a scaling.
-    QList<std::pair<PictureBox *, qsizetype>> prepared;
-    for (PictureBox *box : boxes) {
-        if (!box->m_stretch || box->m_picture.isNull() || box->size().isEmpty())
-            continue;
-        const QSize target = (QSizeF(box->size()) * box->devicePixelRatioF()).toSize();
-        const qint64 key = box->m_picture.cacheKey();
-        if (box->m_scaledKey == key && box->m_scaled.size() == target)
-            continue;
-        qsizetype job = 0;
-        while (job < jobs.size() && !(jobKeys.at(job) == key && jobs.at(job).target == target))
-            ++job;
-        if (job == jobs.size()) {
-            jobs.append({box->m_picture.toImage(), target});
-            jobKeys.append(key);
-        }
-        box->m_preparedKey = key;
-        box->m_preparedSize = target;
-        prepared.append({box, job});
+    // Smooth scaling is the costly part of a frame: the scaled copy is kept for
+    // as long as the picture and the box's size stay the same.
+    const qreal ratio = devicePixelRatioF();
+    const QSize target = (QSizeF(size()) * ratio).toSize();
+    if (!m_scaledName.isEmpty() && m_scaledFrom == m_picture.cacheKey() && m_scaled.size() == target
+        && m_scaled.devicePixelRatio() == ratio)
+        return m_scaled;
+    const QString name = QStringLiteral("rimwise-scaled:%1:%2x%3@%4")
+                             .arg(m_picture.cacheKey())
+                             .arg(target.width())
+                             .arg(target.height())
+                             .arg(ratio);
+    dropScaled();
+    if (!QPixmapCache::find(name, &m_scaled)) {
+        m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(name, m_scaled);
     }
-    const QList<PreparedImage> images = PreparedImage::start(jobs, [](const Job &job) {
-        return job.picture.scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    });
-    for (const auto &[box, job] : prepared)
-        box->m_prepared = images.at(job);
+    m_scaledName = name;
+    m_scaledFrom = m_picture.cacheKey();
+    return m_scaled;
+}
+
+void PictureBox::dropScaled()
+{
+    // Out of the cache as soon as this box shows it no more: scalings of sizes
+    // left behind do not pile up there. Another box showing it keeps its copy
+    // (the pixels are shared), and a box coming to that size scales again.
+    if (!m_scaledName.isEmpty())
+        QPixmapCache::remove(m_scaledName);
+    m_scaledName.clear();
+    m_scaled = QPixmap();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

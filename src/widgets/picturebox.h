@@ -1,7 +1,5 @@
 #pragma once
 
-#include "preparedimage.h"
-
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,6 +20,7 @@ class PictureBox : public QWidget
     Q_PROPERTY(double twipsHeight READ twipsHeight WRITE setTwipsHeight)
 public:
     explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
 
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return m_picture; }
@@ -48,11 +47,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // Starts scaling the pictures of stretched boxes to their present sizes on
-    // another thread, one after another, so that their next paint finds them
-    // ready; a box whose picture or size changes meanwhile scales again itself.
-    static void prepareScaled(const QList<PictureBox *> &boxes);
-
 signals:
     void clicked();
     void doubleClicked();
@@ -65,14 +59,16 @@ protected:
 
 private:
     void place();
+    const QPixmap &scaledPicture();
+    void dropScaled();
 
     QPixmap m_picture;
-    QPixmap m_scaled;         // the stretched picture at the box's size
-    qint64 m_scaledKey = 0;   // the picture it was scaled from
-    // Scaled elsewhere for the next paint, and what it was scaled from and to.
-    PreparedImage m_prepared;
-    qint64 m_preparedKey = 0;
-    QSize m_preparedSize;
+    // The stretched picture at the box's size, and its name in Qt's pixmap
+    // cache (empty for none), where boxes showing the same picture at the same
+    // size find it scaled.
+    QPixmap m_scaled;
+    QString m_scaledName;
+    qint64 m_scaledFrom = 0;  // the picture it was scaled from
     bool m_stretch = false;
     bool m_border = false;
     bool m_pressed = false;

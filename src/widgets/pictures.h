@@ -25,30 +25,10 @@ QString picturePath(const QString &name, qreal density);
 // picture's own size in pixels; a null image when neither file can be read.
 QImage readPicture(const QString &name, qreal density);
 
-// Converts an image to the format the screen draws fastest: premultiplied ARGB32
-// when it has an alpha channel, else RGB32.
-void convertForScreen(QImage &image);
-
-// readPicture at pictureDensity(), as a pixmap.
+// readPicture at pictureDensity(), as a pixmap, decoded at its first use and
+// kept in Qt's pixmap cache: asked for again while it is cached, the same
+// picture comes back (same cacheKey()), so controls showing one picture share
+// its pixels. Only on the application's thread, as pixmaps are.
 QPixmap loadPicture(const QString &name);
-
-// The main window's pictures are also compiled in as the pixels the screen draws
-// from (":/pixels/name.pixels"), so that its first frame needs no decoding;
-// readPicture takes them at density 1 without a copy. The form: a 16-byte header
-// (the bytes "RWPX", then the width, height and QImage format as 32-bit numbers
-// in the machine's byte order) and the rows, four bytes a pixel, unpadded.
-
-// A picture's pixels in that form. Only RGB32 and premultiplied ARGB32 images
-// are written; any other gives an empty array.
-QByteArray picturePixels(const QImage &image);
-
-// The image over pixels in that form, without a copy: the data must outlive the
-// image and its copies (compiled-in resources do). Null when the data is not in
-// that form: too short, another header, a size that does not match, a format
-// not written, or not aligned to four bytes.
-QImage imageFromPixels(const uchar *data, qsizetype size);
-
-// The resource path of a picture's compiled-in pixels.
-QString picturePixelsPath(const QString &name);
 
 } // namespace Rimwise

@@ -48,18 +48,18 @@ class TestDropDownList : public QObject
     Q_OBJECT
 
 private slots:
-    void popupIsMadeWhenFirstOpenedInTheListsFont_data()
+    void popupShowsTheItemsInTheListsFont_data()
     {
         QTest::addColumn<bool>("fontGivenTwice");
         QTest::addColumn<bool>("viewReadFirst");
         QTest::newRow("font given once") << false << false;
         QTest::newRow("font given twice") << true << false;
         // Something (a screen reader, say) asked for the popup's list view
-        // before the font was given: the popup exists, in the font of then.
+        // before the font was given.
         QTest::newRow("view read before the font") << false << true;
     }
 
-    void popupIsMadeWhenFirstOpenedInTheListsFont()
+    void popupShowsTheItemsInTheListsFont()
     {
         QFETCH(bool, fontGivenTwice);
         QFETCH(bool, viewReadFirst);
@@ -73,13 +73,14 @@ private slots:
         list.resize(120, 24);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QCOMPARE(popupMade(list), viewReadFirst);
 
         list.showPopup();
         QVERIFY(popupMade(list));
-        // The font a QComboBox gives its popup when its own font changes.
+        QVERIFY(list.view()->isVisible());
+        QCOMPARE(list.view()->model()->rowCount(), 3);
         QVERIFY(sameFace(list.view()->font(), narrowBold()));
         list.hidePopup();
+        QVERIFY(!list.view()->isVisible());
     }
 
     void fontChangedAfterOpeningReachesThePopup()

@@ -50,12 +50,23 @@ bool hasKind(const QWidget *w, ControlKind kind)
     return false;
 }
 
-// Whether an image format plugin has been loaded into this process (the reader
-// of a picture file loads them all when it first looks at a file's format).
-bool imagePluginsLoaded()
+// The image format plugins loaded into this process, by file name (a reader
+// left to find a file's format loads them all).
+QByteArrayList imagePluginsLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    QByteArrayList plugins;
+    if (!maps.open(QIODevice::ReadOnly))
+        return plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        if (at < 0)
+            continue;
+        const QByteArray file = line.mid(at + qsizetype(sizeof "/imageformats/") - 1).trimmed();
+        if (!plugins.contains(file))
+            plugins.append(file);
+    }
+    return plugins;
 }
 
 int stackIndex(const QWidget *form, const char *name)
@@ -166,49 +177,22 @@ private slots:
         QCOMPARE(background.differ, 0);
     }
 
-    void firstFramePicturesAreTheCompiledInPixels()
+    void firstFrameLoadsNoImagePluginButJpeg()
     {
-        // At one pixel to a pixel, every picture of the window is shown from the
-        // pixels compiled in beside it, not from a decoded copy: the picture's
-        // pixels are the resource's own bytes, after its 16-byte header.
-        Form1 form(shippedSizeData(), Form1::LoadStep::Skip);
-        const auto pixelsOf = [](const QPixmap &picture) { return picture.toImage().constBits(); };
-        for (const ControlDesign &design : form1Controls()) {
-            QWidget *widget = control<QWidget>(&form, design.name);
-            QString file = QString::fromLatin1(design.text);
-            QPixmap picture;
-            if (auto *box = qobject_cast<PictureBox *>(widget)) {
-                picture = box->picture();
-            } else if (auto *button = qobject_cast<GraphicButton *>(widget)) {
-                picture = button->picture();
-                file += QStringLiteral(".png");
-            } else {
-                continue;
-            }
-            const QResource pixels(picturePixelsPath(file));
-            QVERIFY2(pixels.isValid(), qPrintable(file));
-            QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
-            QVERIFY2(pixelsOf(picture) == pixels.data() + 16, design.name);
-        }
-    }
-
-    void firstFrameDecodesNoPicture()
-    {
-        // Every picture of the first frame at one pixel to a pixel, the
-        // background too, is made over pixels compiled in: none is decoded, so
-        // no image format plugin is loaded.
+        // The window's pictures are read in the format their names say: drawing
+        // the first frame loads the plugin the background (a JPEG) needs and no
+        // other image format plugin.
         QVERIFY(m_firstFrameDrawn);
-        QVERIFY(!m_imagePluginsAfterFirstFrame);
+        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+            QSKIP("the libraries a process has loaded cannot be listed here");
+        QCOMPARE(m_imagePluginsAfterFirstFrame.size(), 1);
+        QVERIFY2(m_imagePluginsAfterFirstFrame.first().contains("jpeg"), m_imagePluginsAfterFirstFrame.first().constData());
     }
 
-    void listsMakeTheirPopupsWhenOpened()
+    void listsShowTheirPopupsInTheirOwnFont()
     {
-        // Building and drawing the window makes none of its lists' popups; the
-        // popup a list opens shows its items in the list's own font.
+        // The popup a list opens shows its items in the list's own font.
         auto form = startedWindow();
-        QVERIFY(!form->grab().isNull());
-        for (const char *name : {"TireWidthOldbox", "RatioOldBox", "WheelDiaOldBox", "OldFloatBox", "NewFloatBox"})
-            QVERIFY2(control<QComboBox>(form.get(), name)->findChildren<QAbstractItemView *>().isEmpty(), name);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *widths = control<QComboBox>(form.get(), "TireWidthOldbox");
@@ -222,15 +206,11 @@ private slots:
         widths->hidePopup();
     }
 
-    void windowIconIsTheCompiledInPixels()
+    void windowIconIsThePicture()
     {
-        // The window icon comes from the pixels compiled in beside it, so that the
-        // start reads no PNG file (which loads every image format plugin): the
-        // same picture as the PNG decoded.
-        QVERIFY(!m_imagePluginsAfterSetUp);
-        const QResource pixels(picturePixelsPath(QStringLiteral("icon.png")));
-        QVERIFY(pixels.isValid());
-        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
+        // The window icon is the PNG as decoded, at its own size; setting it up
+        // loads no image format plugin.
+        QVERIFY(m_imagePluginsAfterSetUp.isEmpty());
         const QIcon icon = QApplication::windowIcon();
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
@@ -373,9 +353,9 @@ private slots:
     }
 
 private:
-    bool m_imagePluginsAfterSetUp = true;
+    QByteArrayList m_imagePluginsAfterSetUp;
     bool m_firstFrameDrawn = false;
-    bool m_imagePluginsAfterFirstFrame = true;
+    QByteArrayList m_imagePluginsAfterFirstFrame;
 };
 
 QTEST_MAIN(TestForm1Layout)

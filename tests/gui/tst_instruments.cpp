@@ -25,6 +25,19 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
+// The keys that press a lamp or a picture button (one click each) and keys
+// that do not, as rows of "key" and "clicks".
+void addPressingKeys()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("A") << int(Qt::Key_A) << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+}
+
 QImage snapshot(QWidget &w)
 {
     return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -170,8 +183,7 @@ private slots:
     void dialReadsBackExactly_data();
     void dialReadsBackExactly();
     void dialFaceFollowsSettings();
-    void dialPreparedFace();
-    void dialFacesPreparedTogether();
+    void dialFaceKeptUntilItChanges();
     void dialNeedlePinned();
     void dialAccessibility();
 
@@ -366,13 +378,7 @@ void TestInstruments::ledUserClickEmitsOnce()
 
 void TestInstruments::ledKeyboard_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("clicks");
-    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
-    QTest::newRow("A") << int(Qt::Key_A) << 0;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    addPressingKeys();
 }
 
 void TestInstruments::ledKeyboard()
@@ -857,36 +863,41 @@ void TestInstruments::dialFaceFollowsSettings()
     QVERIFY(near(small.pixelColor(50, 50 + 25), QColor(0, 0, 0), 1));
 }
 
-void TestInstruments::dialPreparedFace()
+void TestInstruments::dialFaceKeptUntilItChanges()
 {
-    // A face drawn ahead on another thread is the face a paint draws itself.
-    Shown<DialGauge> drawn(QSize(165, 135));
-    Shown<DialGauge> prepared(QSize(165, 135));
-    for (DialGauge *gauge : {drawn.widget, prepared.widget}) {
+    // A gauge keeps the face its first paint drew; a face setting or a size
+    // changed afterwards shows exactly as on a gauge given it from the start.
+    const auto setUp = [](DialGauge *gauge, const QColor &back) {
         gauge->setFocusPolicy(Qt::NoFocus);  // no focus ring in either picture
         gauge->setRange(0, 130);
-        gauge->setValue(65);
         gauge->setCaption(QStringLiteral("Indicated"));
         gauge->setUnit(QStringLiteral("MPH"));
-        gauge->setBackColor(QColor(16, 0, 0));
-    }
-    prepared.widget->prepareFace(prepared.widget->devicePixelRatioF());
-    QVERIFY(QTest::qWaitForWindowExposed(&drawn.window));
-    QVERIFY(QTest::qWaitForWindowExposed(&prepared.window));
-    QCOMPARE(snapshot(*prepared.widget), snapshot(*drawn.widget));
+        gauge->setBackColor(back);
+    };
+    const QColor light(0xC8, 0xD8, 0xF0);
+    Shown<DialGauge> kept(QSize(165, 135));
+    Shown<DialGauge> fresh(QSize(165, 135));
+    setUp(kept.widget, QColor(16, 0, 0));
+    setUp(fresh.widget, light);
+    QVERIFY(QTest::qWaitForWindowExposed(&kept.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh.window));
+    const QImage first = snapshot(*kept.widget);
 
-    // A setting changed after the drawing started wins over the drawing.
-    const QPoint belowHub(82, 67 + 40);
-    prepared.widget->prepareFace(prepared.widget->devicePixelRatioF());
-    prepared.widget->setBackColor(QColor(0xC8, 0xD8, 0xF0));
-    QVERIFY2(near(snapshot(*prepared.widget).pixelColor(belowHub), QColor(0xC8, 0xD8, 0xF0), 1),
-             describe(snapshot(*prepared.widget).pixelColor(belowHub)));
-    // So does another size.
-    prepared.widget->prepareFace(prepared.widget->devicePixelRatioF());
-    prepared.widget->resize(100, 100);
-    const QImage small = snapshot(*prepared.widget);
-    QCOMPARE(small.size(), QSize(100, 100));
-    QVERIFY(near(small.pixelColor(50, 50 + 25), QColor(0xC8, 0xD8, 0xF0), 1));
+    // A new value moves the needle over the same face.
+    kept.widget->setValue(100);
+    const QImage moved = snapshot(*kept.widget);
+    QVERIFY(moved != first);
+    kept.widget->setValue(0);
+    QCOMPARE(snapshot(*kept.widget), first);
+
+    kept.widget->setBackColor(light);
+    QCOMPARE(snapshot(*kept.widget), snapshot(*fresh.widget));
+
+    Shown<DialGauge> small(QSize(100, 100));
+    setUp(small.widget, light);
+    QVERIFY(QTest::qWaitForWindowExposed(&small.window));
+    kept.widget->resize(100, 100);
+    QCOMPARE(snapshot(*kept.widget), snapshot(*small.widget));
 }
 
 void TestInstruments::dialNeedlePinned()
@@ -1020,12 +1031,7 @@ void TestInstruments::buttonPaintsPictures()
 
 void TestInstruments::buttonClicks_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("clicks");
-    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
-    QTest::newRow("A") << int(Qt::Key_A) << 0;
+    addPressingKeys();
 }
 
 void TestInstruments::buttonClicks()
@@ -1085,43 +1091,6 @@ void TestInstruments::buttonAccessibility()
     QTRY_COMPARE(clicked.count(), 1);
 }
 
-
-void TestInstruments::dialFacesPreparedTogether()
-{
-    // Faces drawn one after another on one thread are each the face its own
-    // gauge draws: different settings and sizes do not leak from one to the next.
-    struct Look
-    {
-        QSize size;
-        double maximum;
-        QString caption;
-        QColor back;
-    };
-    const QList<Look> looks = {{QSize(165, 135), 130, QStringLiteral("Indicated"), QColor(16, 0, 0)},
-                               {QSize(120, 120), 8, QStringLiteral("x1000"), QColor(0, 0, 0)},
-                               {QSize(165, 135), 140, QStringLiteral("Actual"), QColor(0xC8, 0xD8, 0xF0)}};
-    std::vector<std::unique_ptr<Shown<DialGauge>>> drawn, prepared;
-    QList<DialGauge *> together;
-    for (const Look &look : looks) {
-        for (auto *list : {&drawn, &prepared}) {
-            list->push_back(std::make_unique<Shown<DialGauge>>(look.size));
-            DialGauge *gauge = list->back()->widget;
-            gauge->setFocusPolicy(Qt::NoFocus);
-            gauge->setRange(0, look.maximum);
-            gauge->setValue(look.maximum / 2);
-            gauge->setCaption(look.caption);
-            gauge->setBackColor(look.back);
-        }
-        together.append(prepared.back()->widget);
-    }
-    DialGauge::prepareFaces(together, together.first()->devicePixelRatioF());
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        QVERIFY(QTest::qWaitForWindowExposed(&drawn[i]->window));
-        QVERIFY(QTest::qWaitForWindowExposed(&prepared[i]->window));
-        QCOMPARE(snapshot(*prepared[i]->widget), snapshot(*drawn[i]->widget));
-    }
-    QVERIFY(snapshot(*prepared[0]->widget) != snapshot(*prepared[2]->widget));
-}
 
 QTEST_MAIN(TestInstruments)
 #include "tst_instruments.moc"

@@ -1,17 +1,14 @@
-// Reading the pictures compiled into the program, and scaling a stretched
-// picture box's picture ahead of its paint.
+// Reading the pictures compiled into the program, keeping them once read, and
+// a stretched picture box's scaling of its picture.
 
 #include "picturebox.h"
 #include "pictures.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QResource>
+#include <QPixmapCache>
 #include <QTest>
 
-#include <cstring>
 #include <initializer_list>
 
 using namespace Rimwise;
@@ -77,12 +74,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<qreal>("density");
         QTest::addColumn<QImage::Format>("format");
-        // Large pictures are decoded into memory mapped beforehand, small ones as
-        // Qt allocates them; both must come out the same way.
         QTest::newRow("large with transparency") << "tire_side.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("large with transparency, 2x") << "tire_side.png" << 2.0 << QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("small with transparency") << "arrowup.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
-        // Pictures of the galleries, which are decoded at every density.
+        // Pictures of the galleries.
         QTest::newRow("large, decoded") << "tire3.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("small, decoded") << "face.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
         QTest::newRow("graph paper") << "paper34.png" << 1.0 << QImage::Format_ARGB32_Premultiplied;
@@ -108,170 +103,130 @@ private slots:
         QVERIFY(copy == expected);
     }
 
-    void compiledInPixelsAreWhatDecodingGives_data()
+    void loadedOnceAndShared()
     {
-        QTest::addColumn<QString>("name");
-        QDirIterator files(QStringLiteral(":/pixels"));
-        while (files.hasNext()) {
-            const QFileInfo file(files.next());
-            // The picture the pixels were written from, a PNG or a JPEG.
-            QString name = file.completeBaseName() + QStringLiteral(".png");
-            if (!QFile::exists(QStringLiteral(":/pictures/") + name))
-                name = file.completeBaseName() + QStringLiteral(".jpg");
-            QTest::newRow(qPrintable(name)) << name;
-        }
+        QPixmapCache::clear();
+        const QPixmap first = loadPicture(QStringLiteral("tire_side.png"));
+        QCOMPARE(first.size(), QSize(350, 350));
+        QCOMPARE(first.devicePixelRatio(), 1.0);
+        QVERIFY(first.toImage() == readPicture(QStringLiteral("tire_side.png"), 1.0));
+        // Asked for again: the same picture object, not a second decoding.
+        QCOMPARE(loadPicture(QStringLiteral("tire_side.png")).cacheKey(), first.cacheKey());
+        // Another picture is another object.
+        QVERIFY(loadPicture(QStringLiteral("wheel_side.png")).cacheKey() != first.cacheKey());
+        // Once the cache is emptied the picture is read again, the same pixels.
+        QPixmapCache::clear();
+        const QPixmap again = loadPicture(QStringLiteral("tire_side.png"));
+        QVERIFY(again.cacheKey() != first.cacheKey());
+        QVERIFY(again.toImage() == first.toImage());
     }
 
-    void compiledInPixelsAreWhatDecodingGives()
+    void paintingOnALoadedPictureLeavesTheKeptOneAlone()
     {
-        QFETCH(QString, name);
-        const QImage image = readPicture(name, 1.0);
-        const QImage decoded = QImageReader(QStringLiteral(":/pictures/") + name).read();
-        QVERIFY(!decoded.isNull());
-        const QImage expected = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                                  : QImage::Format_RGB32);
-        QCOMPARE(image.format(), expected.format());
-        QCOMPARE(image.devicePixelRatio(), 1.0);
-        QVERIFY(image == expected);
-        // Taken as they lie, not decoded again.
-        const QResource pixels(picturePixelsPath(name));
-        QCOMPARE(image.constBits(), pixels.data() + 16);
-        // The companion is still what a second density reads.
-        if (QFile::exists(picturePath(name, 2.0)) && picturePath(name, 2.0) != picturePath(name, 1.0))
-            QCOMPARE(readPicture(name, 2.0).devicePixelRatio(), 2.0);
-    }
-
-    void paintingOnCompiledInPixelsCopiesThemFirst()
-    {
-        // The pixels lie in read-only memory: a painter on the picture (or on a
-        // pixmap made from it) works on a copy and leaves them as they were.
+        // The pictures handed out share their pixels with the kept one: a painter
+        // on one of them works on its own copy.
+        QPixmapCache::clear();
         const QImage original = readPicture(QStringLiteral("paper28.png"), 1.0);
-        const QImage kept = original.copy();
-        QImage painted = original;
+        QPixmap painted = loadPicture(QStringLiteral("paper28.png"));
         {
             QPainter painter(&painted);
-            painter.fillRect(painted.rect(), Qt::red);
+            painter.fillRect(painted.rect(), Qt::blue);
         }
-        QPixmap pixmap = QPixmap::fromImage(original);
-        {
-            QPainter painter(&pixmap);
-            painter.fillRect(pixmap.rect(), Qt::blue);
-        }
-        QCOMPARE(painted.pixel(5, 5), qRgb(255, 0, 0));
-        QCOMPARE(pixmap.toImage().pixel(5, 5), qRgb(0, 0, 255));
-        QVERIFY(original == kept);
-        QVERIFY(readPicture(QStringLiteral("paper28.png"), 1.0) == kept);
-    }
-
-    void pixelsWrittenAreReadBack_data()
-    {
-        QTest::addColumn<QImage::Format>("format");
-        QTest::newRow("opaque") << QImage::Format_RGB32;
-        QTest::newRow("with transparency") << QImage::Format_ARGB32_Premultiplied;
-    }
-
-    void pixelsWrittenAreReadBack()
-    {
-        QFETCH(QImage::Format, format);
-        // An odd width: rows are written without padding.
-        const QImage image = checkered(QSize(13, 7), format == QImage::Format_RGB32).toImage().convertToFormat(format);
-        const QByteArray pixels = picturePixels(image);
-        QCOMPARE(pixels.size(), 16 + 13 * 7 * 4);
-        QCOMPARE(pixels.left(4), QByteArray("RWPX"));
-        const QImage read = imageFromPixels(reinterpret_cast<const uchar *>(pixels.constData()), pixels.size());
-        QCOMPARE(read.format(), format);
-        QVERIFY(read == image);
-        // Other formats are not written.
-        QVERIFY(picturePixels(image.convertToFormat(QImage::Format_ARGB32)).isEmpty());
-        QVERIFY(picturePixels(QImage()).isEmpty());
-    }
-
-    void damagedPixelsAreRefused_data()
-    {
-        QTest::addColumn<QByteArray>("pixels");
-        QTest::addColumn<int>("offset");
-        const QImage image = checkered(QSize(5, 3)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QByteArray good = picturePixels(image);
-        const auto withHeaderWord = [&good](int word, quint32 value) {
-            QByteArray changed = good;
-            std::memcpy(changed.data() + 4 + 4 * word, &value, sizeof value);
-            return changed;
-        };
-        QTest::newRow("empty") << QByteArray() << 0;
-        QTest::newRow("header cut short") << good.left(10) << 0;
-        QTest::newRow("another kind of file") << QByteArray("\x89PNG").append(good.mid(4)) << 0;
-        QTest::newRow("a pixel short") << good.chopped(4) << 0;
-        QTest::newRow("a byte too many") << good + QByteArray(1, '\0') << 0;
-        QTest::newRow("no width") << withHeaderWord(0, 0) << 0;
-        QTest::newRow("width that does not match") << withHeaderWord(0, 6) << 0;
-        QTest::newRow("height beyond any picture") << withHeaderWord(1, 0x80000000u) << 0;
-        QTest::newRow("format not written") << withHeaderWord(2, quint32(QImage::Format_ARGB32)) << 0;
-        QTest::newRow("format unknown") << withHeaderWord(2, 1000) << 0;
-        QTest::newRow("not aligned to four bytes") << good << 1;
-    }
-
-    void damagedPixelsAreRefused()
-    {
-        QFETCH(QByteArray, pixels);
-        QFETCH(int, offset);
-        QByteArray buffer(offset, '\0');
-        buffer += pixels;
-        const auto *data = reinterpret_cast<const uchar *>(buffer.constData()) + offset;
-        QVERIFY(imageFromPixels(data, pixels.size()).isNull());
-        QVERIFY(imageFromPixels(nullptr, 0).isNull());
+        QCOMPARE(painted.toImage().pixel(5, 5), qRgb(0, 0, 255));
+        QVERIFY(loadPicture(QStringLiteral("paper28.png")).toImage() == original);
     }
 
     void unreadablePictureIsNull()
     {
         QVERIFY(readPicture(QStringLiteral("no-such-picture.png"), 1.0).isNull());
+        QVERIFY(loadPicture(QStringLiteral("no-such-picture.png")).isNull());
     }
 
-    void scaledAheadIsTheScalingAPaintDoes()
+    void stretchedBoxShowsItsPictureSmoothlyScaled_data()
     {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::newRow("smaller") << QSize(350, 350) << QSize(228, 228);
+        QTest::newRow("wider and shorter") << QSize(350, 350) << QSize(401, 149);
+        QTest::newRow("larger") << QSize(58, 200) << QSize(87, 300);
+    }
+
+    void stretchedBoxShowsItsPictureSmoothlyScaled()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        // Opaque, so that what lies under the box does not show through.
+        const QPixmap shown = checkered(picture, true);
+        const QImage expected = shown.toImage()
+                                    .scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32);
+        Box b(box);
+        b.box->setPicture(shown);
+        QVERIFY(showAll({&b}));
+        QCOMPARE(snapshot(*b.box), expected);
+        // Painted again from what it kept: the same.
+        b.box->update();
+        QCOMPARE(snapshot(*b.box), expected);
+    }
+
+    void scalingFollowsAChangeOfPictureOrSize()
+    {
+        // A box that has painted keeps its scaled picture; another picture or
+        // another size afterwards shows as a box given it from the start shows it.
         const QPixmap picture = checkered(QSize(350, 350));
-        Box drawn(QSize(228, 228));
-        Box prepared(QSize(228, 228));
-        Box changedAfter(QSize(228, 228));
-        Box resizedAfter(QSize(228, 228));
-        for (Box *b : {&drawn, &prepared, &changedAfter, &resizedAfter})
-            b->box->setPicture(picture);
-        PictureBox::prepareScaled({prepared.box, changedAfter.box, resizedAfter.box});
-
-        // Another picture given after the scaling started wins over the scaling.
         const QPixmap other = checkered(QSize(200, 198));
-        changedAfter.box->setPicture(other);
-        // So does another size.
-        resizedAfter.box->resize(150, 149);
+        Box changed(QSize(228, 228));
+        Box resized(QSize(228, 228));
+        Box drawnOther(QSize(228, 228));
+        Box drawnSmaller(QSize(150, 149));
+        for (Box *b : {&changed, &resized, &drawnSmaller})
+            b->box->setPicture(picture);
+        drawnOther.box->setPicture(other);
+        QVERIFY(showAll({&changed, &resized, &drawnOther, &drawnSmaller}));
+        const QImage before = snapshot(*changed.box);
+        QCOMPARE(snapshot(*resized.box), before);
 
-        QVERIFY(showAll({&drawn, &prepared, &changedAfter, &resizedAfter}));
-        const QImage expected = snapshot(*drawn.box);
-        QCOMPARE(snapshot(*prepared.box), expected);
-
-        drawn.box->setPicture(other);
-        QCOMPARE(snapshot(*changedAfter.box), snapshot(*drawn.box));
-        drawn.box->setPicture(picture);
-        drawn.box->resize(150, 149);
-        QCOMPARE(snapshot(*resizedAfter.box), snapshot(*drawn.box));
-        QVERIFY(snapshot(*resizedAfter.box) != snapshot(*changedAfter.box));
+        changed.box->setPicture(other);
+        QCOMPARE(snapshot(*changed.box), snapshot(*drawnOther.box));
+        QVERIFY(snapshot(*changed.box) != before);
+        resized.box->resize(150, 149);
+        QCOMPARE(snapshot(*resized.box), snapshot(*drawnSmaller.box));
+        // Back to the first size: the first scaling again.
+        resized.box->resize(228, 228);
+        QCOMPARE(snapshot(*resized.box), before);
     }
 
     void boxesShowingOnePictureShareItsScaling()
     {
-        // The same picture at one size in two boxes, and at another size in a third.
-        const QPixmap picture = checkered(QSize(350, 350));
-        Box drawn(QSize(228, 228));
-        Box drawnSmaller(QSize(150, 149));
+        // The same picture at one size in two boxes, and at another size in a
+        // third; one of the two leaving that size takes nothing from the other.
+        const QPixmap picture = checkered(QSize(350, 350), true);
+        const auto scaledTo = [&picture](const QSize &size) {
+            return picture.toImage()
+                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32);
+        };
         Box first(QSize(228, 228));
         Box second(QSize(228, 228));
         Box smaller(QSize(150, 149));
-        for (Box *b : {&drawn, &drawnSmaller, &first, &second, &smaller})
+        for (Box *b : {&first, &second, &smaller})
             b->box->setPicture(picture);
-        PictureBox::prepareScaled({first.box, smaller.box, second.box});
-        QVERIFY(showAll({&drawn, &drawnSmaller, &first, &second, &smaller}));
-        const QImage expected = snapshot(*drawn.box);
-        QCOMPARE(snapshot(*first.box), expected);
-        QCOMPARE(snapshot(*second.box), expected);
-        QCOMPARE(snapshot(*smaller.box), snapshot(*drawnSmaller.box));
+        QVERIFY(showAll({&first, &second, &smaller}));
+        QCOMPARE(snapshot(*first.box), scaledTo(QSize(228, 228)));
+        QCOMPARE(snapshot(*second.box), scaledTo(QSize(228, 228)));
+        QCOMPARE(snapshot(*smaller.box), scaledTo(QSize(150, 149)));
+
+        first.box->resize(150, 149);
+        QCOMPARE(snapshot(*first.box), scaledTo(QSize(150, 149)));
+        QCOMPARE(snapshot(*second.box), scaledTo(QSize(228, 228)));
+        // A box gone takes nothing from one still showing its scaling.
+        {
+            Box third(QSize(228, 228));
+            third.box->setPicture(picture);
+            QVERIFY(showAll({&third}));
+            QCOMPARE(snapshot(*third.box), scaledTo(QSize(228, 228)));
+        }
+        QCOMPARE(snapshot(*second.box), scaledTo(QSize(228, 228)));
     }
 
     void boxesNotStretchedAreLeftAlone()
@@ -281,7 +236,6 @@ private slots:
         plain.box->setStretch(false);
         plain.box->setPicture(checkered(QSize(30, 20), true));
         Box empty(QSize(50, 50));
-        PictureBox::prepareScaled({plain.box, empty.box});
         QVERIFY(showAll({&plain, &empty}));
         QCOMPARE(plain.box->size(), QSize(30, 20));
         const QImage shown = snapshot(*plain.box);

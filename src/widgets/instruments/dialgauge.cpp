@@ -256,42 +256,8 @@ QImage DialGauge::renderFace(const FaceSettings &face, QSize size, qreal ratio)
     return image;
 }
 
-void DialGauge::prepareFace(qreal ratio)
-{
-    prepareFaces({this}, ratio);
-}
-
-void DialGauge::prepareFaces(const QList<DialGauge *> &gauges, qreal ratio)
-{
-    // The drawing works on copies of the settings: nothing it reads changes meanwhile.
-    struct Face
-    {
-        FaceSettings settings;
-        QSize size;
-    };
-    QList<Face> faces;
-    QList<DialGauge *> drawn;
-    for (DialGauge *gauge : gauges) {
-        if (gauge->size().isEmpty())
-            continue;
-        faces.append({gauge->faceSettings(), gauge->size()});
-        drawn.append(gauge);
-    }
-    const QList<PreparedImage> images = PreparedImage::start(faces, [ratio](const Face &face) {
-        glassOutline();
-        return renderFace(face.settings, face.size, ratio);
-    });
-    for (qsizetype i = 0; i < drawn.size(); ++i) {
-        DialGauge *gauge = drawn.at(i);
-        gauge->m_preparedSize = gauge->size();
-        gauge->m_preparedRatio = ratio;
-        gauge->m_preparedFace = images.at(i);
-    }
-}
-
 void DialGauge::invalidateFace()
 {
-    m_preparedFace = {};
     m_face = QPixmap();
     update();
 }
@@ -448,11 +414,6 @@ void DialGauge::paintEvent(QPaintEvent *)
         return;
     const double scale = side / (2.0 * HalfSide);
 
-    if (m_preparedFace.isPending()) {
-        QImage prepared = m_preparedFace.take();
-        if (m_preparedSize == size() && qFuzzyCompare(m_preparedRatio, dpr))
-            m_face = QPixmap::fromImage(std::move(prepared));
-    }
     if (m_face.isNull() || m_face.deviceIndependentSize().toSize() != size()
         || !qFuzzyCompare(m_face.devicePixelRatio(), dpr))
         m_face = QPixmap::fromImage(renderFace(faceSettings(), size(), dpr));
@@ -479,8 +440,6 @@ void DialGauge::paintEvent(QPaintEvent *)
 
 void DialGauge::resizeEvent(QResizeEvent *event)
 {
-    // A face prepared for this size stays: the resize a widget receives when it
-    // is first shown is no change.
     m_face = QPixmap();
     QWidget::resizeEvent(event);
 }

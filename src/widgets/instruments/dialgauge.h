@@ -1,7 +1,5 @@
 #pragma once
 
-#include "preparedimage.h"
-
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -85,14 +83,6 @@ public:
     // The value as read aloud: rounded to a hundredth of the scale.
     QString valueText() const;
 
-    // Starts drawing the face for the present size and settings on another
-    // thread, so that the first paint finds it ready; a change of size or of a
-    // face setting meanwhile drops it.
-    void prepareFace(qreal devicePixelRatio);
-    // The same for several gauges at once, drawn one after another on one
-    // thread: the fonts of the faces are then loaded once, not once a gauge.
-    static void prepareFaces(const QList<DialGauge *> &gauges, qreal devicePixelRatio);
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -103,7 +93,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // What the face shows: a copy can be drawn on another thread.
+    // What the face shows.
     struct FaceSettings
     {
         double minimum;
@@ -129,11 +119,7 @@ private:
     QString m_unit;
     QColor m_backColor = QColor(0, 0, 0);
     double m_redZoneStart = std::numeric_limits<double>::quiet_NaN();
-    QPixmap m_face;
-    // The face drawn ahead (with the other gauges' faces) for the next paint.
-    PreparedImage m_preparedFace;
-    QSize m_preparedSize;
-    qreal m_preparedRatio = 1.0;
+    QPixmap m_face;  // drawn at the first paint, kept until size, pixel ratio or a setting changes
 };
 
 } // namespace Rimwise
