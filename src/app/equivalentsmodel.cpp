@@ -27,6 +27,11 @@ QString spokenPercent(double percent)
     return number + QStringLiteral(" percent");
 }
 
+QString speedText(double mph)
+{
+    return formatNumber(mph, QStringLiteral("#0.0"));
+}
+
 QString spokenInches(double mm)
 {
     return formatNumber(mm / MmPerInch, lengthPattern()) + QStringLiteral(" inches");
@@ -74,9 +79,14 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
         // A flotation size is listed by its overall diameter and width only.
         return size.size.isFlotation() ? QString() : inches(size.tire.SectionHeight);
     case SpeedColumn:
-        return QString::number(size.speedAt60) + QStringLiteral(" mph");
+        return speedText(size.speedAt60) + QStringLiteral(" mph");
     }
     return QString();
+}
+
+CellBackground EquivalentsModel::changeMark(const EquivalentSize &size) const
+{
+    return diameterChangeBackground(percentChange(m_original.Diameter, size.tire.Diameter));
 }
 
 QString EquivalentsModel::spokenText(const EquivalentSize &size, int column) const
@@ -86,7 +96,11 @@ QString EquivalentsModel::spokenText(const EquivalentSize &size, int column) con
         return spokenInches(size.tire.Diameter) + QStringLiteral(", ")
             + formatNumber(size.tire.Diameter, QStringLiteral("0")) + QStringLiteral(" millimetres");
     case ChangeColumn:
-        return spokenPercent(size.changePercent);
+        switch (changeMark(size)) {
+        case CellBackground::Yellow: return spokenPercent(size.changePercent) + QStringLiteral(", more than 3 percent");
+        case CellBackground::LightRed: return spokenPercent(size.changePercent) + QStringLiteral(", more than 5 percent");
+        default: return spokenPercent(size.changePercent);
+        }
     case SectionWidthColumn:
         return spokenInches(size.tire.SectionWidth);
     case WidthChangeColumn:
@@ -95,7 +109,7 @@ QString EquivalentsModel::spokenText(const EquivalentSize &size, int column) con
         return size.size.isFlotation() ? QStringLiteral("not given for a flotation size")
                                        : spokenInches(size.tire.SectionHeight);
     case SpeedColumn:
-        return QString::number(size.speedAt60) + QStringLiteral(" miles per hour");
+        return speedText(size.speedAt60) + QStringLiteral(" miles per hour");
     default:
         return text(size, column);
     }
@@ -117,7 +131,8 @@ std::optional<double> EquivalentsModel::sortNumber(const EquivalentSize &size, i
             return std::nullopt;
         return size.tire.SectionHeight;
     case SpeedColumn:
-        return size.speedAt60;
+        // As shown, to a tenth: speeds that look the same keep the search's order.
+        return std::round(size.speedAt60 * 10) / 10;
     default:
         return std::nullopt;
     }
@@ -137,15 +152,21 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
         return index.column() == SizeColumn ? int(Qt::AlignLeft | Qt::AlignVCenter)
                                             : int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-    case Qt::ForegroundRole: {
-        // The whole row is tinted as the main table tints this change of diameter.
-        const CellBackground background =
-            diameterChangeBackground(percentChange(m_original.Diameter, size.tire.Diameter));
-        if (background == CellBackground::White)
+    case Qt::ForegroundRole:
+    case Qt::ToolTipRole: {
+        // The change cell is marked as the main table marks this change of
+        // diameter; the rest of the row stays as the style draws it.
+        if (index.column() != ChangeColumn)
+            return QVariant();
+        const CellBackground mark = changeMark(size);
+        if (mark == CellBackground::White)
             return QVariant();
         if (role == Qt::ForegroundRole)
-            return QColor(Qt::black);  // readable on the tint under any colour scheme
-        return QColor::fromRgb(cellRgb(background));
+            return QColor(Qt::black);  // readable on the mark under any colour scheme
+        if (role == Qt::ToolTipRole)
+            return mark == CellBackground::LightRed ? QStringLiteral("More than 5 % from the original's diameter")
+                                                    : QStringLiteral("More than 3 % from the original's diameter");
+        return QColor::fromRgb(cellRgb(mark));
     }
     case SortRole: {
         if (index.column() == SizeColumn)
@@ -171,8 +192,9 @@ QVariant EquivalentsModel::headerData(int section, Qt::Orientation orientation, 
         case SizeColumn: return QStringLiteral("Size");
         case DiameterColumn: return QStringLiteral("Diameter");
         case ChangeColumn: return QStringLiteral("Change");
-        case SectionWidthColumn: return QStringLiteral("Section width");
-        case WidthChangeColumn: return QStringLiteral("Width change");
+        // On two lines, so that every column fits in the window.
+        case SectionWidthColumn: return QStringLiteral("Section\nwidth");
+        case WidthChangeColumn: return QStringLiteral("Width\nchange");
         case SidewallColumn: return QStringLiteral("Sidewall");
         case SpeedColumn: return QStringLiteral("At 60 mph");
         }
@@ -180,11 +202,13 @@ QVariant EquivalentsModel::headerData(int section, Qt::Orientation orientation, 
         switch (section) {
         case SizeColumn: return QStringLiteral("The size, as the window's lists name it");
         case DiameterColumn: return QStringLiteral("Overall diameter, inches and millimetres");
-        case ChangeColumn: return QStringLiteral("Change of overall diameter from the original; sorts closest first");
+        case ChangeColumn:
+            return QStringLiteral("Change of overall diameter from the original, marked beyond 3 % and 5 % as in the "
+                                  "main window's table; sorts closest first");
         case SectionWidthColumn: return QStringLiteral("Section width, inches");
         case WidthChangeColumn: return QStringLiteral("Change of section width from the original");
         case SidewallColumn: return QStringLiteral("Sidewall height, inches; not given for flotation sizes");
-        case SpeedColumn: return QStringLiteral("The actual speed while the speedometer shows 60 mph");
+        case SpeedColumn: return QStringLiteral("The actual speed while the speedometer shows 60 mph, to a tenth");
         }
     }
     return QVariant();

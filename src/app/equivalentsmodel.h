@@ -1,6 +1,7 @@
 #pragma once
 
 #include "road/equivalents.h"
+#include "table/gridcells.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -12,7 +13,8 @@ namespace Rimwise {
 // The rows of the equivalent-size finder: the sizes the core search found, in
 // its order, each with its figures beside the original. The texts are the
 // display; SortRole carries the numbers the columns sort by, RankRole the
-// search's own order.
+// search's own order. Only the change cell is marked, in the main table's
+// colours, beyond 3 % and 5 %.
 class EquivalentsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ public:
 private:
     QString text(const EquivalentSize &size, int column) const;
     QString spokenText(const EquivalentSize &size, int column) const;
+    // The change cell's mark: the main table's colour for this change of diameter.
+    CellBackground changeMark(const EquivalentSize &size) const;
 
     QList<EquivalentSize> m_rows;
     TireDimensions m_original;

@@ -1,15 +1,20 @@
 #include "equivalentswindow.h"
 
+#include "accessibleids.h"
+#include "display/windowplacement.h"
 #include "equivalentsmodel.h"
+#include "fonts.h"
 #include "form1.h"
 #include "table/numberformat.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableView>
@@ -26,8 +31,30 @@ void name(QWidget *widget, const QString &objectName, const QString &spokenName,
     widget->setObjectName(objectName);
     if (!spokenName.isEmpty())
         widget->setAccessibleName(spokenName);
-    widget->setAccessibleDescription(qEnvironmentVariableIntValue("RIMWISE_ACCESSIBLE_IDS") == 1 ? objectName
-                                                                                                 : description);
+    setAccessibleDescriptionFor(widget, description);
+}
+
+// The largest frame the finder opens at, so that it fits beside or over the
+// main window on a small screen.
+constexpr QSize LargestFrame(720, 600);
+constexpr double WidestWithin = 10;
+
+// The parts of the main window a person keeps reading while the finder is open:
+// its table and its column of instruments, in global coordinates.
+QList<QRect> tableAndInstruments(const QWidget *form)
+{
+    const auto area = [form](std::initializer_list<const char *> names) {
+        QRect united;
+        for (const char *name : names) {
+            const auto *control = form->findChild<QWidget *>(QLatin1String(name));
+            if (control)
+                united |= QRect(control->mapTo(form, QPoint(0, 0)), control->size());
+        }
+        return united.translated(form->mapToGlobal(QPoint(0, 0)));
+    };
+    QList<QRect> areas{area({"Grid"}), area({"SpedoOld", "TachOld", "SpedoNew", "TachNew"})};
+    areas.removeAll(QRect());
+    return areas;
 }
 
 QLabel *buddyLabel(const QString &text, QWidget *buddy)
@@ -54,9 +81,11 @@ TireSize searchedSize(TireSize size)
 } // namespace
 
 EquivalentsWindow::EquivalentsWindow(Form1 *form)
-    : QDialog(form),
+    : QDialog(nullptr, Qt::Window),
       m_form(form)
 {
+    // A window of its own, not the main window's dialog: the main window can be
+    // raised above it.
     name(this, QStringLiteral("Equivalents"), QStringLiteral("Equivalent sizes"),
          QStringLiteral("Sizes whose overall diameter is close to the original's"));
     setWindowTitle(QStringLiteral("Rimwise - Equivalent sizes"));
@@ -69,11 +98,29 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_within = new QDoubleSpinBox(this);
     name(m_within, QStringLiteral("WithinBox"), QStringLiteral("Within percent of the original diameter"),
          QStringLiteral("The largest change of overall diameter to list"));
-    m_within->setRange(0.5, 10);
+    m_within->setRange(0.5, WidestWithin);
     m_within->setSingleStep(0.5);
     m_within->setDecimals(1);
-    m_within->setValue(3);
+    m_within->setValue(DefaultWithin);
     m_within->setSuffix(QStringLiteral(" %"));
+
+    m_diameter = new QComboBox(this);
+    name(m_diameter, QStringLiteral("DiameterDirectionBox"), QStringLiteral("Diameter beside the original"),
+         QStringLiteral("List sizes larger or smaller in diameter than the original, or either"));
+    m_diameter->addItem(QStringLiteral("Either"), int(EquivalentsFilter::Diameter::Either));
+    m_diameter->addItem(QStringLiteral("Larger"), int(EquivalentsFilter::Diameter::Larger));
+    m_diameter->addItem(QStringLiteral("Smaller"), int(EquivalentsFilter::Diameter::Smaller));
+    m_diameter->setToolTip(QStringLiteral("Larger or smaller overall diameter than the original; a size of exactly "
+                                          "the original's diameter is listed under Either only"));
+
+    m_widthChange = new QComboBox(this);
+    name(m_widthChange, QStringLiteral("WidthChangeBox"), QStringLiteral("Largest change of section width"),
+         QStringLiteral("List sizes whose section width is within this much of the original's"));
+    for (int percent : {5, 10, 15, 20})
+        m_widthChange->addItem(QStringLiteral("\u00b1%1 %").arg(percent), percent);
+    m_widthChange->addItem(QStringLiteral("Any"), 0);
+    m_widthChange->setToolTip(QStringLiteral("The largest change of section width (the tire's measured width, as in "
+                                             "the Section width column) from the original's, either way"));
 
     m_rim = new QComboBox(this);
     name(m_rim, QStringLiteral("RimFilter"), QStringLiteral("Rim diameter"),
@@ -96,6 +143,7 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_width->addItem(QStringLiteral("Narrower"), int(EquivalentsFilter::Width::Narrower));
     m_width->addItem(QStringLiteral("Same"), int(EquivalentsFilter::Width::Same));
     m_width->addItem(QStringLiteral("Wider"), int(EquivalentsFilter::Width::Wider));
+    resetFilters();
 
     m_count = new QLabel(this);
     name(m_count, QStringLiteral("EquivalentsCount"), QString(), QStringLiteral("How many sizes are listed"));
@@ -108,6 +156,9 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     name(m_table, QStringLiteral("EquivalentsTable"), QStringLiteral("Equivalent sizes"),
          QStringLiteral("Enter or a double-click makes the size the new size"));
     m_table->setModel(m_sorted);
+    // A size smaller than the main window's 12 points, so that every column fits.
+    m_table->setFont(designFont(arial(), 10));
+    m_table->horizontalHeader()->setFont(m_table->font());
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -121,19 +172,32 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_table->sortByColumn(EquivalentsModel::ChangeColumn, Qt::AscendingOrder);
     setColumnWidths();
 
-    auto *filters = new QHBoxLayout;
-    filters->addWidget(buddyLabel(QStringLiteral("Wit&hin"), m_within));
-    filters->addWidget(m_within);
-    filters->addSpacing(12);
-    filters->addWidget(buddyLabel(QStringLiteral("&Rim"), m_rim));
-    filters->addWidget(m_rim);
-    filters->addSpacing(12);
-    filters->addWidget(buddyLabel(QStringLiteral("&Kind"), m_kind));
-    filters->addWidget(m_kind);
-    filters->addSpacing(12);
-    filters->addWidget(buddyLabel(QStringLiteral("Section &width"), m_width));
-    filters->addWidget(m_width);
-    filters->addStretch(1);
+    // Over an empty table, which filter to loosen.
+    m_hint = new QLabel(m_table->viewport());
+    name(m_hint, QStringLiteral("EquivalentsHint"), QString(), QStringLiteral("Why no size is listed"));
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setWordWrap(true);
+    m_hint->setMargin(12);
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hint->hide();
+    m_table->viewport()->installEventFilter(this);
+
+    // Two rows of filters: the diameter's, the width's, and the rim and kind.
+    auto *filters = new QGridLayout;
+    filters->setHorizontalSpacing(6);
+    const auto add = [filters](int row, int column, const QString &label, QWidget *control) {
+        auto *caption = buddyLabel(label, control);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        filters->addWidget(caption, row, column * 2);
+        filters->addWidget(control, row, column * 2 + 1);
+    };
+    add(0, 0, QStringLiteral("Wit&hin"), m_within);
+    add(1, 0, QStringLiteral("&Diameter"), m_diameter);
+    add(0, 1, QStringLiteral("Width &change within"), m_widthChange);
+    add(1, 1, QStringLiteral("Section &width"), m_width);
+    add(0, 2, QStringLiteral("&Rim"), m_rim);
+    add(1, 2, QStringLiteral("&Kind"), m_kind);
+    filters->setColumnStretch(6, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_original);
@@ -141,25 +205,30 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     layout->addWidget(m_count);
     layout->addWidget(m_table, 1);
 
-    setTabOrder(m_within, m_rim);
+    setTabOrder(m_within, m_diameter);
+    setTabOrder(m_diameter, m_widthChange);
+    setTabOrder(m_widthChange, m_width);
+    setTabOrder(m_width, m_rim);
     setTabOrder(m_rim, m_kind);
-    setTabOrder(m_kind, m_width);
-    setTabOrder(m_width, m_table);
+    setTabOrder(m_kind, m_table);
 
     connect(m_within, &QDoubleSpinBox::valueChanged, this, [this] { search(); });
-    for (QComboBox *list : {m_rim, m_kind, m_width})
+    for (QComboBox *list : {m_diameter, m_widthChange, m_rim, m_kind, m_width})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { search(); });
     // Enter and a double-click activate a row (a single click where the desktop says so).
     connect(m_table, &QAbstractItemView::activated, this, &EquivalentsWindow::chooseRow);
     connect(form, &Form1::refreshed, this, &EquivalentsWindow::followOriginal);
 
-    // Wide enough for every column, tall enough for about twenty rows.
+    // Wide enough for every column, tall enough for about twenty rows, within
+    // the largest frame less the main window's frame (this window has none yet).
     int width = m_table->frameWidth() * 2 + m_table->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
         width += m_table->columnWidth(column);
     const QMargins margins = layout->contentsMargins();
-    resize(qMax(sizeHint().width(), width + margins.left() + margins.right()),
-           sizeHint().height() + 15 * m_table->verticalHeader()->defaultSectionSize());
+    const QSize wanted(qMax(sizeHint().width(), width + margins.left() + margins.right()),
+                       sizeHint().height() + 15 * m_table->verticalHeader()->defaultSectionSize());
+    const QSize decoration = form->frameGeometry().size() - form->size();
+    resize(wanted.boundedTo(LargestFrame - decoration));
     m_table->setFocus();
 }
 
@@ -170,11 +239,11 @@ void EquivalentsWindow::setColumnWidths()
     // Fixed widths from the widest text each column can hold, so the columns do
     // not jump as the rows change.
     static const char *const widest[EquivalentsModel::ColumnCount] = {
-        "38x15.50R20LT", "48.00\" / 1219 mm", "+10.00%", "15.51\"", "+100.00%", "13.50\"", "66 mph"};
+        "38x15.50R20LT", "48.00\" / 1219 mm", "+10.00%", "15.51\"", "+100.00%", "13.50\"", "66.0 mph"};
     const QFontMetrics metrics(m_table->font());
     // The item's own margins on both sides, and a little air.
     const int padding = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1)
-        + metrics.horizontalAdvance(QLatin1Char('0')) * 2;
+        + metrics.horizontalAdvance(QLatin1Char('0'));
     QHeaderView *header = m_table->horizontalHeader();
     for (int column = 0; column < EquivalentsModel::ColumnCount; ++column) {
         const int text = metrics.horizontalAdvance(QLatin1String(widest[column])) + padding;
@@ -190,7 +259,61 @@ EquivalentsFilter EquivalentsWindow::filter() const
         filter.rims = {rim};
     filter.kind = EquivalentsFilter::Kind(m_kind->currentData().toInt());
     filter.width = EquivalentsFilter::Width(m_width->currentData().toInt());
+    if (const int widthWithin = m_widthChange->currentData().toInt())
+        filter.widthWithinPercent = widthWithin;
+    filter.diameter = EquivalentsFilter::Diameter(m_diameter->currentData().toInt());
     return filter;
+}
+
+void EquivalentsWindow::resetFilters()
+{
+    const QSignalBlocker within(m_within);
+    const QSignalBlocker diameter(m_diameter);
+    const QSignalBlocker widthChange(m_widthChange);
+    const QSignalBlocker rim(m_rim);
+    const QSignalBlocker kind(m_kind);
+    const QSignalBlocker width(m_width);
+    m_within->setValue(DefaultWithin);
+    m_diameter->setCurrentIndex(m_diameter->findData(int(EquivalentsFilter::Diameter::Either)));
+    m_widthChange->setCurrentIndex(m_widthChange->findData(DefaultWidthWithin));
+    m_rim->setCurrentIndex(0);
+    m_kind->setCurrentIndex(m_kind->findData(int(EquivalentsFilter::Kind::All)));
+    m_width->setCurrentIndex(m_width->findData(int(EquivalentsFilter::Width::All)));
+}
+
+void EquivalentsWindow::showBesideMainWindow()
+{
+    if (!isVisible()) {
+        // Not shown yet, the window may have no frame: take the main window's.
+        const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
+                                                                  : frameGeometry().size() - size();
+        const QScreen *screen = m_form->screen();
+        const QSize frame = size() + decoration;
+        if (m_userPosition) {
+            // Where the user put it, as far as the screen it is on now allows.
+            if (const QScreen *there = QGuiApplication::screenAt(*m_userPosition))
+                screen = there;
+            const QRect available = screen ? screen->availableGeometry() : QRect(*m_userPosition, frame);
+            m_placedAt = QPoint(qBound(available.left(), m_userPosition->x(),
+                                       qMax(available.left(), available.left() + available.width() - frame.width())),
+                                qBound(available.top(), m_userPosition->y(),
+                                       qMax(available.top(), available.top() + available.height() - frame.height())));
+        } else {
+            const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
+            m_placedAt = placeBeside(m_form->frameGeometry(), tableAndInstruments(m_form), frame, available);
+        }
+        move(*m_placedAt);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+bool EquivalentsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        m_hint->setGeometry(m_table->viewport()->rect());
+    return QDialog::eventFilter(watched, event);
 }
 
 void EquivalentsWindow::showEvent(QShowEvent *event)
@@ -199,13 +322,25 @@ void EquivalentsWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void EquivalentsWindow::hideEvent(QHideEvent *event)
+{
+    // Moved since it was placed: the user put it there, and it opens there again.
+    if (m_placedAt && pos() != *m_placedAt)
+        m_userPosition = pos();
+    QDialog::hideEvent(event);
+}
+
 void EquivalentsWindow::followOriginal()
 {
     // Hidden, the finder waits for its next showing.
     if (!isVisible())
         return;
-    if (m_searchedFor && *m_searchedFor == searchedSize(m_form->oldSize()))
+    const TireSize original = searchedSize(m_form->oldSize());
+    if (m_searchedFor && *m_searchedFor == original)
         return;
+    // A new original starts from the usual filters.
+    if (m_searchedFor)
+        resetFilters();
     search();
 }
 
@@ -228,6 +363,11 @@ void EquivalentsWindow::search()
         m_original->setText(QStringLiteral("Original size unknown: no section width is known for it"));
     }
     const int count = m_model->rowCount();
+    const QString hint = count == 0 ? equivalentsHint(original, data, filter, WidestWithin) : QString();
+    m_hint->setText(hint);
+    m_hint->setAccessibleName(hint);
+    m_hint->setGeometry(m_table->viewport()->rect());
+    m_hint->setVisible(!hint.isEmpty());
     m_count->setText(QStringLiteral("%1 %2 within %3 %")
                          .arg(count)
                          .arg(count == 1 ? QStringLiteral("size") : QStringLiteral("sizes"))

@@ -3,6 +3,7 @@
 #include "road/equivalents.h"
 
 #include <QDialog>
+#include <QPoint>
 
 #include <optional>
 
@@ -18,12 +19,19 @@ class EquivalentsSortModel;
 class Form1;
 
 // The equivalent-size finder: every size whose overall diameter lies close to
-// the main window's original, filtered by rim, kind and section width, in a
-// table sortable by any column. It follows the original: after each refresh
-// cycle of the main window it searches again, but only when the original has
-// changed, so steps of the new size cost nothing here; while hidden it does not
-// search at all. Enter or a double-click on a row makes that size the main
-// window's new size. Modeless; Escape closes it.
+// the main window's original, filtered by the change of diameter and its
+// direction, the change of section width, the section width beside the
+// original's, the rim and the kind, in a table sortable by any column; over an
+// empty table, which filter to loosen. It follows the original: after each
+// refresh cycle of the main window it searches again, but only when the
+// original has changed (and then from the usual filters), so steps of the new
+// size cost nothing here; while hidden it does not search at all. Enter or a
+// double-click on a row makes that size the main window's new size.
+//
+// A window of its own with no parent widget, which the main window can be
+// raised above; the main window owns it. It opens beside the main window, or
+// where it covers least of its table and instruments, and once the user has
+// moved it, where the user left it. Escape closes it.
 class EquivalentsWindow : public QDialog
 {
     Q_OBJECT
@@ -31,16 +39,27 @@ public:
     explicit EquivalentsWindow(Form1 *form);
     ~EquivalentsWindow() override;
 
+    // The filters' settings for each new original.
+    static constexpr double DefaultWithin = 3;
+    static constexpr int DefaultWidthWithin = 10;
+
     // The search's filter as the controls set it.
     EquivalentsFilter filter() const;
+
+    // Shows the finder in front: when hidden, first placed beside the main
+    // window (or where the user last put it).
+    void showBesideMainWindow();
 
     EquivalentsModel *model() const { return m_model; }
     QTableView *table() const { return m_table; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void resetFilters();
     void followOriginal();
     void search();
     void chooseRow(const QModelIndex &index);
@@ -52,11 +71,17 @@ private:
     EquivalentsModel *m_model = nullptr;
     EquivalentsSortModel *m_sorted = nullptr;
     QLabel *m_original = nullptr;
+    // Where the finder was last placed, and where the user moved it to.
+    std::optional<QPoint> m_placedAt;
+    std::optional<QPoint> m_userPosition;
     QDoubleSpinBox *m_within = nullptr;
+    QComboBox *m_diameter = nullptr;
+    QComboBox *m_widthChange = nullptr;
     QComboBox *m_rim = nullptr;
     QComboBox *m_kind = nullptr;
     QComboBox *m_width = nullptr;
     QLabel *m_count = nullptr;
+    QLabel *m_hint = nullptr;
     QTableView *m_table = nullptr;
 };
 

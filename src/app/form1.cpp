@@ -322,7 +322,11 @@ void Form1::applyPictures()
     }
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The finder is a window of its own, without a parent to delete it.
+    delete m_equivalents;
+}
 
 void Form1::buildControls()
 {
@@ -974,9 +978,7 @@ void Form1::showEquivalents()
 {
     if (!m_equivalents)
         m_equivalents = new EquivalentsWindow(this);
-    m_equivalents->show();
-    m_equivalents->raise();
-    m_equivalents->activateWindow();
+    m_equivalents->showBesideMainWindow();
 }
 
 void Form1::chooseNewSize(const TireSize &size)

@@ -195,6 +195,7 @@ private:
     InfoDialog *m_info = nullptr;
     QMenu *m_moreMenu = nullptr;
     DetailsWindow *m_details = nullptr;
+    // Owned here: a top-level window with no parent widget, deleted with this one.
     EquivalentsWindow *m_equivalents = nullptr;
     ComparisonSharing *m_sharing = nullptr;
 

@@ -129,14 +129,15 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.startsWith("**Original:** LT285/75R16  \n**New:** 33x12.50R15LT\n"));
 
-        // By hand: 175/60R16 is 2 x 105 + 406.4 = 616.4 mm, +0.23 %; 345/30R16 is
-        // 2 x 103.5 + 406.4 = 613.4 mm, -0.26 %; the next on 16-inch rims, 295/35R16, is -0.34 %.
+        // By hand: 175/60R16 is 2 x 105 + 406.4 = 616.4 mm, +0.23 %, 60 x 616.4 / 615 = 60.14 mph;
+        // 345/30R16 is 2 x 103.5 + 406.4 = 613.4 mm, -0.26 %, 59.84 mph; the next on 16-inch
+        // rims, 295/35R16, is -0.34 %.
         run = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within", "0.3",
                             "--format", "csv"}));
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QByteArray("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"
-                                     "175/60R16,24.27,+0.23,6.97,60\r\n"
-                                     "345/30R16,24.15,-0.26,13.78,60\r\n"));
+                                     "175/60R16,24.27,+0.23,6.97,60.1\r\n"
+                                     "345/30R16,24.15,-0.26,13.78,59.8\r\n"));
         run = rimwise(args({"equivalents", "33x12.50R15LT", "--kind", "flotation", "--format", "json"}));
         QCOMPARE(run.status, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();

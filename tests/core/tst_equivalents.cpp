@@ -6,6 +6,8 @@
 using namespace Rimwise;
 using Rimwise::TestSupport::equivalentsFixtureData;
 
+Q_DECLARE_METATYPE(Rimwise::EquivalentsFilter)
+
 namespace {
 
 TireSize p195_60R15()
@@ -60,9 +62,9 @@ private slots:
         QCOMPARE(found[2].size.width, 215);
         QCOMPARE(found[2].size.series, 50);
         QCOMPARE(found[2].size.rim, 16);
-        // The speedometer shows 60: 60 x 620 / 615 = 60.49 -> 60; 60 x 631.9 / 615 = 61.65 -> 62.
-        QCOMPARE(found[0].speedAt60, 60);
-        QCOMPARE(found[5].speedAt60, 62);
+        // The speedometer shows 60: 60 x 620 / 615 = 60.488; 60 x 631.9 / 615 = 61.649.
+        QVERIFY(qAbs(found[0].speedAt60 - 60.4878) < 1e-3);
+        QVERIFY(qAbs(found[5].speedAt60 - 61.6488) < 1e-3);
     }
 
     void filters_data()
@@ -129,6 +131,158 @@ private slots:
         filter.width = EquivalentsFilter::Width(width);
         filter.rims = rims;
         QCOMPARE(names(findEquivalents(p195_60R15(), data, filter)), expected);
+    }
+
+    void widthChangeAndDiameterFilters_data()
+    {
+        QTest::addColumn<double>("widthWithin");  // below 0: any
+        QTest::addColumn<int>("diameter");
+        QTest::addColumn<QStringList>("expected");
+        // Within 3 % of P195/60R15 (615 mm, 201 mm wide), their section widths
+        // against 201: 24x7.50 191 (-4.98 %), 24x8.00 203 (+1.00 %), 215/50R16
+        // 220 (+9.45 %), 185/65R15 190 (-5.47 %), 205/55R15 and R16 214 (+6.47 %).
+        const auto either = int(EquivalentsFilter::Diameter::Either);
+        QTest::newRow("any width") << -1.0 << either
+                                   << list({"24x 7.50R15LT", "24x 8.00R15LT", "215/50R16", "185/65R15", "205/55R15",
+                                            "205/55R16"});
+        QTest::newRow("width within 10 %") << 10.0 << either
+                                           << list({"24x 7.50R15LT", "24x 8.00R15LT", "215/50R16", "185/65R15",
+                                                    "205/55R15", "205/55R16"});
+        QTest::newRow("width within 6.5 %") << 6.5 << either
+                                            << list({"24x 7.50R15LT", "24x 8.00R15LT", "185/65R15", "205/55R15",
+                                                     "205/55R16"});
+        QTest::newRow("width within 5 %") << 5.0 << either << list({"24x 7.50R15LT", "24x 8.00R15LT"});
+        QTest::newRow("width within 0 %") << 0.0 << either << QStringList();
+        // Larger: 620, 620, 621.4, 621.5 and 631.9 mm; smaller: 606.5 mm.
+        QTest::newRow("larger") << -1.0 << int(EquivalentsFilter::Diameter::Larger)
+                                << list({"24x 7.50R15LT", "24x 8.00R15LT", "215/50R16", "185/65R15", "205/55R16"});
+        QTest::newRow("smaller") << -1.0 << int(EquivalentsFilter::Diameter::Smaller) << list({"205/55R15"});
+        QTest::newRow("larger, width within 5 %") << 5.0 << int(EquivalentsFilter::Diameter::Larger)
+                                                  << list({"24x 7.50R15LT", "24x 8.00R15LT"});
+        QTest::newRow("smaller, width within 5 %") << 5.0 << int(EquivalentsFilter::Diameter::Smaller)
+                                                   << QStringList();
+    }
+    void widthChangeAndDiameterFilters()
+    {
+        QFETCH(double, widthWithin);
+        QFETCH(int, diameter);
+        QFETCH(QStringList, expected);
+        EquivalentsFilter filter;
+        if (widthWithin >= 0)
+            filter.widthWithinPercent = widthWithin;
+        filter.diameter = EquivalentsFilter::Diameter(diameter);
+        const QList<EquivalentSize> found = findEquivalents(p195_60R15(), equivalentsFixtureData(), filter);
+        QCOMPARE(names(found), expected);
+    }
+
+    // A size of exactly the original's diameter is neither larger nor smaller.
+    void equalDiameterIsNeitherLargerNorSmaller()
+    {
+        // 24x8.00R15LT and 24x7.50R15LT are both 620 mm.
+        TireSize flotation;
+        flotation.kind = TireKind::Flotation;
+        flotation.flotationIndex = 0;
+        EquivalentsFilter filter;
+        QVERIFY(names(findEquivalents(flotation, equivalentsFixtureData(), filter)).contains(
+            QStringLiteral("24x 7.50R15LT")));
+        for (auto direction : {EquivalentsFilter::Diameter::Larger, EquivalentsFilter::Diameter::Smaller}) {
+            filter.diameter = direction;
+            QVERIFY(!names(findEquivalents(flotation, equivalentsFixtureData(), filter))
+                         .contains(QStringLiteral("24x 7.50R15LT")));
+        }
+    }
+
+    void hintNamesTheFilterToLoosen_data()
+    {
+        using Width = EquivalentsFilter::Width;
+        using Diameter = EquivalentsFilter::Diameter;
+        using Kind = EquivalentsFilter::Kind;
+        QTest::addColumn<EquivalentsFilter>("filter");
+        QTest::addColumn<QString>("hint");
+        const auto filter = [](double widthWithin, Width width, Diameter diameter, QList<int> rims, Kind kind,
+                               double within) {
+            EquivalentsFilter f;
+            if (widthWithin >= 0)
+                f.widthWithinPercent = widthWithin;
+            f.width = width;
+            f.diameter = diameter;
+            f.rims = rims;
+            f.kind = kind;
+            f.withinPercent = within;
+            return f;
+        };
+        // Within 3 % of P195/60R15 (615 mm, 201 mm wide) lie 24x7.50R15LT (620,
+        // 191), 24x8.00R15LT (620, 203), 215/50R16 (621.4, 220), 185/65R15
+        // (621.5, 190), 205/55R15 (606.5, 214) and 205/55R16 (631.9, 214).
+        QTest::newRow("sizes found") << filter(10, Width::All, Diameter::Either, {}, Kind::All, 3) << QString();
+        // The nearest width is 203 mm, +1.00 %.
+        QTest::newRow("width change")
+            << filter(0.5, Width::All, Diameter::Either, {}, Kind::All, 3)
+            << QStringLiteral("No size is within \u00b10.5 % of the original's section width. "
+                              "Widen \"Width change within\".");
+        // Smaller within 5 % of the width: none (205/55R15 is +6.47 %); any width
+        // brings 205/55R15 back, so the width change is named first.
+        QTest::newRow("width change before the diameter")
+            << filter(5, Width::All, Diameter::Smaller, {}, Kind::All, 3)
+            << QStringLiteral("No size is within \u00b15 % of the original's section width. "
+                              "Widen \"Width change within\".");
+        QTest::newRow("same section width") << filter(-1, Width::Same, Diameter::Either, {}, Kind::All, 3)
+                                            << QStringLiteral("No size has the original's section width. "
+                                                              "Set \"Section width\" to All.");
+        // Nothing smaller on 16-inch rims; either way, 215/50R16 and 205/55R16.
+        QTest::newRow("diameter") << filter(-1, Width::All, Diameter::Smaller, {16}, Kind::All, 3)
+                                  << QStringLiteral("No size is smaller in diameter than the original. "
+                                                    "Set \"Diameter\" to Either.");
+        // 185/65R14 (-3.07 %) is the nearest on 14-inch rims.
+        QTest::newRow("rim") << filter(-1, Width::All, Diameter::Either, {14}, Kind::All, 3)
+                             << QStringLiteral("No size fits a 14-inch rim. Set \"Rim\" to All rims.");
+        QTest::newRow("rims") << filter(-1, Width::All, Diameter::Either, {13, 14}, Kind::All, 3)
+                              << QStringLiteral("No size fits rims of 13, 14 inches. Set \"Rim\" to All rims.");
+        QTest::newRow("kind") << filter(-1, Width::All, Diameter::Either, {16}, Kind::Flotation, 3)
+                              << QStringLiteral("No size fits a 16-inch rim. Set \"Rim\" to All rims.");
+        // The 24-inch pair is +0.81 %.
+        QTest::newRow("within") << filter(-1, Width::All, Diameter::Either, {}, Kind::All, 0.5)
+                                << QStringLiteral("No size is within 0.5 % of the original's diameter. "
+                                                  "Raise \"Within\".");
+        // Narrower on 16-inch rims and smaller: each alone still leaves nothing
+        // (the narrower sizes are larger and on 15-inch rims; the smaller one is
+        // on a 15-inch rim and wider). The section width and the diameter
+        // loosened together find 215/50R16 and 205/55R16: the rim can stay.
+        QTest::newRow("several") << filter(-1, Width::Narrower, Diameter::Smaller, {16}, Kind::All, 3)
+                                 << QStringLiteral("No size meets these filters together. Loosen \"Section width\" "
+                                                   "and \"Diameter\".");
+        // Narrower, smaller, metric and within 4 % of the width: 185/65R15, the
+        // one narrower metric size, is larger and 5.47 % narrower; 205/55R15, the
+        // one smaller size, is 6.47 % wider. Any one limit loosened (to 10 % of
+        // the diameter too: 185/65R14 is -3.07 % but 5.47 % narrower) leaves
+        // nothing; the width change and the section width together bring
+        // 205/55R15 back, so the diameter and the kind can stay.
+        QTest::newRow("several, the last kept") << filter(4, Width::Narrower, Diameter::Smaller, {}, Kind::Metric, 3)
+                                                << QStringLiteral("No size meets these filters together. Loosen "
+                                                                  "\"Width change within\" and \"Section width\".");
+        // At the widest change already, nothing to loosen.
+        QTest::newRow("nothing to loosen") << filter(-1, Width::All, Diameter::Either, {}, Kind::All, 10)
+                                           << QString();
+    }
+    void hintNamesTheFilterToLoosen()
+    {
+        QFETCH(EquivalentsFilter, filter);
+        QFETCH(QString, hint);
+        QCOMPARE(equivalentsHint(p195_60R15(), equivalentsFixtureData(), filter, 10), hint);
+    }
+
+    void hintWhenNothingCanBeFound()
+    {
+        // With the widest change already set, nothing is left to loosen.
+        EquivalentsFilter narrowest;
+        narrowest.withinPercent = 0.5;
+        QCOMPARE(equivalentsHint(p195_60R15(), equivalentsFixtureData(), narrowest, 0.5),
+                 QStringLiteral("No size is within 0.5 % of the original's diameter."));
+        TireSize unknown;
+        unknown.width = 395;
+        unknown.series = 85;
+        QCOMPARE(equivalentsHint(unknown, equivalentsFixtureData(), EquivalentsFilter(), 10),
+                 QStringLiteral("No size can be compared: the original size's section width is not known."));
     }
 
     void sectionWidthChange()

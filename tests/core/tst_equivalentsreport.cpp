@@ -24,19 +24,19 @@ class TestEquivalentsReport : public QObject
 
 private slots:
     // P195/60R15 is 615 mm. By hand: the two 24-inch flotation sizes 620 mm (24.41", +0.81 %,
-    // 60 x 620 / 615 = 60.5 -> 60 mph), 215/50R16 621.4 mm (24.46", +1.04 %, 60.6 -> 61),
-    // 185/65R15 621.5 mm (24.47", +1.06 %, 61), 205/55R15 606.5 mm (23.88", -1.38 %, 59.2 -> 59),
-    // 205/55R16 631.9 mm (24.88", +2.75 %, 61.7 -> 62). Widths 191, 203, 220, 190, 214 mm.
+    // 60 x 620 / 615 = 60.49 mph), 215/50R16 621.4 mm (24.46", +1.04 %, 60.62), 185/65R15
+    // 621.5 mm (24.47", +1.06 %, 60.63), 205/55R15 606.5 mm (23.88", -1.38 %, 59.17),
+    // 205/55R16 631.9 mm (24.88", +2.75 %, 61.65). Widths 191, 203, 220, 190, 214 mm.
     void csv()
     {
         QCOMPARE(formatEquivalents(reportFor(), ReportFormat::Csv),
                  QStringLiteral("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"
-                                "24x 7.50R15LT,24.41,+0.81,7.52,60\r\n"
-                                "24x 8.00R15LT,24.41,+0.81,7.99,60\r\n"
-                                "215/50R16,24.46,+1.04,8.66,61\r\n"
-                                "185/65R15,24.47,+1.06,7.48,61\r\n"
-                                "205/55R15,23.88,-1.38,8.43,59\r\n"
-                                "205/55R16,24.88,+2.75,8.43,62\r\n"));
+                                "24x 7.50R15LT,24.41,+0.81,7.52,60.5\r\n"
+                                "24x 8.00R15LT,24.41,+0.81,7.99,60.5\r\n"
+                                "215/50R16,24.46,+1.04,8.66,60.6\r\n"
+                                "185/65R15,24.47,+1.06,7.48,60.6\r\n"
+                                "205/55R15,23.88,-1.38,8.43,59.2\r\n"
+                                "205/55R16,24.88,+2.75,8.43,61.6\r\n"));
     }
 
     void text()
@@ -45,12 +45,12 @@ private slots:
                  QStringLiteral("Sizes within 3% of the overall diameter of P195/60R15 (24.21\", 615.0 mm): 6\n"
                                 "\n"
                                 "Size            Diameter   Change   Section width   At 60 mph indicated\n"
-                                "24x 7.50R15LT   24.41\"     +0.81%   7.52\"           60 mph\n"
-                                "24x 8.00R15LT   24.41\"     +0.81%   7.99\"           60 mph\n"
-                                "215/50R16       24.46\"     +1.04%   8.66\"           61 mph\n"
-                                "185/65R15       24.47\"     +1.06%   7.48\"           61 mph\n"
-                                "205/55R15       23.88\"     -1.38%   8.43\"           59 mph\n"
-                                "205/55R16       24.88\"     +2.75%   8.43\"           62 mph\n"));
+                                "24x 7.50R15LT   24.41\"     +0.81%   7.52\"           60.5 mph\n"
+                                "24x 8.00R15LT   24.41\"     +0.81%   7.99\"           60.5 mph\n"
+                                "215/50R16       24.46\"     +1.04%   8.66\"           60.6 mph\n"
+                                "185/65R15       24.47\"     +1.06%   7.48\"           60.6 mph\n"
+                                "205/55R15       23.88\"     -1.38%   8.43\"           59.2 mph\n"
+                                "205/55R16       24.88\"     +2.75%   8.43\"           61.6 mph\n"));
     }
 
     void markdown()
@@ -63,8 +63,8 @@ private slots:
                                 "\n"
                                 "| Size | Diameter | Change | Section width | At 60 mph indicated |\n"
                                 "|---|---|---|---|---|\n"
-                                "| 215/50R16 | 24.46\" | +1.04% | 8.66\" | 61 mph |\n"
-                                "| 205/55R16 | 24.88\" | +2.75% | 8.43\" | 62 mph |\n"));
+                                "| 215/50R16 | 24.46\" | +1.04% | 8.66\" | 60.6 mph |\n"
+                                "| 205/55R16 | 24.88\" | +2.75% | 8.43\" | 61.6 mph |\n"));
     }
 
     void json()
@@ -76,8 +76,11 @@ private slots:
         QJsonParseError error;
         const QJsonObject json = QJsonDocument::fromJson(written.toUtf8(), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        QCOMPARE(json.keys(), QStringList({QStringLiteral("kinds"), QStringLiteral("original"), QStringLiteral("rims"),
-                                           QStringLiteral("sizes"), QStringLiteral("within_percent")}));
+        QCOMPARE(json.keys(), QStringList({QStringLiteral("diameter"), QStringLiteral("kinds"), QStringLiteral("original"),
+                                           QStringLiteral("rims"), QStringLiteral("sizes"),
+                                           QStringLiteral("width_within_percent"), QStringLiteral("within_percent")}));
+        QVERIFY(json.value(QStringLiteral("width_within_percent")).isNull());
+        QCOMPARE(json.value(QStringLiteral("diameter")).toString(), QStringLiteral("either"));
         QCOMPARE(json.value(QStringLiteral("within_percent")).toDouble(), 1.5);
         QCOMPARE(json.value(QStringLiteral("kinds")).toString(), QStringLiteral("flotation"));
         QVERIFY(json.value(QStringLiteral("rims")).toArray().isEmpty());
@@ -95,12 +98,36 @@ private slots:
         QCOMPARE(first.value(QStringLiteral("diameter_mm")).toDouble(), 620.0);
         QCOMPARE(first.value(QStringLiteral("section_width_mm")).toDouble(), 191.0);
         QVERIFY(std::abs(first.value(QStringLiteral("change_percent")).toDouble() - 5.0 / 615 * 100) < 1e-12);
-        QCOMPARE(first.value(QStringLiteral("actual_mph_at_60")).toInt(), 60);
+        QCOMPARE(first.value(QStringLiteral("actual_mph_at_60")).toDouble(), 60.5);
 
         const QJsonObject metric = equivalentsJson(reportFor()).value(QStringLiteral("sizes")).toArray().at(2).toObject();
         QCOMPARE(metric.value(QStringLiteral("size")).toString(), QStringLiteral("215/50R16"));
         QCOMPARE(metric.value(QStringLiteral("kind")).toString(), QStringLiteral("metric"));
         QCOMPARE(metric.value(QStringLiteral("diameter_mm")).toDouble(), 621.4);
+    }
+
+    // The width and diameter filters are named in the heading and kept in the JSON.
+    void widthAndDiameterFilters()
+    {
+        EquivalentsFilter filter;
+        filter.widthWithinPercent = 5;
+        filter.diameter = EquivalentsFilter::Diameter::Larger;
+        const EquivalentsReport report = reportFor(filter);
+        // Larger and within 5 % of 201 mm: the 24-inch pair (191 and 203 mm).
+        QCOMPARE(formatEquivalents(report, ReportFormat::Markdown),
+                 QStringLiteral("**Sizes within 3% of the overall diameter of P195/60R15 (24.21\", 615.0 mm), section "
+                                "widths within 5% of the original's; larger diameters only: 2**\n"
+                                "\n"
+                                "| Size | Diameter | Change | Section width | At 60 mph indicated |\n"
+                                "|---|---|---|---|---|\n"
+                                "| 24x 7.50R15LT | 24.41\" | +0.81% | 7.52\" | 60.5 mph |\n"
+                                "| 24x 8.00R15LT | 24.41\" | +0.81% | 7.99\" | 60.5 mph |\n"));
+        const QJsonObject json = equivalentsJson(report);
+        QCOMPARE(json.value(QStringLiteral("width_within_percent")).toDouble(), 5.0);
+        QCOMPARE(json.value(QStringLiteral("diameter")).toString(), QStringLiteral("larger"));
+        filter.diameter = EquivalentsFilter::Diameter::Smaller;
+        QCOMPARE(equivalentsJson(reportFor(filter)).value(QStringLiteral("diameter")).toString(),
+                 QStringLiteral("smaller"));
     }
 
     void nothingWithin()

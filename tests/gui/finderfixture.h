@@ -109,6 +109,14 @@ inline EquivalentsFilter shownFilter(const EquivalentsWindow *finder)
         : width == QLatin1String("Same")              ? EquivalentsFilter::Width::Same
         : width == QLatin1String("Wider")             ? EquivalentsFilter::Width::Wider
                                                       : EquivalentsFilter::Width::All;
+    // "\u00b110 %" and the like, or "Any".
+    QString widthChange = finder->findChild<QComboBox *>(QStringLiteral("WidthChangeBox"))->currentText();
+    if (widthChange != QLatin1String("Any"))
+        filter.widthWithinPercent = widthChange.remove(QChar(0x00b1)).remove(QLatin1Char('%')).trimmed().toDouble();
+    const QString diameter = finder->findChild<QComboBox *>(QStringLiteral("DiameterDirectionBox"))->currentText();
+    filter.diameter = diameter == QLatin1String("Larger") ? EquivalentsFilter::Diameter::Larger
+        : diameter == QLatin1String("Smaller")            ? EquivalentsFilter::Diameter::Smaller
+                                                          : EquivalentsFilter::Diameter::Either;
     return filter;
 }
 

@@ -49,6 +49,8 @@ struct FilterChoice
     int rim;  // 0: all rims
     EquivalentsFilter::Kind kind;
     EquivalentsFilter::Width width;
+    int widthWithin = 0;  // 0: any
+    EquivalentsFilter::Diameter diameter = EquivalentsFilter::Diameter::Either;
 
     EquivalentsFilter forSearch() const
     {
@@ -58,9 +60,36 @@ struct FilterChoice
             filter.rims = {rim};
         filter.kind = kind;
         filter.width = width;
+        if (widthWithin)
+            filter.widthWithinPercent = widthWithin;
+        filter.diameter = diameter;
         return filter;
     }
 };
+
+// The filter the finder starts from for each original: within 3 % of the
+// diameter, either way, within 10 % of the section width, every rim and kind.
+EquivalentsFilter finderDefaults()
+{
+    EquivalentsFilter filter;
+    filter.withinPercent = 3;
+    filter.widthWithinPercent = 10;
+    return filter;
+}
+
+QComboBox *list(const EquivalentsWindow *finder, const char *name)
+{
+    auto *box = finder->findChild<QComboBox *>(QLatin1String(name));
+    if (!box)
+        qFatal("no list %s", name);
+    return box;
+}
+
+QString hintText(const EquivalentsWindow *finder)
+{
+    const auto *hint = finder->findChild<QLabel *>(QStringLiteral("EquivalentsHint"));
+    return hint && hint->isVisible() ? hint->text() : QString();
+}
 
 void setFilter(EquivalentsWindow *finder, const FilterChoice &choice)
 {
@@ -73,6 +102,12 @@ void setFilter(EquivalentsWindow *finder, const FilterChoice &choice)
     const char *widths[] = {"All", "Narrower", "Same", "Wider"};
     auto *width = finder->findChild<QComboBox *>(QStringLiteral("WidthFilter"));
     width->setCurrentIndex(width->findText(QLatin1String(widths[int(choice.width)])));
+    auto *widthChange = finder->findChild<QComboBox *>(QStringLiteral("WidthChangeBox"));
+    widthChange->setCurrentIndex(widthChange->findText(
+        choice.widthWithin ? QStringLiteral("\u00b1%1 %").arg(choice.widthWithin) : QStringLiteral("Any")));
+    const char *diameters[] = {"Either", "Larger", "Smaller"};
+    auto *diameter = finder->findChild<QComboBox *>(QStringLiteral("DiameterDirectionBox"));
+    diameter->setCurrentIndex(diameter->findText(QLatin1String(diameters[int(choice.diameter)])));
 }
 
 QString countText(const EquivalentsWindow *finder)
@@ -161,7 +196,13 @@ private slots:
         QCOMPARE(finder->objectName(), QStringLiteral("Equivalents"));
         QCOMPARE(finder->windowTitle(), QStringLiteral("Rimwise - Equivalent sizes"));
         QVERIFY(!finder->isModal());
-        QCOMPARE(finder->parentWidget(), w.form.get());
+        // A window of its own that the main window can be raised above: no
+        // parent widget, not kept on top.
+        QCOMPARE(finder->parentWidget(), nullptr);
+        QVERIFY(finder->isWindow());
+        QVERIFY(!(finder->windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(finder->windowType(), Qt::Window);
+        QVERIFY(!w.form->findChild<EquivalentsWindow *>());
         // A second opening shows the same window.
         finder->hide();
         w.form->showEquivalents();
@@ -247,54 +288,54 @@ private slots:
         // 195/60R15: 117 x 2 + 381 = 615 mm, section width 201 mm.
         // 205/55R16: 112.75 x 2 + 406.4 = 631.9 mm (24.877 in), +2.748 %;
         // 214 mm wide (8.425 in), +6.468 %; sidewall 112.75 mm (4.439 in);
-        // 60 x 631.9 / 615 = 61.65, the speedometer's 60 is 62.
+        // 60 x 631.9 / 615 = 61.649, at 60 indicated the car does 61.6 mph.
         QTest::newRow("P195/60R15, 205/55R16")
             << metric(TireKind::Passenger, 195, 60, 15)
             << QStringLiteral("Original size P195/60R15, diameter 24.21\" / 615 mm") << QStringLiteral("205/55R16")
             << QStringList{QStringLiteral("205/55R16"), QStringLiteral("24.88\" / 632 mm"), QStringLiteral("+2.75%"),
                            QStringLiteral("8.43\""), QStringLiteral("+6.47%"), QStringLiteral("4.44\""),
-                           QStringLiteral("62 mph")}
+                           QStringLiteral("61.6 mph")}
             << QStringList{QStringLiteral("205/55R16"), QStringLiteral("24.88 inches, 632 millimetres"),
                            QStringLiteral("plus 2.75 percent"), QStringLiteral("8.43 inches"),
                            QStringLiteral("plus 6.47 percent"), QStringLiteral("4.44 inches"),
-                           QStringLiteral("62 miles per hour")};
+                           QStringLiteral("61.6 miles per hour")};
         // 195/60R15 against 185/65R15: 120.25 x 2 + 381 = 621.5 mm, +1.057 %;
-        // 189 mm wide (7.441 in), -5.970 %; 60 x 621.5 / 615 = 60.63 -> 61.
+        // 189 mm wide (7.441 in), -5.970 %; 60 x 621.5 / 615 = 60.634 -> 60.6.
         QTest::newRow("P195/60R15, 185/65R15")
             << metric(TireKind::Passenger, 195, 60, 15)
             << QStringLiteral("Original size P195/60R15, diameter 24.21\" / 615 mm") << QStringLiteral("185/65R15")
             << QStringList{QStringLiteral("185/65R15"), QStringLiteral("24.47\" / 622 mm"), QStringLiteral("+1.06%"),
                            QStringLiteral("7.44\""), QStringLiteral("-5.97%"), QStringLiteral("4.73\""),
-                           QStringLiteral("61 mph")}
+                           QStringLiteral("60.6 mph")}
             << QStringList{QStringLiteral("185/65R15"), QStringLiteral("24.47 inches, 622 millimetres"),
                            QStringLiteral("plus 1.06 percent"), QStringLiteral("7.44 inches"),
                            QStringLiteral("minus 5.97 percent"), QStringLiteral("4.73 inches"),
-                           QStringLiteral("61 miles per hour")};
+                           QStringLiteral("60.6 miles per hour")};
         // LT265/75R16: 198.75 x 2 + 406.4 = 803.9 mm (31.65 in), 267 mm wide.
         // 32x11.50R15LT: 813 mm (32.008 in), +1.132 %; 292 mm (11.496 in),
-        // +9.363 %; no sidewall figure; 60 x 813 / 803.9 = 60.68 -> 61.
+        // +9.363 %; no sidewall figure; 60 x 813 / 803.9 = 60.679 -> 60.7.
         QTest::newRow("LT265/75R16, 32x11.50R15LT")
             << metric(TireKind::LightTruck, 265, 75, 16)
             << QStringLiteral("Original size LT265/75R16, diameter 31.65\" / 804 mm") << QStringLiteral("32x11.50R15LT")
             << QStringList{QStringLiteral("32x11.50R15LT"), QStringLiteral("32.01\" / 813 mm"), QStringLiteral("+1.13%"),
-                           QStringLiteral("11.50\""), QStringLiteral("+9.36%"), QString(), QStringLiteral("61 mph")}
+                           QStringLiteral("11.50\""), QStringLiteral("+9.36%"), QString(), QStringLiteral("60.7 mph")}
             << QStringList{QStringLiteral("32x11.50R15LT"), QStringLiteral("32.01 inches, 813 millimetres"),
                            QStringLiteral("plus 1.13 percent"), QStringLiteral("11.50 inches"),
                            QStringLiteral("plus 9.36 percent"), QStringLiteral("not given for a flotation size"),
-                           QStringLiteral("61 miles per hour")};
+                           QStringLiteral("60.7 miles per hour")};
         // With traction tread the original is 6 mm taller, 809.9 mm:
         // 31x10.50R15LT (787 mm, 267 wide) is -2.828 %, 0.00 % in width,
-        // 60 x 787 / 809.9 = 58.30 -> 58.
+        // 60 x 787 / 809.9 = 58.303 -> 58.3.
         QTest::newRow("LT265/75R16 traction, 31x10.50R15LT")
             << metric(TireKind::LightTruck, 265, 75, 16, true)
             << QStringLiteral("Original size LT265/75R16 (traction tread), diameter 31.89\" / 810 mm")
             << QStringLiteral("31x10.50R15LT")
             << QStringList{QStringLiteral("31x10.50R15LT"), QStringLiteral("30.98\" / 787 mm"), QStringLiteral("-2.83%"),
-                           QStringLiteral("10.51\""), QStringLiteral("0.00%"), QString(), QStringLiteral("58 mph")}
+                           QStringLiteral("10.51\""), QStringLiteral("0.00%"), QString(), QStringLiteral("58.3 mph")}
             << QStringList{QStringLiteral("31x10.50R15LT"), QStringLiteral("30.98 inches, 787 millimetres"),
                            QStringLiteral("minus 2.83 percent"), QStringLiteral("10.51 inches"),
                            QStringLiteral("0.00 percent"), QStringLiteral("not given for a flotation size"),
-                           QStringLiteral("58 miles per hour")};
+                           QStringLiteral("58.3 miles per hour")};
     }
 
     void cellsByHand()
@@ -353,15 +394,27 @@ private slots:
         const int shown = shownRow(finder, row);
         QVERIFY2(shown >= 0, qPrintable(row));
         const QAbstractItemModel *model = finder->table()->model();
+        // Only the change cell is marked, in the main table's colour; the rest
+        // of the row is left to the style.
         for (int column = 0; column < EquivalentsModel::ColumnCount; ++column) {
-            const QVariant background = model->index(shown, column).data(Qt::BackgroundRole);
-            if (tint == int(CellBackground::White)) {
-                QVERIFY(!background.isValid());
+            const QModelIndex index = model->index(shown, column);
+            if (column == EquivalentsModel::ChangeColumn && tint != int(CellBackground::White)) {
+                QCOMPARE(index.data(Qt::BackgroundRole).value<QColor>().rgb(), cellRgb(CellBackground(tint)));
+                QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+                QVERIFY(!index.data(Qt::ToolTipRole).toString().isEmpty());
             } else {
-                QCOMPARE(background.value<QColor>().rgb(), cellRgb(CellBackground(tint)));
-                QCOMPARE(model->index(shown, column).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+                QVERIFY2(!index.data(Qt::BackgroundRole).isValid(), qPrintable(QString::number(column)));
+                QVERIFY(!index.data(Qt::ForegroundRole).isValid());
             }
         }
+        // A listener hears the mark with the change.
+        const QString spoken = model->index(shown, EquivalentsModel::ChangeColumn).data(Qt::AccessibleTextRole).toString();
+        if (tint == int(CellBackground::Yellow))
+            QVERIFY2(spoken.endsWith(QLatin1String(", more than 3 percent")), qPrintable(spoken));
+        else if (tint == int(CellBackground::LightRed))
+            QVERIFY2(spoken.endsWith(QLatin1String(", more than 5 percent")), qPrintable(spoken));
+        else
+            QVERIFY2(!spoken.contains(QLatin1String("more than")), qPrintable(spoken));
     }
 
     // What each filter leaves, read from the cells themselves.
@@ -500,7 +553,7 @@ private slots:
         EquivalentsWindow *finder = openFinder(w);
         QSignalSpy searches(finder->model(), &QAbstractItemModel::modelReset);
         const SizeData &data = w.form->sizeData();
-        const auto expected = [&] { return namesOf(findEquivalents(w.form->oldSize(), data)); };
+        const auto expected = [&] { return namesOf(findEquivalents(w.form->oldSize(), data, finderDefaults())); };
         const QStringList first = shownNames(finder);
 
         // The original's lists and lamps: one search each.
@@ -648,6 +701,181 @@ private slots:
         checkNewEqualsOriginal(chosen);
     }
 
+    // For P195/60R15 (201 mm wide by the size data) the sizes far wider or
+    // narrower no longer lead the list: the first rows are within 10 % of its
+    // section width, 180.9 to 221.1 mm.
+    void firstRowsAreWithinTenPercentOfTheWidth()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        QCOMPARE(list(finder, "WidthChangeBox")->currentText(), QStringLiteral("\u00b110 %"));
+        const QStringList names = shownNames(finder);
+        QVERIFY(names.size() >= 10);
+        for (int row = 0; row < names.size(); ++row) {
+            const QString change = cell(finder, row, EquivalentsModel::WidthChangeColumn);
+            QVERIFY2(qAbs(change.chopped(1).toDouble()) <= 10.0, qPrintable(names.at(row) + QLatin1Char(' ') + change));
+            const double mm = finder->model()->row(row).tire.SectionWidth;
+            QVERIFY2(mm >= 180.9 && mm <= 221.1, qPrintable(names.at(row)));
+        }
+        for (const char *wide : {"285/50R13", "345/45R12", "355/40R13"})
+            QVERIFY2(!names.contains(QLatin1String(wide)), wide);
+        // "Any" brings the wide sizes back: 285/50R13 (142.5 x 2 + 330.2 = 615.2 mm,
+        // +0.03 %) first, 345/45R12 (615.3 mm) and 355/40R13 (614.2 mm) near it.
+        list(finder, "WidthChangeBox")->setCurrentIndex(list(finder, "WidthChangeBox")->findText(QStringLiteral("Any")));
+        const QStringList any = shownNames(finder);
+        QCOMPARE(any.first(), QStringLiteral("285/50R13"));
+        for (const char *wide : {"345/45R12", "355/40R13"})
+            QVERIFY2(any.indexOf(QLatin1String(wide)) >= 0 && any.indexOf(QLatin1String(wide)) < 20, wide);
+        QVERIFY(any.size() > names.size());
+    }
+
+    void diameterDirection_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("sign");  // of the change from 615 mm
+        QTest::newRow("larger") << QStringLiteral("Larger") << 1;
+        QTest::newRow("smaller") << QStringLiteral("Smaller") << -1;
+    }
+
+    // P195/60R15 is 2 x 117 + 381 = 615 mm.
+    void diameterDirection()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, sign);
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        const QStringList either = shownNames(finder);
+        QComboBox *direction = list(finder, "DiameterDirectionBox");
+        direction->setCurrentIndex(direction->findText(choice));
+        const QStringList names = shownNames(finder);
+        QVERIFY(!names.isEmpty());
+        QVERIFY(names.size() < either.size());
+        for (int row = 0; row < names.size(); ++row) {
+            const double diameter = finder->model()->row(row).tire.Diameter;
+            QVERIFY2(sign > 0 ? diameter > 615.0 : diameter < 615.0, qPrintable(names.at(row)));
+            QVERIFY(either.contains(names.at(row)));
+            QCOMPARE(cell(finder, row, EquivalentsModel::ChangeColumn).at(0), QLatin1Char(sign > 0 ? '+' : '-'));
+        }
+    }
+
+    void emptyTableSaysWhichFilterToLoosen_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("hint");
+        // The smallest flotation size, 31x10.50R15LT, is 787 mm.
+        QTest::newRow("flotation") << QStringLiteral("KindFilter") << QStringLiteral("Flotation")
+                                   << QStringLiteral("No flotation size. Set \"Kind\" to All.");
+    }
+
+    void emptyTableSaysWhichFilterToLoosen()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, choice);
+        QFETCH(QString, hint);
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        QCOMPARE(hintText(finder), QString());
+        auto *box = finder->findChild<QComboBox *>(list);
+        const int before = box->currentIndex();
+        box->setCurrentIndex(box->findText(choice));
+        QCOMPARE(shownNames(finder), QStringList());
+        QCOMPARE(hintText(finder), hint);
+        // Over the table, where the rows would be, and read out by its text.
+        const auto *label = finder->findChild<QLabel *>(QStringLiteral("EquivalentsHint"));
+        QCOMPARE(label->parentWidget(), finder->table()->viewport());
+        QCOMPARE(label->geometry(), finder->table()->viewport()->rect());
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name), hint);
+        box->setCurrentIndex(before);
+        QVERIFY(!shownNames(finder).isEmpty());
+        QCOMPARE(hintText(finder), QString());
+    }
+
+    void filtersStartAgainForANewOriginal()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        const FilterChoice narrow{5, 16, EquivalentsFilter::Kind::Metric, EquivalentsFilter::Width::Wider, 5,
+                                  EquivalentsFilter::Diameter::Larger};
+        setFilter(finder, narrow);
+        const auto same = [](const EquivalentsFilter &a, const EquivalentsFilter &b) {
+            return a.withinPercent == b.withinPercent && a.rims == b.rims && a.kind == b.kind && a.width == b.width
+                && a.widthWithinPercent == b.widthWithinPercent && a.diameter == b.diameter;
+        };
+        QVERIFY(same(shownFilter(finder), narrow.forSearch()));
+        // The new side and a row chosen keep them.
+        w.click("NewTWU");
+        QVERIFY(same(shownFilter(finder), narrow.forSearch()));
+        // A new original starts from the usual filters, searched once.
+        QSignalSpy searches(finder->model(), &QAbstractItemModel::modelReset);
+        w.choose("WheelDiaOldBox", RimRange.indexOf(16));
+        QVERIFY(same(shownFilter(finder), finderDefaults()));
+        QCOMPARE(searches.count(), 1);
+        QCOMPARE(shownNames(finder), namesOf(findEquivalents(w.form->oldSize(), w.form->sizeData(), finderDefaults())));
+        // So does one changed while the finder was closed.
+        setFilter(finder, narrow);
+        finder->close();
+        w.click("OldLTR");
+        w.form->showEquivalents();
+        QVERIFY(same(shownFilter(finder), finderDefaults()));
+        // Closed and opened again for the same original, the filters stay.
+        setFilter(finder, narrow);
+        finder->close();
+        w.form->showEquivalents();
+        QVERIFY(same(shownFilter(finder), narrow.forSearch()));
+    }
+
+    // The finder opens wholly on the screen, beside the main window when the
+    // screen has room for both (the positions themselves are worked out for
+    // each screen in the placement's own test).
+    void opensOnTheScreenBesideTheMainWindow()
+    {
+        Window w;
+        w.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        EquivalentsWindow *finder = openFinder(w);
+        const QRect available = w.form->screen()->availableGeometry();
+        const QRect frame = finder->frameGeometry();
+        // (The test screen at scale 2 is 400 x 400: there only the top and left hold.)
+        if (frame.width() <= available.width() && frame.height() <= available.height())
+            QVERIFY2(available.contains(frame),
+                     qPrintable(rectText(frame) + QLatin1String(" in ") + rectText(available)));
+        QVERIFY(frame.top() >= available.top() && frame.left() >= available.left());
+        const QRect main = w.form->frameGeometry();
+        if (available.width() >= main.width() + 8 + frame.width())
+            QVERIFY(!frame.intersects(main));
+    }
+
+    void remembersWhereTheUserPutIt()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        const QPoint placed = finder->pos();
+        // Closed and opened again without a move, it is placed afresh: here.
+        finder->close();
+        w.form->showEquivalents();
+        QCOMPARE(finder->pos(), placed);
+        // Moved by the user, it opens where it was left, for the rest of the run.
+        const QRect available = finder->screen()->availableGeometry();
+        const QPoint moved = available.topLeft() + QPoint(37, 41);
+        // As far as the screen allows it wholly on it (a small screen at scale 2).
+        const QSize frame = finder->frameGeometry().size();
+        const QPoint expected(qMin(moved.x(), qMax(available.left(), available.left() + available.width() - frame.width())),
+                              qMin(moved.y(), qMax(available.top(), available.top() + available.height() - frame.height())));
+        finder->move(moved);
+        finder->close();
+        w.form->showEquivalents();
+        QCOMPARE(finder->pos(), expected);
+        QTest::keyClick(finder->table(), Qt::Key_Escape);
+        w.form->showEquivalents();
+        QCOMPARE(finder->pos(), expected);
+        // Moved elsewhere, there again.
+        finder->move(available.topLeft());
+        finder->close();
+        w.form->showEquivalents();
+        QCOMPARE(finder->pos(), available.topLeft());
+    }
+
     void sizesTheListsCannotShowAreIgnored()
     {
         Window w;
@@ -697,13 +925,14 @@ private slots:
         // Tab walks the filters and the table, and leaves the table again.
         QStringList order;
         QWidget *focus = table;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(focus, Qt::Key_Tab);
             focus = QApplication::focusWidget();
             order << focus->objectName();
         }
-        QCOMPARE(order, (QStringList{QStringLiteral("WithinBox"), QStringLiteral("RimFilter"),
-                                     QStringLiteral("KindFilter"), QStringLiteral("WidthFilter"),
+        QCOMPARE(order, (QStringList{QStringLiteral("WithinBox"), QStringLiteral("DiameterDirectionBox"),
+                                     QStringLiteral("WidthChangeBox"), QStringLiteral("WidthFilter"),
+                                     QStringLiteral("RimFilter"), QStringLiteral("KindFilter"),
                                      QStringLiteral("EquivalentsTable")}));
 
         // Arrows and typing in the filters search again.
@@ -716,7 +945,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(rims, Qt::Key_Down);
         QCOMPARE(rims->currentText(), QStringLiteral("15"));
-        EquivalentsFilter filter;
+        EquivalentsFilter filter = finderDefaults();
         filter.withinPercent = 3.5;
         filter.rims = {15};
         QCOMPARE(shownNames(finder), namesOf(findEquivalents(w.form->oldSize(), w.form->sizeData(), filter)));
@@ -774,6 +1003,14 @@ private slots:
         QCOMPARE(label("RimFilter"), QStringList{QStringLiteral("Rim")});
         QCOMPARE(label("KindFilter"), QStringList{QStringLiteral("Kind")});
         QCOMPARE(label("WidthFilter"), QStringList{QStringLiteral("Section width")});
+        QCOMPARE(label("WidthChangeBox"), QStringList{QStringLiteral("Width change within")});
+        QCOMPARE(label("DiameterDirectionBox"), QStringList{QStringLiteral("Diameter")});
+        QCOMPARE(finder->findChild<QWidget *>(QStringLiteral("WidthChangeBox"))->accessibleName(),
+                 QStringLiteral("Largest change of section width"));
+        QCOMPARE(finder->findChild<QWidget *>(QStringLiteral("DiameterDirectionBox"))->accessibleName(),
+                 QStringLiteral("Diameter beside the original"));
+        QCOMPARE(accessible("WidthChangeBox")->text(QAccessible::Value), QStringLiteral("\u00b110 %"));
+        QCOMPARE(accessible("DiameterDirectionBox")->text(QAccessible::Value), QStringLiteral("Either"));
         // A list reads its choice as its value (and, on Linux, as its name, the
         // label standing for the name); other systems read the name given.
         QCOMPARE(accessible("KindFilter")->text(QAccessible::Value), QStringLiteral("All"));
@@ -802,8 +1039,9 @@ private slots:
         EquivalentsWindow *finder = openFinder(w);
         QCOMPARE(QAccessible::queryAccessibleInterface(finder)->text(QAccessible::Description),
                  QStringLiteral("Equivalents"));
-        for (const char *control : {"WithinBox", "RimFilter", "KindFilter", "WidthFilter", "EquivalentsTable",
-                                    "EquivalentsCount", "EquivalentsOriginal"}) {
+        for (const char *control : {"WithinBox", "RimFilter", "KindFilter", "WidthFilter", "WidthChangeBox",
+                                    "DiameterDirectionBox", "EquivalentsTable", "EquivalentsCount",
+                                    "EquivalentsOriginal", "EquivalentsHint"}) {
             QWidget *widget = finder->findChild<QWidget *>(QLatin1String(control));
             QVERIFY2(widget, control);
             QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description),
@@ -838,7 +1076,12 @@ private slots:
         for (QWidget *child : finder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (child->isVisible() && !child->objectName().isEmpty())
                 controls << child;
-        QVERIFY(controls.size() >= 7);
+        QVERIFY(controls.size() >= 9);
+        // The whole window, frame and all, fits in 720 x 600, and so does the
+        // least it can be made.
+        QVERIFY2(finder->frameGeometry().width() <= 720 && finder->frameGeometry().height() <= 600,
+                 qPrintable(rectText(finder->frameGeometry())));
+        QVERIFY(finder->minimumSizeHint().width() <= 720 && finder->minimumSizeHint().height() <= 600);
         for (QWidget *control : controls) {
             QVERIFY2(finder->rect().contains(control->geometry()), qPrintable(control->objectName()));
             QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));

@@ -1,17 +1,37 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace Rimwise {
 
-// Where a window of `size` (its frame) goes beside `mainFrame`, on a screen whose
-// free area is `available`, leaving `gap` pixels between them: to the right of
-// the main window when it fits there, else to its left, else as far right as the
-// screen allows (covering as little of the main window as it can). The top is the
-// main window's, moved up just enough to keep the bottom on the screen, and never
-// above the screen's top.
+// Where a window whose frame is `size` opens beside the main window, whose
+// frame is `mainFrame`, on a screen whose free area is `available` (every
+// rectangle in the same global coordinates, frame to frame):
+//
+// - beside the main window when the screen has room there: to its right, else
+//   to its left, `gap` pixels away; the top is the main window's, moved up just
+//   enough to keep the bottom on the screen, never above the screen's top;
+// - otherwise wholly on the screen, where it covers as little as it can of the
+//   `important` rectangles (the parts of the main window the user keeps reading,
+//   such as its table and instruments; their overlapping areas are added up),
+//   then of the main window as a whole, and then as close as it can to the spot
+//   right of the main window at its top.
+//
+// The top never lies above the screen's top, so the title bar stays in reach. A
+// window wider or taller than the screen, when not beside, goes as far right as
+// the screen allows (at its left when wider than the screen), at the main
+// window's top moved up as far as needed, never above the screen's top.
+QPoint placeBeside(const QRect &mainFrame, const QList<QRect> &important, const QSize &size,
+                   const QRect &available, int gap = 8);
+
+// The simpler rule placeBeside() grew from: to the right of the main window when
+// it fits there, else to its left, else as far right as the screen allows; the
+// top is the main window's, moved up just enough to keep the bottom on the
+// screen, and never above the screen's top. It gives the same position as
+// placeBeside() whenever the screen has room beside the main window.
 QPoint besideWindow(const QRect &mainFrame, const QSize &size, const QRect &available, int gap = 8);
 
 } // namespace Rimwise

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
+
 namespace Rimwise {
 
 namespace {
@@ -17,6 +19,12 @@ QString percentText(double percent)
 QString inchesNumber(double mm)
 {
     return formatNumber(mm / MmPerInch, QStringLiteral("#0.00"));
+}
+
+// The actual speed at an indicated 60 mph, to a tenth.
+QString speedNumber(double mph)
+{
+    return formatNumber(mph, QStringLiteral("#0.0"));
 }
 
 QString withinText(const EquivalentsReport &r)
@@ -38,6 +46,13 @@ QString filterText(const EquivalentsReport &r)
             rims << QString::number(rim);
         parts << QStringLiteral("rims of %1 inches").arg(rims.join(QStringLiteral(", ")));
     }
+    if (r.filter.widthWithinPercent)
+        parts << QStringLiteral("section widths within %1% of the original's")
+                     .arg(QString::number(*r.filter.widthWithinPercent, 'g', 15));
+    if (r.filter.diameter == EquivalentsFilter::Diameter::Larger)
+        parts << QStringLiteral("larger diameters only");
+    else if (r.filter.diameter == EquivalentsFilter::Diameter::Smaller)
+        parts << QStringLiteral("smaller diameters only");
     return parts.join(QStringLiteral("; "));
 }
 
@@ -63,7 +78,7 @@ QList<QStringList> displayRows(const EquivalentsReport &r)
     QList<QStringList> rows{header()};
     for (const EquivalentSize &size : r.sizes)
         rows << QStringList{size.name, inches(size.tire.Diameter), percentText(size.changePercent) + QLatin1Char('%'),
-                            inches(size.tire.SectionWidth), QString::number(size.speedAt60) + QStringLiteral(" mph")};
+                            inches(size.tire.SectionWidth), speedNumber(size.speedAt60) + QStringLiteral(" mph")};
     return rows;
 }
 
@@ -89,7 +104,7 @@ QString formatCsv(const EquivalentsReport &r)
                              QStringLiteral("Section width (in)"), QStringLiteral("Speed at 60 mph indicated (mph)")});
     for (const EquivalentSize &size : r.sizes)
         out += csvRecord({size.name, inchesNumber(size.tire.Diameter), percentText(size.changePercent),
-                          inchesNumber(size.tire.SectionWidth), QString::number(size.speedAt60)});
+                          inchesNumber(size.tire.SectionWidth), speedNumber(size.speedAt60)});
     return out;
 }
 
@@ -123,7 +138,7 @@ QJsonObject equivalentsJson(const EquivalentsReport &r)
             {QStringLiteral("diameter_mm"), exactFloat(size.tire.Diameter)},
             {QStringLiteral("change_percent"), size.changePercent},
             {QStringLiteral("section_width_mm"), exactFloat(size.tire.SectionWidth)},
-            {QStringLiteral("actual_mph_at_60"), size.speedAt60},
+            {QStringLiteral("actual_mph_at_60"), std::round(size.speedAt60 * 10) / 10},
         });
     }
     QJsonArray rims;
@@ -134,9 +149,17 @@ QJsonObject equivalentsJson(const EquivalentsReport &r)
         kinds = QStringLiteral("metric");
     else if (r.filter.kind == EquivalentsFilter::Kind::Flotation)
         kinds = QStringLiteral("flotation");
+    QString diameter = QStringLiteral("either");
+    if (r.filter.diameter == EquivalentsFilter::Diameter::Larger)
+        diameter = QStringLiteral("larger");
+    else if (r.filter.diameter == EquivalentsFilter::Diameter::Smaller)
+        diameter = QStringLiteral("smaller");
     return QJsonObject{
         {QStringLiteral("original"), tireJson(r.original)},
         {QStringLiteral("within_percent"), r.filter.withinPercent},
+        {QStringLiteral("width_within_percent"),
+         r.filter.widthWithinPercent ? QJsonValue(*r.filter.widthWithinPercent) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("diameter"), diameter},
         {QStringLiteral("rims"), rims},
         {QStringLiteral("kinds"), kinds},
         {QStringLiteral("sizes"), sizes},

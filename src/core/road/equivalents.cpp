@@ -1,9 +1,8 @@
 #include "equivalents.h"
 
-#include "display/gaugemath.h"
-
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Rimwise {
 
@@ -43,17 +42,30 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
         }
         return true;
     };
+    const auto widthChangeWanted = [&](double widthChange) {
+        return !filter.widthWithinPercent || std::abs(widthChange) <= *filter.widthWithinPercent + PercentTolerance;
+    };
+    const auto diameterWanted = [&](double diameter) {
+        switch (filter.diameter) {
+        case EquivalentsFilter::Diameter::Either: return true;
+        case EquivalentsFilter::Diameter::Larger: return diameter > originalDiameter;
+        case EquivalentsFilter::Diameter::Smaller: return diameter < originalDiameter;
+        }
+        return true;
+    };
     const auto rimWanted = [&](int rim) { return filter.rims.isEmpty() || filter.rims.contains(rim); };
     // The name is made only for a size that is listed.
     const auto consider = [&](const TireSize &size, const auto &nameOf, const TireDimensions &tire) {
-        if (!tire.isKnown() || sameSize(size, original) || !widthWanted(tire.SectionWidth))
+        if (!tire.isKnown() || sameSize(size, original) || !widthWanted(tire.SectionWidth)
+            || !diameterWanted(tire.Diameter))
             return;
         const double change = (double(tire.Diameter) - originalDiameter) / originalDiameter * 100.0;
         if (std::abs(change) > filter.withinPercent + PercentTolerance)
             return;
         const double widthChange = (double(tire.SectionWidth) - originalWidth) / originalWidth * 100.0;
-        found.append({size, nameOf(), tire, change, actualSpeed(tire.Diameter, originalTire.Diameter, 60),
-                      widthChange});
+        if (!widthChangeWanted(widthChange))
+            return;
+        found.append({size, nameOf(), tire, change, 60.0 * double(tire.Diameter) / originalDiameter, widthChange});
     };
 
     if (filter.kind != EquivalentsFilter::Kind::Flotation) {
@@ -98,6 +110,111 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
         return a.name < b.name;
     });
     return found;
+}
+
+namespace {
+
+QString percentNumber(double percent)
+{
+    return QString::number(percent, 'g', 15);
+}
+
+// One limit of a search, how to loosen it, and what to say when it alone keeps
+// every size out.
+struct Limit
+{
+    bool set;
+    QString control;  // the finder's label
+    std::function<void(EquivalentsFilter &)> loosen;
+    QString hint;
+};
+
+QList<Limit> limitsOf(const EquivalentsFilter &filter, double widestWithin)
+{
+    using Width = EquivalentsFilter::Width;
+    using Diameter = EquivalentsFilter::Diameter;
+    using Kind = EquivalentsFilter::Kind;
+    QString sectionWidth;
+    switch (filter.width) {
+    case Width::All: break;
+    case Width::Narrower: sectionWidth = QStringLiteral("No size is narrower than the original."); break;
+    case Width::Same: sectionWidth = QStringLiteral("No size has the original's section width."); break;
+    case Width::Wider: sectionWidth = QStringLiteral("No size is wider than the original."); break;
+    }
+    QStringList rims;
+    for (int rim : filter.rims)
+        rims << QString::number(rim);
+    return {
+        {bool(filter.widthWithinPercent), QStringLiteral("Width change within"),
+         [](EquivalentsFilter &f) { f.widthWithinPercent.reset(); },
+         QStringLiteral("No size is within \u00b1%1 % of the original's section width. "
+                        "Widen \"Width change within\".")
+             .arg(percentNumber(filter.widthWithinPercent.value_or(0)))},
+        {filter.width != Width::All, QStringLiteral("Section width"), [](EquivalentsFilter &f) { f.width = Width::All; },
+         sectionWidth + QStringLiteral(" Set \"Section width\" to All.")},
+        {filter.diameter != Diameter::Either, QStringLiteral("Diameter"),
+         [](EquivalentsFilter &f) { f.diameter = Diameter::Either; },
+         (filter.diameter == Diameter::Larger ? QStringLiteral("No size is larger in diameter than the original.")
+                                              : QStringLiteral("No size is smaller in diameter than the original."))
+             + QStringLiteral(" Set \"Diameter\" to Either.")},
+        {!filter.rims.isEmpty(), QStringLiteral("Rim"), [](EquivalentsFilter &f) { f.rims.clear(); },
+         (filter.rims.size() == 1 ? QStringLiteral("No size fits a %1-inch rim.").arg(rims.join(QString()))
+                                  : QStringLiteral("No size fits rims of %1 inches.").arg(rims.join(QStringLiteral(", "))))
+             + QStringLiteral(" Set \"Rim\" to All rims.")},
+        {filter.kind != Kind::All, QStringLiteral("Kind"), [](EquivalentsFilter &f) { f.kind = Kind::All; },
+         (filter.kind == Kind::Metric ? QStringLiteral("No metric size.") : QStringLiteral("No flotation size."))
+             + QStringLiteral(" Set \"Kind\" to All.")},
+        {filter.withinPercent < widestWithin, QStringLiteral("Within"),
+         [widestWithin](EquivalentsFilter &f) { f.withinPercent = widestWithin; },
+         QStringLiteral("No size is within %1 % of the original's diameter. Raise \"Within\".")
+             .arg(percentNumber(filter.withinPercent))},
+    };
+}
+
+} // namespace
+
+QString equivalentsHint(const TireSize &original, const SizeData &data, const EquivalentsFilter &filter,
+                        double widestWithin)
+{
+    const TireDimensions originalTire = tireDimensions(original, data);
+    if (!originalTire.isKnown() || !(originalTire.Diameter > 0))
+        return QStringLiteral("No size can be compared: the original size's section width is not known.");
+    if (!findEquivalents(original, data, filter).isEmpty())
+        return QString();
+    const QList<Limit> limits = limitsOf(filter, widestWithin);
+    QList<int> set;
+    for (int i = 0; i < limits.size(); ++i) {
+        if (!limits.at(i).set)
+            continue;
+        EquivalentsFilter loosened = filter;
+        limits.at(i).loosen(loosened);
+        if (!findEquivalents(original, data, loosened).isEmpty())
+            return limits.at(i).hint;
+        set << i;
+    }
+    const auto loosenedBy = [&](const QList<int> &which) {
+        EquivalentsFilter loosened = filter;
+        for (int i : which)
+            limits.at(i).loosen(loosened);
+        return loosened;
+    };
+    if (set.size() > 1 && !findEquivalents(original, data, loosenedBy(set)).isEmpty()) {
+        // Only the limits that must give way: from the last, each is kept while
+        // the others loosened still find sizes.
+        for (qsizetype i = set.size() - 1; i >= 0; --i) {
+            QList<int> without = set;
+            without.removeAt(i);
+            if (!findEquivalents(original, data, loosenedBy(without)).isEmpty())
+                set = without;
+        }
+        QStringList controls;
+        for (int i : set)
+            controls << QLatin1Char('"') + limits.at(i).control + QLatin1Char('"');
+        const QString last = controls.takeLast();
+        return QStringLiteral("No size meets these filters together. Loosen %1 and %2.")
+            .arg(controls.join(QStringLiteral(", ")), last);
+    }
+    return QStringLiteral("No size is within %1 % of the original's diameter.").arg(percentNumber(filter.withinPercent));
 }
 
 } // namespace Rimwise
