@@ -29,7 +29,7 @@ QString spokenPercent(double percent)
 
 QString spokenInches(double mm)
 {
-    return formatNumber(mm / MmPerInch, lengthPattern()) + QStringLiteral(" inches");
+    return inchNumber(mm) + QStringLiteral(" inches");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "equivalentswindow.h"
 
+#include "accessibleids.h"
+
 #include "equivalentsmodel.h"
 #include "form1.h"
 #include "table/numberformat.h"
@@ -18,17 +20,6 @@
 namespace Rimwise {
 
 namespace {
-
-// The control's name and, for a listener, what it is; outside tools that find
-// controls by name get the name instead.
-void name(QWidget *widget, const QString &objectName, const QString &spokenName, const QString &description)
-{
-    widget->setObjectName(objectName);
-    if (!spokenName.isEmpty())
-        widget->setAccessibleName(spokenName);
-    widget->setAccessibleDescription(qEnvironmentVariableIntValue("RIMWISE_ACCESSIBLE_IDS") == 1 ? objectName
-                                                                                                 : description);
-}
 
 QLabel *buddyLabel(const QString &text, QWidget *buddy)
 {
@@ -57,18 +48,16 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     : QDialog(form),
       m_form(form)
 {
-    name(this, QStringLiteral("Equivalents"), QStringLiteral("Equivalent sizes"),
-         QStringLiteral("Sizes whose overall diameter is close to the original's"));
+    nameControl(this, QStringLiteral("Equivalents"), QStringLiteral("Sizes whose overall diameter is close to the original's"), QStringLiteral("Equivalent sizes"));
     setWindowTitle(QStringLiteral("Rimwise - Equivalent sizes"));
     setSizeGripEnabled(true);
 
     m_original = new QLabel(this);
-    name(m_original, QStringLiteral("EquivalentsOriginal"), QString(), QStringLiteral("The original size"));
+    nameControl(m_original, QStringLiteral("EquivalentsOriginal"), QStringLiteral("The original size"), QString());
     m_original->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_within = new QDoubleSpinBox(this);
-    name(m_within, QStringLiteral("WithinBox"), QStringLiteral("Within percent of the original diameter"),
-         QStringLiteral("The largest change of overall diameter to list"));
+    nameControl(m_within, QStringLiteral("WithinBox"), QStringLiteral("The largest change of overall diameter to list"), QStringLiteral("Within percent of the original diameter"));
     m_within->setRange(0.5, 10);
     m_within->setSingleStep(0.5);
     m_within->setDecimals(1);
@@ -76,37 +65,33 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_within->setSuffix(QStringLiteral(" %"));
 
     m_rim = new QComboBox(this);
-    name(m_rim, QStringLiteral("RimFilter"), QStringLiteral("Rim diameter"),
-         QStringLiteral("List sizes for every rim or for one rim diameter"));
+    nameControl(m_rim, QStringLiteral("RimFilter"), QStringLiteral("List sizes for every rim or for one rim diameter"), QStringLiteral("Rim diameter"));
     m_rim->addItem(QStringLiteral("All rims"), 0);
     for (int rim = RimRange.first; rim <= RimRange.last; rim += RimRange.step)
         m_rim->addItem(QString::number(rim), rim);
 
     m_kind = new QComboBox(this);
-    name(m_kind, QStringLiteral("KindFilter"), QStringLiteral("Kind of size"),
-         QStringLiteral("List metric sizes, flotation sizes or both"));
+    nameControl(m_kind, QStringLiteral("KindFilter"), QStringLiteral("List metric sizes, flotation sizes or both"), QStringLiteral("Kind of size"));
     m_kind->addItem(QStringLiteral("All"), int(EquivalentsFilter::Kind::All));
     m_kind->addItem(QStringLiteral("Metric"), int(EquivalentsFilter::Kind::Metric));
     m_kind->addItem(QStringLiteral("Flotation"), int(EquivalentsFilter::Kind::Flotation));
 
     m_width = new QComboBox(this);
-    name(m_width, QStringLiteral("WidthFilter"), QStringLiteral("Section width beside the original"),
-         QStringLiteral("List every section width, or only narrower, the same or wider than the original"));
+    nameControl(m_width, QStringLiteral("WidthFilter"), QStringLiteral("List every section width, or only narrower, the same or wider than the original"), QStringLiteral("Section width beside the original"));
     m_width->addItem(QStringLiteral("All"), int(EquivalentsFilter::Width::All));
     m_width->addItem(QStringLiteral("Narrower"), int(EquivalentsFilter::Width::Narrower));
     m_width->addItem(QStringLiteral("Same"), int(EquivalentsFilter::Width::Same));
     m_width->addItem(QStringLiteral("Wider"), int(EquivalentsFilter::Width::Wider));
 
     m_count = new QLabel(this);
-    name(m_count, QStringLiteral("EquivalentsCount"), QString(), QStringLiteral("How many sizes are listed"));
+    nameControl(m_count, QStringLiteral("EquivalentsCount"), QStringLiteral("How many sizes are listed"), QString());
 
     m_model = new EquivalentsModel(this);
     m_sorted = new EquivalentsSortModel(this);
     m_sorted->setSourceModel(m_model);
 
     m_table = new QTableView(this);
-    name(m_table, QStringLiteral("EquivalentsTable"), QStringLiteral("Equivalent sizes"),
-         QStringLiteral("Enter or a double-click makes the size the new size"));
+    nameControl(m_table, QStringLiteral("EquivalentsTable"), QStringLiteral("Enter or a double-click makes the size the new size"), QStringLiteral("Equivalent sizes"));
     m_table->setModel(m_sorted);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

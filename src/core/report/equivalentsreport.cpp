@@ -11,12 +11,7 @@ namespace {
 
 QString percentText(double percent)
 {
-    return formatNumber(percent, QStringLiteral("+##0.00;-##0.00;##0.00"));
-}
-
-QString inchesNumber(double mm)
-{
-    return formatNumber(mm / MmPerInch, QStringLiteral("#0.00"));
+    return formatNumber(percent, finePercentChangePattern());
 }
 
 QString withinText(const EquivalentsReport &r)
@@ -88,8 +83,8 @@ QString formatCsv(const EquivalentsReport &r)
     QString out = csvRecord({QStringLiteral("Size"), QStringLiteral("Diameter (in)"), QStringLiteral("Change (%)"),
                              QStringLiteral("Section width (in)"), QStringLiteral("Speed at 60 mph indicated (mph)")});
     for (const EquivalentSize &size : r.sizes)
-        out += csvRecord({size.name, inchesNumber(size.tire.Diameter), percentText(size.changePercent),
-                          inchesNumber(size.tire.SectionWidth), QString::number(size.speedAt60)});
+        out += csvRecord({size.name, inchNumber(size.tire.Diameter), percentText(size.changePercent),
+                          inchNumber(size.tire.SectionWidth), QString::number(size.speedAt60)});
     return out;
 }
 
