@@ -183,7 +183,8 @@ DetailsWindow::DetailsWindow(Form1 *form)
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     nameControl(m_buttons, QLatin1String("DetailsButtons"));
-    nameControl(m_buttons->button(QDialogButtonBox::Close), QLatin1String("CloseButton"), QStringLiteral("Closes the details window"));
+    nameControl(m_buttons->button(QDialogButtonBox::Close), QLatin1String("CloseButton"),
+                QStringLiteral("Closes the details window"));
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     outer->addWidget(m_buttons);
 
@@ -242,12 +243,13 @@ void DetailsWindow::buildMeasured()
 {
     m_measured = new QGroupBox(QStringLiteral("Measured diameters"), this);
     nameControl(m_measured, QLatin1String("Measured"),
-             QStringLiteral("A measured overall diameter for each tire, used instead of the nominal one"));
+                QStringLiteral("A measured overall diameter for each tire, used instead of the nominal one"));
     auto *form = new QFormLayout(m_measured);
     const auto entry = [this, form](const char *name, const char *readingName, const QString &label,
                                     QLabel **reading) {
         auto *edit = new QLineEdit(m_measured);
-        nameControl(edit, QLatin1String(name), QStringLiteral("Inches or millimetres, as typed; empty for the nominal size"));
+        nameControl(edit, QLatin1String(name),
+                    QStringLiteral("Inches or millimetres, as typed; empty for the nominal size"));
         edit->setAccessibleName(QStringLiteral("Measured diameter of the ") + label);
         edit->setPlaceholderText(QStringLiteral("e.g. 24.1 or 612 mm"));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->placeholderText() + QStringLiteral("MMMM")));
@@ -278,8 +280,8 @@ void DetailsWindow::buildMeasured()
 void DetailsWindow::buildOdometer()
 {
     m_odometer = new QGroupBox(QStringLiteral("Odometer and calibration"), this);
-    nameControl(m_odometer, QLatin1String("Odometer"), QStringLiteral("How far the odometer is off, and the speedometer "
-                                                    "calibrator's figures"));
+    nameControl(m_odometer, QLatin1String("Odometer"),
+                QStringLiteral("How far the odometer is off, and the speedometer calibrator's figures"));
     auto *layout = new QVBoxLayout(m_odometer);
     m_odometerMiles = textLabel(m_odometer, "OdometerMiles");
     m_odometerKilometres = textLabel(m_odometer, "OdometerKilometres");
@@ -292,8 +294,8 @@ void DetailsWindow::buildOdometer()
 void DetailsWindow::buildGearing()
 {
     m_gearing = new QGroupBox(QStringLiteral("Gearing"), this);
-    nameControl(m_gearing, QLatin1String("Gearing"), QStringLiteral("Engine speed on both tires and the final drive ratios that "
-                                                  "restore it"));
+    nameControl(m_gearing, QLatin1String("Gearing"),
+                QStringLiteral("Engine speed on both tires and the final drive ratios that restore it"));
     auto *layout = new QVBoxLayout(m_gearing);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -316,7 +318,8 @@ void DetailsWindow::buildGearing()
     form->addRow(QStringLiteral("Final drive ratio:"), finalDriveRow);
 
     m_topGear = new QDoubleSpinBox(m_gearing);
-    nameControl(m_topGear, QLatin1String("TopGear"), QStringLiteral("1.00 for a direct top gear, below 1 for an overdrive"));
+    nameControl(m_topGear, QLatin1String("TopGear"),
+                QStringLiteral("1.00 for a direct top gear, below 1 for an overdrive"));
     m_topGear->setAccessibleName(QStringLiteral("Top gear ratio"));
     m_topGear->setRange(LowestTopGear, HighestTopGear);
     m_topGear->setSingleStep(0.01);
@@ -353,7 +356,7 @@ void DetailsWindow::buildDrivetrain()
 {
     m_drivetrain = new QGroupBox(QStringLiteral("Four-wheel and all-wheel drive"), this);
     nameControl(m_drivetrain, QLatin1String("Drivetrain"),
-             QStringLiteral("Whether the two tires' circumferences agree within 1/4 inch"));
+                QStringLiteral("Whether the two tires' circumferences agree within 1/4 inch"));
     auto *layout = new QVBoxLayout(m_drivetrain);
     m_drivetrainText = textLabel(m_drivetrain, "DrivetrainCaution");
     layout->addWidget(m_drivetrainText);
@@ -362,8 +365,8 @@ void DetailsWindow::buildDrivetrain()
 void DetailsWindow::buildLoadSpeed()
 {
     m_loadSpeed = new QGroupBox(QStringLiteral("Load and speed ratings"), this);
-    nameControl(m_loadSpeed, QLatin1String("LoadSpeed"), QStringLiteral("The load index and speed symbol of each tire and whether "
-                                                      "the new tire's are enough"));
+    nameControl(m_loadSpeed, QLatin1String("LoadSpeed"),
+                QStringLiteral("The load index and speed symbol of each tire and whether the new tire's are enough"));
     auto *layout = new QVBoxLayout(m_loadSpeed);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);

@@ -48,7 +48,9 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     : QDialog(form),
       m_form(form)
 {
-    nameControl(this, QStringLiteral("Equivalents"), QStringLiteral("Sizes whose overall diameter is close to the original's"), QStringLiteral("Equivalent sizes"));
+    nameControl(this, QStringLiteral("Equivalents"),
+                QStringLiteral("Sizes whose overall diameter is close to the original's"),
+                QStringLiteral("Equivalent sizes"));
     setWindowTitle(QStringLiteral("Rimwise - Equivalent sizes"));
     setSizeGripEnabled(true);
 
@@ -57,7 +59,8 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_original->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_within = new QDoubleSpinBox(this);
-    nameControl(m_within, QStringLiteral("WithinBox"), QStringLiteral("The largest change of overall diameter to list"), QStringLiteral("Within percent of the original diameter"));
+    nameControl(m_within, QStringLiteral("WithinBox"), QStringLiteral("The largest change of overall diameter to list"),
+                QStringLiteral("Within percent of the original diameter"));
     m_within->setRange(0.5, 10);
     m_within->setSingleStep(0.5);
     m_within->setDecimals(1);
@@ -65,19 +68,23 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_within->setSuffix(QStringLiteral(" %"));
 
     m_rim = new QComboBox(this);
-    nameControl(m_rim, QStringLiteral("RimFilter"), QStringLiteral("List sizes for every rim or for one rim diameter"), QStringLiteral("Rim diameter"));
+    nameControl(m_rim, QStringLiteral("RimFilter"), QStringLiteral("List sizes for every rim or for one rim diameter"),
+                QStringLiteral("Rim diameter"));
     m_rim->addItem(QStringLiteral("All rims"), 0);
     for (int rim = RimRange.first; rim <= RimRange.last; rim += RimRange.step)
         m_rim->addItem(QString::number(rim), rim);
 
     m_kind = new QComboBox(this);
-    nameControl(m_kind, QStringLiteral("KindFilter"), QStringLiteral("List metric sizes, flotation sizes or both"), QStringLiteral("Kind of size"));
+    nameControl(m_kind, QStringLiteral("KindFilter"), QStringLiteral("List metric sizes, flotation sizes or both"),
+                QStringLiteral("Kind of size"));
     m_kind->addItem(QStringLiteral("All"), int(EquivalentsFilter::Kind::All));
     m_kind->addItem(QStringLiteral("Metric"), int(EquivalentsFilter::Kind::Metric));
     m_kind->addItem(QStringLiteral("Flotation"), int(EquivalentsFilter::Kind::Flotation));
 
     m_width = new QComboBox(this);
-    nameControl(m_width, QStringLiteral("WidthFilter"), QStringLiteral("List every section width, or only narrower, the same or wider than the original"), QStringLiteral("Section width beside the original"));
+    nameControl(m_width, QStringLiteral("WidthFilter"),
+                QStringLiteral("List every section width, or only narrower, the same or wider than the original"),
+                QStringLiteral("Section width beside the original"));
     m_width->addItem(QStringLiteral("All"), int(EquivalentsFilter::Width::All));
     m_width->addItem(QStringLiteral("Narrower"), int(EquivalentsFilter::Width::Narrower));
     m_width->addItem(QStringLiteral("Same"), int(EquivalentsFilter::Width::Same));
@@ -91,7 +98,9 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_sorted->setSourceModel(m_model);
 
     m_table = new QTableView(this);
-    nameControl(m_table, QStringLiteral("EquivalentsTable"), QStringLiteral("Enter or a double-click makes the size the new size"), QStringLiteral("Equivalent sizes"));
+    nameControl(m_table, QStringLiteral("EquivalentsTable"),
+                QStringLiteral("Enter or a double-click makes the size the new size"),
+                QStringLiteral("Equivalent sizes"));
     m_table->setModel(m_sorted);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
