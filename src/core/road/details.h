@@ -78,7 +78,8 @@ MeasuredDiameter parseMeasuredDiameter(const QString &text);
 double effectiveDiameter(const TireDimensions &tire, const MeasuredDiameter &measured);
 
 // What a measured diameter box's text gives, beside it: "nominal size used",
-// "= 24.21\" / 615 mm", or how to type a diameter.
+// "= 24.21" / 615 mm" (the length in inches and millimetres), or how to type a
+// diameter.
 QString measuredReading(const MeasuredDiameter &measured);
 
 // Which measured diameters the figures use: "measured diameters", "measured
