@@ -5,7 +5,6 @@
 #include "display/windowplacement.h"
 #include "form1.h"
 #include "road/details.h"
-#include "road/roadfigures.h"
 #include "sizes/loadspeed.h"
 
 #include <QComboBox>
