@@ -1,8 +1,6 @@
 #include "comparisonpage.h"
 
 #include "fonts.h"
-#include "road/details.h"
-#include "road/roadfigures.h"
 #include "version.h"
 
 #include <QFontMetricsF>
@@ -43,29 +41,21 @@ QString engineTableHtml(double oldDiameter, double newDiameter, double ratio)
 {
     QList<QStringList> table{{QStringLiteral("Engine speed"), QStringLiteral("Original tires"),
                               QStringLiteral("New tires")}};
-    for (int mph : engineSpeedsMph())
-        table.append({QString::number(mph) + QStringLiteral(" mph"),
-                      engineSpeedText(engineSpeedRpm(oldDiameter, mph, ratio)),
-                      engineSpeedText(engineSpeedRpm(newDiameter, mph, ratio))});
+    for (const EngineSpeedRow &row : engineSpeedTable(oldDiameter, newDiameter, ratio))
+        table.append({row.speed, row.original, row.replacement});
     return htmlTable(table);
 }
 
 // The final drive that restores the engine speed, and the common ratios nearest to it.
 QString restoringHtml(double oldDiameter, double newDiameter, double ratio)
 {
-    const double restoring = restoringRatio(ratio, oldDiameter, newDiameter);
-    if (restoring <= 0)
+    const QString restoring = restoringRatioSentence(ratio, oldDiameter, newDiameter);
+    if (restoring.isEmpty())
         return QString();
-    QString html = paragraph(QStringLiteral("Final drive that restores the original engine speed on the new tires: ")
-                             + ratioText(restoring));
-    QStringList nearest;
-    for (double common : nearestCommonRatios(restoring))
-        nearest << ratioText(common) + QStringLiteral(": ")
-                + engineSpeedText(engineSpeedRpm(newDiameter, RatioChoiceSpeedMph, common)) + QStringLiteral(" at ")
-                + QString::number(RatioChoiceSpeedMph) + QStringLiteral(" mph, speedometer ")
-                + speedometerErrorText(speedometerErrorPercent(ratio, common, oldDiameter, newDiameter));
-    return html + paragraph(QStringLiteral("Nearest common ring-and-pinion ratios: ")
-                            + nearest.join(QStringLiteral("; ")));
+    QString html = paragraph(restoring) + paragraph(nearestRatiosCaption());
+    for (const QString &line : nearestRatioLines(ratio, oldDiameter, newDiameter))
+        html += paragraph(line);
+    return html;
 }
 
 } // namespace
@@ -92,24 +82,21 @@ QString comparisonPageHtml(const ComparisonPage &page)
     }
     html += comparisonTableHtml(c);
 
-    html += heading(QStringLiteral("Speed and gearing (final drive %1, direct top gear)")
-                        .arg(ratioText(page.finalDrive)));
+    const double ratio = page.finalDrive.ratio;
+    html += heading(speedAndGearingHeading(page.finalDrive));
+    html += paragraph(gearingRatioNote(page.finalDrive));
     const QList<SpeedRow> speeds = speedTable(oldDiameter, newDiameter, c.indicatedMph, c.actualMph);
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
                            "<td valign=\"top\" style=\"padding-right: 12px\">%1</td>"
                            "<td valign=\"top\" style=\"padding-right: 12px\">%2</td>"
                            "<td valign=\"top\">%3</td></tr></table>\n")
                 .arg(speedTableHtml(speeds, SpeedUnit::Mph), speedTableHtml(speeds, SpeedUnit::Kmh),
-                     engineTableHtml(oldDiameter, newDiameter, page.finalDrive));
-    html += restoringHtml(oldDiameter, newDiameter, page.finalDrive);
+                     engineTableHtml(oldDiameter, newDiameter, ratio));
+    html += restoringHtml(oldDiameter, newDiameter, ratio);
     html += paragraph(odometerSentence(oldDiameter, newDiameter, SpeedUnit::Mph));
     html += paragraph(odometerSentence(oldDiameter, newDiameter, SpeedUnit::Kmh));
-    const QString factor = correctionFactorText(oldDiameter, newDiameter);
-    if (!factor.isEmpty())
-        html += paragraph(QStringLiteral("Correction factor (new \u00f7 original diameter): %1. For a speedometer "
-                                         "calibrator, the new tire turns %2 times a mile (%3 times a kilometre).")
-                              .arg(factor, revolutionsPerMileText(newDiameter),
-                                   revolutionsPerKilometreText(newDiameter)));
+    html += paragraph(correctionFactorSentence(oldDiameter, newDiameter));
+    html += paragraph(calibratorSentence(newDiameter));
     html += paragraph(drivetrainText(oldDiameter, newDiameter));
 
     html += heading(QStringLiteral("Cautions"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/comparisonreport.h"
+#include "road/details.h"
 
 #include <QDate>
 #include <QImage>
@@ -19,7 +20,7 @@ struct ComparisonPage
 {
     Comparison comparison;
     QImage picture;           // the main window as it is on the screen
-    double finalDrive = 0;    // the gearing figures' final drive ratio
+    GearingRatio finalDrive;  // the gearing figures' final drive, as the details window reads it
     QDate date;
 };
 

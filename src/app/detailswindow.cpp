@@ -5,7 +5,6 @@
 #include "display/windowplacement.h"
 #include "form1.h"
 #include "road/details.h"
-#include "road/roadfigures.h"
 #include "sizes/loadspeed.h"
 
 #include <QComboBox>
@@ -32,15 +31,6 @@ namespace Rimwise {
 
 namespace {
 
-// The control name, and the description a listener hears; with
-// RIMWISE_ACCESSIBLE_IDS=1 the description is the control name instead, so that
-// outside tools find the control by it.
-void identify(QWidget *widget, const char *name, const QString &description = QString())
-{
-    widget->setObjectName(QLatin1String(name));
-    setAccessibleDescriptionFor(widget, description);
-}
-
 // Texts are broken into lines of this many characters by the window itself: a
 // label that wraps its own lines makes every layout of the window measure them
 // again, at each change of a figure.
@@ -53,7 +43,7 @@ constexpr int LineLength = 80;
 QLabel *textLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
-    identify(label, name);
+    nameControl(label, QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     QSizePolicy policy = label->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -70,7 +60,7 @@ QTableWidget *textTable(QWidget *parent, const char *name, const QString &spoken
                         const QStringList &columns, const QStringList &widest, int rows)
 {
     auto *table = new QTableWidget(rows, int(columns.size()), parent);
-    identify(table, name, description);
+    nameControl(table, QLatin1String(name), description);
     table->setAccessibleName(spokenName);
     table->setHorizontalHeaderLabels(columns);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -124,39 +114,6 @@ void setText(QLabel *label, const QString &text)
     label->setHidden(text.isEmpty());
 }
 
-// Which measured diameters the figures use; empty for none.
-QString measuredBasis(bool oldMeasured, bool newMeasured)
-{
-    if (oldMeasured && newMeasured)
-        return QStringLiteral("measured diameters");
-    if (oldMeasured)
-        return QStringLiteral("measured diameter of the original tire");
-    if (newMeasured)
-        return QStringLiteral("measured diameter of the new tire");
-    return QString();
-}
-
-// A caption that says which measured diameters its figures use.
-QString withBasis(const QString &caption, const QString &basis)
-{
-    if (basis.isEmpty())
-        return caption;
-    return caption + QStringLiteral(" (") + basis + QLatin1Char(')');
-}
-
-QString measuredReading(const MeasuredDiameter &measured)
-{
-    switch (measured.state) {
-    case MeasuredDiameter::State::Empty:
-        return QStringLiteral("nominal size used");
-    case MeasuredDiameter::State::Valid:
-        return QStringLiteral("= ") + lengthText(measured.mm);
-    case MeasuredDiameter::State::Invalid:
-        break;
-    }
-    return QStringLiteral("not a tire diameter (inches, as 24.1, or 612 mm)");
-}
-
 ServiceDescription serviceDescription(const QComboBox *load, const QComboBox *speed)
 {
     ServiceDescription description;
@@ -171,7 +128,7 @@ DetailsWindow::DetailsWindow(Form1 *form)
     : QDialog(form),
       m_form(form)
 {
-    identify(this, "Details", QStringLiteral("Speed and gearing details of the two sizes"));
+    nameControl(this, QLatin1String("Details"), QStringLiteral("Speed and gearing details of the two sizes"));
     setWindowTitle(QStringLiteral("Rimwise - Details"));
     setModal(false);
     // The platform's own font and sizes, not the main window's fixed design.
@@ -181,11 +138,11 @@ DetailsWindow::DetailsWindow(Form1 *form)
     // a large scale factor); the Close button stays in view below them.
     auto *outer = new QVBoxLayout(this);
     m_scroll = new QScrollArea(this);
-    identify(m_scroll, "DetailsScroll");
+    nameControl(m_scroll, QLatin1String("DetailsScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     auto *content = new QWidget(m_scroll);
-    identify(content, "DetailsContent");
+    nameControl(content, QLatin1String("DetailsContent"));
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pair = textLabel(this, "Pair");
@@ -201,9 +158,7 @@ DetailsWindow::DetailsWindow(Form1 *form)
     buildDimensions();
     left->addWidget(m_dimensions, 0, Qt::AlignLeft);
     auto *geometric = textLabel(this, "GeometricNote");
-    setText(geometric, QStringLiteral(
-        "Circumference and revolutions are geometric figures (pi \u00d7 the overall diameter). Published figures, "
-        "measured under load, run a few percent higher; see the loaded estimate below."));
+    setText(geometric, geometricNote());
     left->addWidget(geometric);
     buildMeasured();
     left->addWidget(m_measured);
@@ -226,14 +181,14 @@ DetailsWindow::DetailsWindow(Form1 *form)
     outer->addWidget(m_scroll);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    identify(m_buttons, "DetailsButtons");
-    identify(m_buttons->button(QDialogButtonBox::Close), "CloseButton", QStringLiteral("Closes the details window"));
+    nameControl(m_buttons, QLatin1String("DetailsButtons"));
+    nameControl(m_buttons->button(QDialogButtonBox::Close), QLatin1String("CloseButton"),
+                QStringLiteral("Closes the details window"));
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     outer->addWidget(m_buttons);
 
-    // The main window's ratio box sets the final drive from the start; 3.73 when
-    // it holds no number.
-    m_finalDrive->setValue(finalDriveFromRatioText(m_form->originalRatioText()).value_or(DefaultFinalDrive));
+    // The main window's ratio box sets the final drive from the start.
+    m_finalDrive->setText(m_form->originalRatioText());
     connect(m_form, &Form1::refreshed, this, &DetailsWindow::follow);
 }
 
@@ -259,7 +214,7 @@ void DetailsWindow::buildDimensions()
 void DetailsWindow::buildSpeeds()
 {
     m_speedGroup = new QGroupBox(this);
-    identify(m_speedGroup, "SpeedGroup");
+    nameControl(m_speedGroup, QLatin1String("SpeedGroup"));
     auto *layout = new QVBoxLayout(m_speedGroup);
     const QList<SpeedRow> rows = speedTable(0, 0, 0, 0);
     m_speeds = textTable(m_speedGroup, "SpeedTable", QStringLiteral("Speedometer and actual speed"),
@@ -286,13 +241,14 @@ void DetailsWindow::buildSpeeds()
 void DetailsWindow::buildMeasured()
 {
     m_measured = new QGroupBox(QStringLiteral("Measured diameters"), this);
-    identify(m_measured, "Measured",
-             QStringLiteral("A measured overall diameter for each tire, used instead of the nominal one"));
+    nameControl(m_measured, QLatin1String("Measured"),
+                QStringLiteral("A measured overall diameter for each tire, used instead of the nominal one"));
     auto *form = new QFormLayout(m_measured);
     const auto entry = [this, form](const char *name, const char *readingName, const QString &label,
                                     QLabel **reading) {
         auto *edit = new QLineEdit(m_measured);
-        identify(edit, name, QStringLiteral("Inches or millimetres, as typed; empty for the nominal size"));
+        nameControl(edit, QLatin1String(name),
+                    QStringLiteral("Inches or millimetres, as typed; empty for the nominal size"));
         edit->setAccessibleName(QStringLiteral("Measured diameter of the ") + label);
         edit->setPlaceholderText(QStringLiteral("e.g. 24.1 or 612 mm"));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->placeholderText() + QStringLiteral("MMMM")));
@@ -323,8 +279,8 @@ void DetailsWindow::buildMeasured()
 void DetailsWindow::buildOdometer()
 {
     m_odometer = new QGroupBox(QStringLiteral("Odometer and calibration"), this);
-    identify(m_odometer, "Odometer", QStringLiteral("How far the odometer is off, and the speedometer "
-                                                    "calibrator's figures"));
+    nameControl(m_odometer, QLatin1String("Odometer"),
+                QStringLiteral("How far the odometer is off, and the speedometer calibrator's figures"));
     auto *layout = new QVBoxLayout(m_odometer);
     m_odometerMiles = textLabel(m_odometer, "OdometerMiles");
     m_odometerKilometres = textLabel(m_odometer, "OdometerKilometres");
@@ -337,25 +293,32 @@ void DetailsWindow::buildOdometer()
 void DetailsWindow::buildGearing()
 {
     m_gearing = new QGroupBox(QStringLiteral("Gearing"), this);
-    identify(m_gearing, "Gearing", QStringLiteral("Engine speed on both tires and the final drive ratios that "
-                                                  "restore it"));
+    nameControl(m_gearing, QLatin1String("Gearing"),
+                QStringLiteral("Engine speed on both tires and the final drive ratios that restore it"));
     auto *layout = new QVBoxLayout(m_gearing);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     layout->addLayout(form);
 
-    m_finalDrive = new QDoubleSpinBox(m_gearing);
-    identify(m_finalDrive, "FinalDrive", QStringLiteral("Taken from the main window's original ratio box when it "
-                                                        "holds a number; changing it here leaves the main window "
-                                                        "alone"));
-    m_finalDrive->setAccessibleName(QStringLiteral("Final drive ratio"));
-    m_finalDrive->setRange(LowestFinalDrive, HighestFinalDrive);
-    m_finalDrive->setSingleStep(0.01);
-    m_finalDrive->setDecimals(2);
-    form->addRow(QStringLiteral("Final drive ratio:"), m_finalDrive);
+    // A text box read as the main window reads its ratio boxes: what is typed
+    // stays as typed, and the note beside it says when the figures use 3.73 or
+    // when the ratio is outside the usual range.
+    m_finalDrive = new QLineEdit(m_gearing);
+    nameControl(m_finalDrive, QStringLiteral("FinalDrive"),
+                QStringLiteral("Taken from the main window's original ratio box; changing it here leaves the main "
+                               "window alone"),
+                QStringLiteral("Final drive ratio"));
+    m_finalDrive->setPlaceholderText(ratioText(DefaultFinalDrive));
+    m_finalDrive->setMaximumWidth(m_finalDrive->fontMetrics().horizontalAdvance(QStringLiteral("888.888")) * 2);
+    m_finalDriveNote = textLabel(m_gearing, "FinalDriveNote");
+    auto *finalDriveRow = new QHBoxLayout;
+    finalDriveRow->addWidget(m_finalDrive);
+    finalDriveRow->addWidget(m_finalDriveNote, 1);
+    form->addRow(QStringLiteral("Final drive ratio:"), finalDriveRow);
 
     m_topGear = new QDoubleSpinBox(m_gearing);
-    identify(m_topGear, "TopGear", QStringLiteral("1.00 for a direct top gear, below 1 for an overdrive"));
+    nameControl(m_topGear, QLatin1String("TopGear"),
+                QStringLiteral("1.00 for a direct top gear, below 1 for an overdrive"));
     m_topGear->setAccessibleName(QStringLiteral("Top gear ratio"));
     m_topGear->setRange(LowestTopGear, HighestTopGear);
     m_topGear->setSingleStep(0.01);
@@ -364,8 +327,8 @@ void DetailsWindow::buildGearing()
     form->addRow(QStringLiteral("Top gear (1.00 direct):"), m_topGear);
 
     QStringList speeds;
-    for (int mph : engineSpeedsMph())
-        speeds << QString::number(mph) + QStringLiteral(" mph");
+    for (const EngineSpeedRow &row : engineSpeedTable(0, 0, DefaultFinalDrive))
+        speeds << row.speed;
     m_engine = textTable(m_gearing, "EngineTable", QStringLiteral("Engine speed"),
                          QStringLiteral("Engine speed at 55, 65 and 75 mph on the original and the new tires"),
                          {QStringLiteral("Original tires"), QStringLiteral("New tires")},
@@ -377,24 +340,22 @@ void DetailsWindow::buildGearing()
     m_restoringRatio = textLabel(m_gearing, "RestoringRatio");
     layout->addWidget(m_restoringRatio);
     auto *nearest = textLabel(m_gearing, "NearestRatiosCaption");
-    setText(nearest, QStringLiteral("Nearest common ring-and-pinion ratios (engine speed at %1 mph; the error of a "
-                                    "speedometer driven from the transmission):")
-                         .arg(RatioChoiceSpeedMph));
+    setText(nearest, nearestRatiosCaption());
     layout->addWidget(nearest);
     m_nearestRatios[0] = textLabel(m_gearing, "NearestRatio1");
     m_nearestRatios[1] = textLabel(m_gearing, "NearestRatio2");
     layout->addWidget(m_nearestRatios[0]);
     layout->addWidget(m_nearestRatios[1]);
 
-    for (QDoubleSpinBox *spin : {m_finalDrive, m_topGear})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
+    connect(m_finalDrive, &QLineEdit::textChanged, this, [this] { refresh(); });
+    connect(m_topGear, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
 }
 
 void DetailsWindow::buildDrivetrain()
 {
     m_drivetrain = new QGroupBox(QStringLiteral("Four-wheel and all-wheel drive"), this);
-    identify(m_drivetrain, "Drivetrain",
-             QStringLiteral("Whether the two tires' circumferences agree within 1/4 inch"));
+    nameControl(m_drivetrain, QLatin1String("Drivetrain"),
+                QStringLiteral("Whether the two tires' circumferences agree within 1/4 inch"));
     auto *layout = new QVBoxLayout(m_drivetrain);
     m_drivetrainText = textLabel(m_drivetrain, "DrivetrainCaution");
     layout->addWidget(m_drivetrainText);
@@ -403,8 +364,8 @@ void DetailsWindow::buildDrivetrain()
 void DetailsWindow::buildLoadSpeed()
 {
     m_loadSpeed = new QGroupBox(QStringLiteral("Load and speed ratings"), this);
-    identify(m_loadSpeed, "LoadSpeed", QStringLiteral("The load index and speed symbol of each tire and whether "
-                                                      "the new tire's are enough"));
+    nameControl(m_loadSpeed, QLatin1String("LoadSpeed"),
+                QStringLiteral("The load index and speed symbol of each tire and whether the new tire's are enough"));
     auto *layout = new QVBoxLayout(m_loadSpeed);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
@@ -413,7 +374,7 @@ void DetailsWindow::buildLoadSpeed()
 
     const auto list = [this](const char *name, const QString &spokenName, bool load) {
         auto *combo = new QComboBox(m_loadSpeed);
-        identify(combo, name);
+        nameControl(combo, QLatin1String(name));
         combo->setAccessibleName(spokenName);
         combo->addItem(QString(), load ? QVariant(0) : QVariant(QString()));
         if (load) {
@@ -522,8 +483,7 @@ void DetailsWindow::follow()
 
 void DetailsWindow::followRatioText(const QString &text)
 {
-    if (const std::optional<double> ratio = finalDriveFromRatioText(text))
-        m_finalDrive->setValue(*ratio);
+    m_finalDrive->setText(text);
 }
 
 void DetailsWindow::refresh()
@@ -552,14 +512,8 @@ void DetailsWindow::refresh()
     setText(m_oldMeasuredReading, measuredReading(oldMeasured));
     setText(m_newMeasuredReading, measuredReading(newMeasured));
     const QString basis = measuredBasis(oldMeasured.isValid(), newMeasured.isValid());
-    setText(m_measuredNote, QStringLiteral("The speed, odometer, calibrator and gearing figures use the ")
-                            + (basis.isEmpty() ? QStringLiteral("nominal diameters") : basis) + QLatin1Char('.'));
-    setText(m_loadedEstimate,
-            oldDiameter > 0 && newDiameter > 0
-                ? QStringLiteral("Loaded estimate (circumference about 3% smaller, as makers measure): original ")
-                    + groupedNumber(loadedRevolutionsPerMile(oldDiameter)) + QStringLiteral(" rev/mi, new ")
-                    + groupedNumber(loadedRevolutionsPerMile(newDiameter)) + QStringLiteral(" rev/mi.")
-                : QString());
+    setText(m_measuredNote, figuresBasisSentence(basis));
+    setText(m_loadedEstimate, loadedEstimateSentence(oldDiameter, newDiameter));
 
     m_speedGroup->setTitle(withBasis(QStringLiteral("Speedometer against the actual speed on the new tires"), basis));
     const QList<SpeedRow> speeds
@@ -573,16 +527,8 @@ void DetailsWindow::refresh()
     m_odometer->setTitle(withBasis(QStringLiteral("Odometer and calibration"), basis));
     setText(m_odometerMiles, odometerSentence(oldDiameter, newDiameter, SpeedUnit::Mph));
     setText(m_odometerKilometres, odometerSentence(oldDiameter, newDiameter, SpeedUnit::Kmh));
-    const QString factor = correctionFactorText(oldDiameter, newDiameter);
-    setText(m_correctionFactor,
-            factor.isEmpty() ? factor
-                             : QStringLiteral("Correction factor (new \u00f7 original diameter): ") + factor);
-    const QString perMile = revolutionsPerMileText(newDiameter);
-    setText(m_calibrator, perMile.isEmpty() ? perMile
-                                            : QStringLiteral("For a speedometer calibrator, the new tire turns ")
-                                                + perMile + QStringLiteral(" times a mile (")
-                                                + revolutionsPerKilometreText(newDiameter)
-                                                + QStringLiteral(" times a kilometre)."));
+    setText(m_correctionFactor, correctionFactorSentence(oldDiameter, newDiameter));
+    setText(m_calibrator, calibratorSentence(newDiameter));
 
     m_gearing->setTitle(withBasis(QStringLiteral("Gearing"), basis));
     refreshGearing(oldDiameter, newDiameter);
@@ -595,31 +541,19 @@ void DetailsWindow::refresh()
 
 void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
 {
-    const double ratio = m_finalDrive->value();
+    const GearingRatio finalDrive = gearingRatio(m_finalDrive->text());
+    setText(m_finalDriveNote, gearingRatioNote(finalDrive));
+    const double ratio = finalDrive.ratio;
     const double gear = m_topGear->value();
-    const QList<int> speeds = engineSpeedsMph();
-    for (int r = 0; r < speeds.size(); ++r) {
-        setCell(m_engine, r, 0, engineSpeedText(engineSpeedRpm(oldDiameter, speeds[r], ratio, gear)));
-        setCell(m_engine, r, 1, engineSpeedText(engineSpeedRpm(newDiameter, speeds[r], ratio, gear)));
+    const QList<EngineSpeedRow> rows = engineSpeedTable(oldDiameter, newDiameter, ratio, gear);
+    for (int r = 0; r < rows.size(); ++r) {
+        setCell(m_engine, r, 0, rows[r].original);
+        setCell(m_engine, r, 1, rows[r].replacement);
     }
-    const double restoring = restoringRatio(ratio, oldDiameter, newDiameter);
-    setText(m_restoringRatio, restoring > 0 ? QStringLiteral("Final drive that restores the original engine speed "
-                                                             "on the new tires: ")
-                                                  + ratioText(restoring)
-                                            : QString());
-    const QList<double> nearest = restoring > 0 ? nearestCommonRatios(restoring) : QList<double>();
-    for (int i = 0; i < 2; ++i) {
-        if (i >= nearest.size()) {
-            setText(m_nearestRatios[i], QString());
-            continue;
-        }
-        const double common = nearest[i];
-        setText(m_nearestRatios[i],
-                ratioText(common) + QStringLiteral(": ")
-                    + engineSpeedText(engineSpeedRpm(newDiameter, RatioChoiceSpeedMph, common, gear))
-                    + QStringLiteral(", speedometer ")
-                    + speedometerErrorText(speedometerErrorPercent(ratio, common, oldDiameter, newDiameter)));
-    }
+    setText(m_restoringRatio, restoringRatioSentence(ratio, oldDiameter, newDiameter));
+    const QStringList nearest = nearestRatioLines(ratio, oldDiameter, newDiameter, gear);
+    for (int i = 0; i < 2; ++i)
+        setText(m_nearestRatios[i], nearest.value(i));
 }
 
 void DetailsWindow::refreshLoadSpeed()

@@ -44,8 +44,10 @@ public:
 
     // The main window has a new pair (or speed): show it.
     void follow();
-    // The main window's original ratio box now reads `text`: a number there
-    // becomes the final drive here.
+    // The main window's original ratio box now reads `text`: the final drive box
+    // here takes it as it is, and reads it by the one rule (gearingRatio): a
+    // ratio outside the usual range is kept and said to be so, a text with no
+    // usable ratio gives the figures 3.73, and says so.
     void followRatioText(const QString &text);
 
     // Escape, Close and the title bar's close: the window hides. It has no result
@@ -97,7 +99,8 @@ private:
     QLabel *m_calibrator = nullptr;
 
     QGroupBox *m_gearing = nullptr;
-    QDoubleSpinBox *m_finalDrive = nullptr;
+    QLineEdit *m_finalDrive = nullptr;
+    QLabel *m_finalDriveNote = nullptr;
     QDoubleSpinBox *m_topGear = nullptr;
     QTableWidget *m_engine = nullptr;
     QLabel *m_restoringRatio = nullptr;

@@ -27,14 +27,9 @@ QString spokenPercent(double percent)
     return number + QStringLiteral(" percent");
 }
 
-QString speedText(double mph)
-{
-    return formatNumber(mph, QStringLiteral("#0.0"));
-}
-
 QString spokenInches(double mm)
 {
-    return formatNumber(mm / MmPerInch, lengthPattern()) + QStringLiteral(" inches");
+    return inchNumber(mm) + QStringLiteral(" inches");
 }
 
 } // namespace
@@ -79,7 +74,7 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
         // A flotation size is listed by its overall diameter and width only.
         return size.size.isFlotation() ? QString() : inches(size.tire.SectionHeight);
     case SpeedColumn:
-        return speedText(size.speedAt60) + QStringLiteral(" mph");
+        return oneDecimal(size.speedAt60) + QStringLiteral(" mph");
     }
     return QString();
 }
@@ -109,7 +104,7 @@ QString EquivalentsModel::spokenText(const EquivalentSize &size, int column) con
         return size.size.isFlotation() ? QStringLiteral("not given for a flotation size")
                                        : spokenInches(size.tire.SectionHeight);
     case SpeedColumn:
-        return speedText(size.speedAt60) + QStringLiteral(" miles per hour");
+        return oneDecimal(size.speedAt60) + QStringLiteral(" miles per hour");
     default:
         return text(size, column);
     }

@@ -24,16 +24,6 @@ namespace Rimwise {
 
 namespace {
 
-// The control's name and, for a listener, what it is; outside tools that find
-// controls by name get the name instead.
-void name(QWidget *widget, const QString &objectName, const QString &spokenName, const QString &description)
-{
-    widget->setObjectName(objectName);
-    if (!spokenName.isEmpty())
-        widget->setAccessibleName(spokenName);
-    setAccessibleDescriptionFor(widget, description);
-}
-
 // The largest frame the finder opens at, so that it fits beside or over the
 // main window on a small screen.
 constexpr QSize LargestFrame(720, 600);
@@ -86,18 +76,19 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
 {
     // A window of its own, not the main window's dialog: the main window can be
     // raised above it.
-    name(this, QStringLiteral("Equivalents"), QStringLiteral("Equivalent sizes"),
-         QStringLiteral("Sizes whose overall diameter is close to the original's"));
+    nameControl(this, QStringLiteral("Equivalents"),
+                QStringLiteral("Sizes whose overall diameter is close to the original's"),
+                QStringLiteral("Equivalent sizes"));
     setWindowTitle(QStringLiteral("Rimwise - Equivalent sizes"));
     setSizeGripEnabled(true);
 
     m_original = new QLabel(this);
-    name(m_original, QStringLiteral("EquivalentsOriginal"), QString(), QStringLiteral("The original size"));
+    nameControl(m_original, QStringLiteral("EquivalentsOriginal"), QStringLiteral("The original size"), QString());
     m_original->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_within = new QDoubleSpinBox(this);
-    name(m_within, QStringLiteral("WithinBox"), QStringLiteral("Within percent of the original diameter"),
-         QStringLiteral("The largest change of overall diameter to list"));
+    nameControl(m_within, QStringLiteral("WithinBox"), QStringLiteral("The largest change of overall diameter to list"),
+                QStringLiteral("Within percent of the original diameter"));
     m_within->setRange(0.5, WidestWithin);
     m_within->setSingleStep(0.5);
     m_within->setDecimals(1);
@@ -105,8 +96,7 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_within->setSuffix(QStringLiteral(" %"));
 
     m_diameter = new QComboBox(this);
-    name(m_diameter, QStringLiteral("DiameterDirectionBox"), QStringLiteral("Diameter beside the original"),
-         QStringLiteral("List sizes larger or smaller in diameter than the original, or either"));
+    nameControl(m_diameter, QStringLiteral("DiameterDirectionBox"), QStringLiteral("List sizes larger or smaller in diameter than the original, or either"), QStringLiteral("Diameter beside the original"));
     m_diameter->addItem(QStringLiteral("Either"), int(EquivalentsFilter::Diameter::Either));
     m_diameter->addItem(QStringLiteral("Larger"), int(EquivalentsFilter::Diameter::Larger));
     m_diameter->addItem(QStringLiteral("Smaller"), int(EquivalentsFilter::Diameter::Smaller));
@@ -114,8 +104,7 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
                                           "the original's diameter is listed under Either only"));
 
     m_widthChange = new QComboBox(this);
-    name(m_widthChange, QStringLiteral("WidthChangeBox"), QStringLiteral("Largest change of section width"),
-         QStringLiteral("List sizes whose section width is within this much of the original's"));
+    nameControl(m_widthChange, QStringLiteral("WidthChangeBox"), QStringLiteral("List sizes whose section width is within this much of the original's"), QStringLiteral("Largest change of section width"));
     for (int percent : {5, 10, 15, 20})
         m_widthChange->addItem(QStringLiteral("\u00b1%1 %").arg(percent), percent);
     m_widthChange->addItem(QStringLiteral("Any"), 0);
@@ -123,22 +112,23 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
                                              "the Section width column) from the original's, either way"));
 
     m_rim = new QComboBox(this);
-    name(m_rim, QStringLiteral("RimFilter"), QStringLiteral("Rim diameter"),
-         QStringLiteral("List sizes for every rim or for one rim diameter"));
+    nameControl(m_rim, QStringLiteral("RimFilter"), QStringLiteral("List sizes for every rim or for one rim diameter"),
+                QStringLiteral("Rim diameter"));
     m_rim->addItem(QStringLiteral("All rims"), 0);
     for (int rim = RimRange.first; rim <= RimRange.last; rim += RimRange.step)
         m_rim->addItem(QString::number(rim), rim);
 
     m_kind = new QComboBox(this);
-    name(m_kind, QStringLiteral("KindFilter"), QStringLiteral("Kind of size"),
-         QStringLiteral("List metric sizes, flotation sizes or both"));
+    nameControl(m_kind, QStringLiteral("KindFilter"), QStringLiteral("List metric sizes, flotation sizes or both"),
+                QStringLiteral("Kind of size"));
     m_kind->addItem(QStringLiteral("All"), int(EquivalentsFilter::Kind::All));
     m_kind->addItem(QStringLiteral("Metric"), int(EquivalentsFilter::Kind::Metric));
     m_kind->addItem(QStringLiteral("Flotation"), int(EquivalentsFilter::Kind::Flotation));
 
     m_width = new QComboBox(this);
-    name(m_width, QStringLiteral("WidthFilter"), QStringLiteral("Section width beside the original"),
-         QStringLiteral("List every section width, or only narrower, the same or wider than the original"));
+    nameControl(m_width, QStringLiteral("WidthFilter"),
+                QStringLiteral("List every section width, or only narrower, the same or wider than the original"),
+                QStringLiteral("Section width beside the original"));
     m_width->addItem(QStringLiteral("All"), int(EquivalentsFilter::Width::All));
     m_width->addItem(QStringLiteral("Narrower"), int(EquivalentsFilter::Width::Narrower));
     m_width->addItem(QStringLiteral("Same"), int(EquivalentsFilter::Width::Same));
@@ -146,15 +136,16 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     resetFilters();
 
     m_count = new QLabel(this);
-    name(m_count, QStringLiteral("EquivalentsCount"), QString(), QStringLiteral("How many sizes are listed"));
+    nameControl(m_count, QStringLiteral("EquivalentsCount"), QStringLiteral("How many sizes are listed"), QString());
 
     m_model = new EquivalentsModel(this);
     m_sorted = new EquivalentsSortModel(this);
     m_sorted->setSourceModel(m_model);
 
     m_table = new QTableView(this);
-    name(m_table, QStringLiteral("EquivalentsTable"), QStringLiteral("Equivalent sizes"),
-         QStringLiteral("Enter or a double-click makes the size the new size"));
+    nameControl(m_table, QStringLiteral("EquivalentsTable"),
+                QStringLiteral("Enter or a double-click makes the size the new size"),
+                QStringLiteral("Equivalent sizes"));
     m_table->setModel(m_sorted);
     // A size smaller than the main window's 12 points, so that every column fits.
     m_table->setFont(designFont(arial(), 10));
@@ -174,7 +165,7 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
 
     // Over an empty table, which filter to loosen.
     m_hint = new QLabel(m_table->viewport());
-    name(m_hint, QStringLiteral("EquivalentsHint"), QString(), QStringLiteral("Why no size is listed"));
+    nameControl(m_hint, QStringLiteral("EquivalentsHint"), QStringLiteral("Why no size is listed"), QString());
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setWordWrap(true);
     m_hint->setMargin(12);

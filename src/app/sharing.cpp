@@ -241,8 +241,8 @@ ComparisonPage ComparisonSharing::currentPage() const
     ComparisonPage page;
     page.comparison = comparison();
     page.picture = m_form->grab().toImage();
-    // The final drive the details window takes from the original ratio box.
-    page.finalDrive = finalDriveFromRatioText(m_form->originalRatioText()).value_or(DefaultFinalDrive);
+    // The final drive read from the original ratio box as the details window reads it.
+    page.finalDrive = gearingRatio(m_form->originalRatioText());
     page.date = QDate::currentDate();
     return page;
 }

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "display/gaugemath.h"
 #include "report/comparisonreport.h"
 #include "report/equivalentsreport.h"
 #include "sizes/sizedata.h"
@@ -113,15 +114,15 @@ std::optional<ReportFormat> formatOption(const QCommandLineParser &parser, QStri
     return format;
 }
 
-// A final drive ratio: a positive finite number.
+// A final drive ratio, read as the window reads its ratio boxes (readRatioBox):
+// a number above 0.
 std::optional<double> ratioOption(const QCommandLineParser &parser, const QString &name, QString *error)
 {
     const auto text = singleValue(parser, name, error);
     if (!text)
         return std::nullopt;
-    bool ok = false;
-    const double ratio = text->trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(ratio) || ratio <= 0) {
+    const std::optional<double> ratio = readRatioBox(*text).ratio();
+    if (!ratio) {
         *error = QStringLiteral("--%1 \"%2\": a final drive ratio is a positive number such as 3.73").arg(name, *text);
         return std::nullopt;
     }

@@ -7,6 +7,18 @@ namespace Rimwise {
 // Tire sizes mix millimetres (widths) and inches (rims, flotation sizes, every
 // length the window shows).
 constexpr double MmPerInch = 25.4;
+constexpr double InchesPerFoot = 12;
+constexpr double FeetPerMile = 5280;
+
+// Distances on the road, in millimetres.
+constexpr double MmPerMile = 1609344.0;
+constexpr double MmPerKilometre = 1000000.0;
+
+// Road speeds are per hour, engine speeds per minute.
+constexpr double MinutesPerHour = 60;
+
+// The tachometers read thousands of revolutions per minute.
+constexpr double RpmPerTachometerUnit = 1000;
 
 // Type is sized in points, the windows are laid out in twips, and both are
 // designed for a screen of 96 logical pixels to the inch.

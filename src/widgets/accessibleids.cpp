@@ -19,4 +19,12 @@ void setAccessibleDescriptionFor(QWidget *w, const QString &humanDescription)
         w->setAccessibleDescription(description);
 }
 
+void nameControl(QWidget *w, const QString &objectName, const QString &humanDescription, const QString &spokenName)
+{
+    w->setObjectName(objectName);
+    if (!spokenName.isEmpty())
+        w->setAccessibleName(spokenName);
+    setAccessibleDescriptionFor(w, humanDescription);
+}
+
 } // namespace Rimwise

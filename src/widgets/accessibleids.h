@@ -1,6 +1,7 @@
 #pragma once
 
-class QString;
+#include <QString>
+
 class QWidget;
 
 namespace Rimwise {
@@ -16,5 +17,11 @@ bool accessibleIdsEnabled();
 // its name: humanDescription (empty for none), or the control name (its
 // objectName, so set that first) while RIMWISE_ACCESSIBLE_IDS=1.
 void setAccessibleDescriptionFor(QWidget *w, const QString &humanDescription);
+
+// Names a window or control at once: its control name (objectName), the name a
+// listener hears when spokenName is not empty, and the description as
+// setAccessibleDescriptionFor gives it.
+void nameControl(QWidget *w, const QString &objectName, const QString &humanDescription = QString(),
+                 const QString &spokenName = QString());
 
 } // namespace Rimwise

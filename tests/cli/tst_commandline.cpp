@@ -122,6 +122,22 @@ private slots:
                          - 3.83250) < 1e-5);
     }
 
+    // A final drive of 10, beyond any usual axle, is taken as it is: 615 mm is
+    // 0.00120031 miles a turn (pi as 3.141, single precision as the tachometers),
+    // so 65 mph is 65 / 0.00120031 / 60 x 10 = 9,025.4 rpm; 631.9 mm is 0.00123330
+    // miles a turn, 67 / 0.00123330 / 60 x 10 = 9,054.3 rpm; 10 x 631.9 / 615 =
+    // 10.27 restores the original engine speed.
+    void compareWithARatioOfTen()
+    {
+        const Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--ratio", "10"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY2(run.out.contains("Engine speed while the speedometer shows 65 mph: 9025 rpm on P195/60R15 with a "
+                                  "10.00 final drive, 9054 rpm on P205/55R16 (actual 67 mph) with 10.00. A final "
+                                  "drive of 10.27 restores the original engine speed at the same road speed."),
+                 run.out.constData());
+    }
+
     void otherCommands()
     {
         Run run = rimwise(args({"compare", "LT285/75R16 121/118S TRAC", "33x12.5-15", "--format", "markdown",
@@ -219,6 +235,8 @@ private slots:
         QTest::newRow("ratio 0") << compare({"--ratio", "0"}) << 2 << QByteArray("--ratio \"0\"");
         QTest::newRow("ratio negative") << compare({"--ratio=-3.73"}) << 2 << QByteArray("positive number");
         QTest::newRow("ratio not a number") << compare({"--ratio", "nan"}) << 2 << QByteArray("--ratio \"nan\"");
+        QTest::newRow("ratio empty") << compare({"--ratio", ""}) << 2 << QByteArray("--ratio \"\"");
+        QTest::newRow("ratio letters") << compare({"--ratio", "abc"}) << 2 << QByteArray("--ratio \"abc\"");
         QTest::newRow("new ratio bad") << compare({"--ratio", "3.73", "--new-ratio", "x"}) << 2
                                        << QByteArray("--new-ratio \"x\"");
         QTest::newRow("new ratio alone") << compare({"--new-ratio", "3.73"}) << 2 << QByteArray("needs --ratio");

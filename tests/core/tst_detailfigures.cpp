@@ -1,5 +1,6 @@
 #include "display/windowplacement.h"
 #include "road/details.h"
+#include "road/roadfigures.h"
 
 #include <QTest>
 
@@ -85,11 +86,11 @@ private slots:
     void lengths()
     {
         // 615 / 25.4 = 24.2126; 1932.08 mm = 76.0661 in.
-        QCOMPARE(lengthText(615), QStringLiteral("24.21\" / 615 mm"));
-        QCOMPARE(lengthText(1932.079), QStringLiteral("76.07\" / 1,932 mm"));
-        QCOMPARE(lengthText(0), QStringLiteral("0.00\" / 0 mm"));
-        QCOMPARE(lengthText(-1), QString());
-        QCOMPARE(lengthText(std::numeric_limits<double>::infinity()), QString());
+        QCOMPARE(inchesAndMillimetres(615), QStringLiteral("24.21\" / 615 mm"));
+        QCOMPARE(inchesAndMillimetres(1932.079), QStringLiteral("76.07\" / 1,932 mm"));
+        QCOMPARE(inchesAndMillimetres(0), QStringLiteral("0.00\" / 0 mm"));
+        QCOMPARE(inchesAndMillimetres(-1), QString());
+        QCOMPARE(inchesAndMillimetres(std::numeric_limits<double>::infinity()), QString());
         // +12 mm = +0.4724 in; -37.7 mm = -1.4842 in.
         QCOMPARE(lengthChangeText(615, 627), QStringLiteral("+0.47\" / +12 mm"));
         QCOMPARE(lengthChangeText(1969.779, 1932.079), QStringLiteral("-1.48\" / -38 mm"));
@@ -332,25 +333,47 @@ private slots:
     void finalDriveFromTheRatioBox_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("ratio");  // 0: nothing
-        QTest::newRow("number") << "3.73" << 3.73;
-        QTest::newRow("blanks around") << " 4.1 " << 4.10;
-        QTest::newRow("three decimals round") << "3.736" << 3.74;
-        QTest::newRow("above the range") << "10" << 7.0;
-        QTest::newRow("huge") << "1e308" << 7.0;
-        QTest::newRow("negative") << "-5" << 2.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("letters") << "abc" << 0.0;
-        QTest::newRow("decimal comma") << "3,73" << 0.0;
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<bool>("unusual");
+        QTest::addColumn<QString>("note");
+        const QString none = QStringLiteral("No usable final drive ratio is given: the figures use 3.73.");
+        QTest::newRow("number") << "3.73" << 3.73 << true << false << "";
+        QTest::newRow("blanks around") << " 4.1 " << 4.1 << true << false << "";
+        QTest::newRow("three decimals stay") << "3.736" << 3.736 << true << false << "";
+        QTest::newRow("lowest usual") << "2" << 2.0 << true << false << "";
+        QTest::newRow("highest usual") << "7" << 7.0 << true << false << "";
+        QTest::newRow("ten: kept, said unusual")
+            << "10" << 10.0 << true << true << "10.00 is outside the usual range of 2.00 to 7.00.";
+        QTest::newRow("below the range: kept")
+            << "1.5" << 1.5 << true << true << "1.50 is outside the usual range of 2.00 to 7.00.";
+        QTest::newRow("empty") << "" << 3.73 << false << false << none;
+        QTest::newRow("zero") << "0" << 3.73 << false << false << none;
+        QTest::newRow("letters") << "abc" << 3.73 << false << false << none;
+        QTest::newRow("negative") << "-5" << 3.73 << false << false << none;
+        QTest::newRow("decimal comma") << "3,73" << 3.73 << false << false << none;
+        QTest::newRow("beyond a double") << "1e400" << 3.73 << false << false << none;
     }
     void finalDriveFromTheRatioBox()
     {
         QFETCH(QString, text);
         QFETCH(double, ratio);
-        const std::optional<double> result = finalDriveFromRatioText(text);
-        QCOMPARE(result.has_value(), ratio != 0);
-        if (result)
-            QVERIFY2(std::fabs(*result - ratio) < 1e-12, qPrintable(QString::number(*result)));
+        QFETCH(bool, given);
+        QFETCH(bool, unusual);
+        QFETCH(QString, note);
+        const GearingRatio gearing = gearingRatio(text);
+        QCOMPARE(gearing.ratio, ratio);
+        QCOMPARE(gearing.given, given);
+        QCOMPARE(gearing.unusual, unusual);
+        QCOMPARE(gearingRatioNote(gearing), note);
+    }
+
+    void pageHeadingNamesTheFinalDrive()
+    {
+        QCOMPARE(speedAndGearingHeading(gearingRatio(QStringLiteral("10"))),
+                 QStringLiteral("Speed and gearing (final drive 10.00, direct top gear)"));
+        QCOMPARE(speedAndGearingHeading(gearingRatio(QStringLiteral("abc"))),
+                 QStringLiteral("Speed and gearing (final drive 3.73, direct top gear)"));
     }
 
     void nearestRatios_data()
@@ -446,6 +469,83 @@ private slots:
         QCOMPARE(engineSpeedText(computed), shown);
     }
 
+    // The gearing texts the details window and the printed page both show, for
+    // 615 -> 627 mm (P195/60R15 -> P205/60R15). Engine speeds the tachometers'
+    // way: 615 mm is 0.00120031 miles a turn, 627 mm 0.00122373; at 55 mph
+    // 45,821.4 and 44,944.6 turns an hour, / 60 x 3.73 = 2,848.6 and 2,794.0 rpm;
+    // at 65 mph 3,366.5 and 3,302.1; at 75 mph 3,884.4 and 3,810.1.
+    void gearingTexts()
+    {
+        const QList<EngineSpeedRow> rows = engineSpeedTable(615, 627, 3.73);
+        QCOMPARE(rows.size(), 3);
+        const QStringList expected[] = {texts({"55 mph", "2,849 rpm", "2,794 rpm"}),
+                                        texts({"65 mph", "3,366 rpm", "3,302 rpm"}),
+                                        texts({"75 mph", "3,884 rpm", "3,810 rpm"})};
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE((QStringList{rows[r].speed, rows[r].original, rows[r].replacement}), expected[r]);
+        // A 0.70 overdrive: 3,366.5 x 0.70 = 2,356.5 at 65 mph.
+        QCOMPARE(engineSpeedTable(615, 627, 3.73, 0.70).at(1).original, QStringLiteral("2,357 rpm"));
+        // Ten through the same sums: 54,152.6 / 60 x 10 = 9,025.4 at 65 mph.
+        QCOMPARE(engineSpeedTable(615, 627, 10).at(1).original, QStringLiteral("9,025 rpm"));
+        QCOMPARE(engineSpeedTable(0, 627, 3.73).at(0).original, QString());
+
+        // 3.73 x 627 / 615 = 3.8028.
+        QCOMPARE(restoringRatioSentence(3.73, 615, 627),
+                 QStringLiteral("Final drive that restores the original engine speed on the new tires: 3.80"));
+        // 10 x 627 / 615 = 10.195.
+        QCOMPARE(restoringRatioSentence(10, 615, 627),
+                 QStringLiteral("Final drive that restores the original engine speed on the new tires: 10.20"));
+        QCOMPARE(restoringRatioSentence(3.73, 615, 0), QString());
+
+        // 3.73 and 3.91 lie nearest 3.8028. At 65 mph on 627 mm: 53,116.2 turns an
+        // hour / 60 x 3.73 = 3,302.1 rpm, x 3.91 = 3,461.4 rpm; a speedometer on
+        // the transmission reads 615 / 627 - 1 = -1.91 % and 3.91 x 615 / (3.73 x
+        // 627) - 1 = +2.82 %.
+        QCOMPARE(nearestRatioLines(3.73, 615, 627),
+                 (QStringList{QStringLiteral("3.73: 3,302 rpm at 65 mph, speedometer reads 1.9% low"),
+                              QStringLiteral("3.91: 3,461 rpm at 65 mph, speedometer reads 2.8% high")}));
+        QCOMPARE(nearestRatioLines(3.73, 0, 627), QStringList());
+        QCOMPARE(nearestRatiosCaption(),
+                 QStringLiteral("Nearest common ring-and-pinion ratios (engine speed at 65 mph; the error of a "
+                                "speedometer driven from the transmission):"));
+    }
+
+    // The odometer's neighbours, for 615 -> 627 mm: 627 / 615 = 1.019512;
+    // 1,609,344 / (627 pi) = 817.02 a mile, 1,000,000 / (627 pi) = 507.67 a km;
+    // loaded, 832.96 / 0.97 = 858.7 and 817.02 / 0.97 = 842.3.
+    void calibrationTexts()
+    {
+        QCOMPARE(correctionFactorSentence(615, 627),
+                 QStringLiteral("Correction factor (new \u00f7 original diameter): 1.0195."));
+        QCOMPARE(calibratorSentence(627),
+                 QStringLiteral("For a speedometer calibrator, the new tire turns 817 times a mile (508 times a "
+                                "kilometre)."));
+        QCOMPARE(loadedEstimateSentence(615, 627),
+                 QStringLiteral("Loaded estimate (circumference about 3% smaller, as makers measure): original 859 "
+                                "rev/mi, new 842 rev/mi."));
+        QCOMPARE(correctionFactorSentence(0, 627), QString());
+        QCOMPARE(calibratorSentence(0), QString());
+        QCOMPARE(loadedEstimateSentence(615, 0), QString());
+    }
+
+    void measuredTexts()
+    {
+        MeasuredDiameter measured;
+        QCOMPARE(measuredReading(measured), QStringLiteral("nominal size used"));
+        measured = parseMeasuredDiameter(QStringLiteral("24.1"));
+        // 24.1 in x 25.4 = 612.14 mm.
+        QCOMPARE(measuredReading(measured), QStringLiteral("= 24.10\" / 612 mm"));
+        QCOMPARE(measuredReading(parseMeasuredDiameter(QStringLiteral("5 in"))),
+                 QStringLiteral("not a tire diameter (inches, as 24.1, or 612 mm)"));
+        QCOMPARE(measuredBasis(true, true), QStringLiteral("measured diameters"));
+        QCOMPARE(measuredBasis(false, true), QStringLiteral("measured diameter of the new tire"));
+        QCOMPARE(withBasis(QStringLiteral("Gearing"), measuredBasis(true, false)),
+                 QStringLiteral("Gearing (measured diameter of the original tire)"));
+        QCOMPARE(withBasis(QStringLiteral("Gearing"), measuredBasis(false, false)), QStringLiteral("Gearing"));
+        QCOMPARE(figuresBasisSentence(QString()),
+                 QStringLiteral("The speed, odometer, calibrator and gearing figures use the nominal diameters."));
+    }
+
     void drivetrain_data()
     {
         QTest::addColumn<double>("original");
@@ -484,8 +584,7 @@ private slots:
 
     void drivetrainToleranceIsAQuarterInch()
     {
-        QCOMPARE(AllWheelDriveCircumferenceToleranceMm, 25.4 / 4);
-        // Exactly 6.35 mm around is still within.
+        // A quarter inch is 6.35 mm: exactly that much around is still within.
         const double diameter = 615 + 6.35 / 3.14159265358979323846;
         QVERIFY(!drivetrainCircumferenceDifference(615, diameter - 1e-9));
         QVERIFY(drivetrainCircumferenceDifference(615, diameter + 1e-6));

@@ -48,11 +48,17 @@ private slots:
         QCOMPARE(trueSpeed(0, 627, 65), 0.0);
         // 3.73 on 615 mm tires restores with 3.73 x 627 / 615 = 3.8028 on 627 mm tires.
         QVERIFY(qAbs(restoringRatio(3.73, 615, 627) - 3.80278) < 1e-5);
-        // 65 mph on 615 mm at 3.73: 65 x 832.96 / 60 x 3.73 = 3365.9 rpm; an overdrive of 0.70 gives 2356.1.
-        QVERIFY(qAbs(engineRpm(615, 65, 3.73) - 3365.9) < 0.1);
-        QVERIFY(qAbs(engineRpm(615, 65, 3.73, 0.70) - 2356.1) < 0.1);
-        // The restoring ratio gives the new tires the original engine speed.
-        QVERIFY(qAbs(engineRpm(627, 65, restoringRatio(3.73, 615, 627)) - engineRpm(615, 65, 3.73)) < 1e-6);
+        // Engine speed the tachometers' way, with pi taken as 3.141: 615 / 25.4 x
+        // 3.141 / 12 / 5280 = 0.00120031 miles a turn; 65 mph is 54,152.6 turns an
+        // hour, / 60 x 3.73 = 3366.49 rpm (with pi in full it would be 3365.9); an
+        // overdrive of 0.70 gives 2356.54.
+        QVERIFY(qAbs(engineSpeedRpm(615, 65, 3.73) - 3366.49) < 0.01);
+        QVERIFY(qAbs(engineSpeedRpm(615, 65, 3.73, 0.70) - 2356.54) < 0.01);
+        // 627 mm at 65 mph through 3.8028: 0.00122373 miles a turn, 53,116.2 turns
+        // an hour, 3366.5 rpm: the restoring ratio gives back the original's speed.
+        QVERIFY(qAbs(engineSpeedRpm(627, 65, 3.80278) - 3366.49) < 0.5);
+        QCOMPARE(engineSpeedRpm(0, 65, 3.73), 0.0);
+        QCOMPARE(engineSpeedRpm(-615, 65, 3.73), 0.0);
     }
 
     void loadTable_data()

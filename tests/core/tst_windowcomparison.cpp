@@ -1,6 +1,7 @@
 // The main window's state as the command line's comparison input: which ratio
 // box texts count as a final drive ratio, and the file name a pair suggests.
 
+#include "display/gaugemath.h"
 #include "report/windowcomparison.h"
 
 #include <QTest>
@@ -14,30 +15,40 @@ class TestWindowComparison : public QObject
     Q_OBJECT
 
 private slots:
-    void reportRatio_data()
+    // The one rule for a ratio box: what the tachometer multiplies by (0 unless
+    // the whole text is a number, else that number), and whether it is a ratio
+    // the reports use (above 0).
+    void readRatioBox_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<double>>("ratio");
-        const std::optional<double> none;
-        QTest::newRow("a ratio") << "3.73" << std::optional<double>(3.73);
-        QTest::newRow("blanks around") << " 4.10 " << std::optional<double>(4.10);
-        QTest::newRow("whole") << "4" << std::optional<double>(4.0);
-        QTest::newRow("exponent") << "3.5e0" << std::optional<double>(3.5);
-        QTest::newRow("empty") << "" << none;
-        QTest::newRow("letters") << "abc" << none;
-        QTest::newRow("decimal comma") << "3,73" << none;
-        QTest::newRow("trailing letters") << "3.73x" << none;
-        QTest::newRow("hexadecimal") << "0x10" << none;
-        QTest::newRow("not a number") << "nan" << none;
-        // The tachometer reads these as numbers, the command line takes no ratio of 0 or below.
-        QTest::newRow("zero") << "0" << none;
-        QTest::newRow("negative") << "-3.73" << none;
+        QTest::addColumn<double>("tachometerNumber");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("a ratio") << "3.73" << 3.73 << true;
+        QTest::newRow("blanks around") << " 4.10 " << 4.10 << true;
+        QTest::newRow("whole") << "4" << 4.0 << true;
+        QTest::newRow("ten, beyond any axle") << "10" << 10.0 << true;
+        QTest::newRow("exponent") << "3.5e0" << 3.5 << true;
+        QTest::newRow("empty") << "" << 0.0 << false;
+        QTest::newRow("letters") << "abc" << 0.0 << false;
+        QTest::newRow("decimal comma") << "3,73" << 0.0 << false;
+        QTest::newRow("trailing letters") << "3.73x" << 0.0 << false;
+        QTest::newRow("hexadecimal") << "0x10" << 0.0 << false;
+        QTest::newRow("not a number") << "nan" << 0.0 << false;
+        // Beyond a double: the tachometer reads 0.
+        QTest::newRow("too large") << "1e400" << 0.0 << false;
+        // Numbers the tachometer multiplies by, but no final drive.
+        QTest::newRow("zero") << "0" << 0.0 << false;
+        QTest::newRow("negative") << "-3.73" << -3.73 << false;
     }
-    void reportRatio()
+    void readRatioBox()
     {
         QFETCH(QString, text);
-        QFETCH(std::optional<double>, ratio);
-        QCOMPARE(Rimwise::reportRatio(text), ratio);
+        QFETCH(double, tachometerNumber);
+        QFETCH(bool, usable);
+        const RatioReading reading = Rimwise::readRatioBox(text);
+        QCOMPARE(reading.tachometerNumber, tachometerNumber);
+        QCOMPARE(reading.usable, usable);
+        QCOMPARE(reading.ratio(), usable ? std::optional<double>(tachometerNumber) : std::nullopt);
     }
 
     void inputFromTheWindow_data()
@@ -48,6 +59,10 @@ private slots:
         QTest::addColumn<std::optional<double>>("newRatio");
         const std::optional<double> none;
         QTest::newRow("no ratio") << "" << "" << none << none;
+        QTest::newRow("zero") << "0" << "0" << none << none;
+        QTest::newRow("letters") << "abc" << "abc" << none << none;
+        QTest::newRow("negative") << "-5" << "-5" << none << none;
+        QTest::newRow("ten") << "10" << "10" << std::optional<double>(10) << std::optional<double>(10);
         // Typing the original fills the new box with the same text.
         QTest::newRow("one ratio") << "3.73" << "3.73" << std::optional<double>(3.73) << std::optional<double>(3.73);
         QTest::newRow("another axle") << "3.73" << "4.10" << std::optional<double>(3.73)

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QTest>
@@ -20,6 +21,14 @@ namespace {
 TireDimensions muchLarger() { return tire(647, 214, 192.6f, 133); }
 // A diameter 3.4 % above: a yellow change.
 TireDimensions larger() { return tire(636, 214, 192.6f, 127.5f); }
+
+QStringList cells(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *text : list)
+        result << QString::fromUtf8(text);
+    return result;
+}
 
 QColor backgroundOf(const QTableWidgetItem *item)
 {
@@ -130,25 +139,57 @@ private slots:
         QVERIFY2(needed.height() <= grid.rowHeight(0) - 3, qPrintable(QString::number(needed.height())));
     }
 
-    void updateWritesTheComputedCells_data()
+    // Rows 1 to 4, columns 1 to 4 of the table, worked by hand: inches are mm /
+    // 25.4 to two decimals, a change in percent is (new - old) / old to one
+    // decimal, the clearance half the difference, the section height is shown
+    // 12.7 mm (half an inch) less. Colours: W white (or left alone), G grey, Y
+    // yellow, R light red.
+    void updateWritesTheCells_data()
     {
         QTest::addColumn<TireDimensions>("oldTire");
         QTest::addColumn<TireDimensions>("newTire");
         QTest::addColumn<bool>("oldFLT");
         QTest::addColumn<bool>("newFLT");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("colours");
 
-        QTest::newRow("205/60R15 for 195/60R15") << p195_60R15() << p205_60R15() << false << false;
-        QTest::newRow("light-red diameter") << p195_60R15() << muchLarger() << false << false;
-        QTest::newRow("flotation original") << tire(787, 267, 267, 117) << p195_60R15() << true << false;
-        QTest::newRow("original not known") << tire(615, 0, 0, 117) << p205_60R15() << false << false;
+        // 615 / 627 mm: 24.21" / 24.69", +1.95 %, 6 mm = 0.24" each side; 201 / 214
+        // mm: 7.91" / 8.43", +6.47 %, 0.26"; tread 180.9 / 192.6 mm: 7.12" / 7.58",
+        // +0.46"; height 104.3 / 110.3 mm: 4.11" / 4.34", +0.24".
+        QTest::newRow("205/60R15 for 195/60R15")
+            << p195_60R15() << p205_60R15() << false << false
+            << cells({"24.21\"", "24.69\"", "+2.0%", "0.24\"", "7.91\"", "8.43\"", "+6.5%", "0.26\"",
+                      "7.12\"", "7.58\"", "+0.46\"", "", "4.11\"", "4.34\"", "+0.24\"", ""})
+            << "WWWW" "WWWW" "WWWG" "WWWG";
+        // 647 mm: 25.47", +5.20 % (above 5: light red), 16 mm = 0.63" each side;
+        // height 120.3 mm: 4.74", +0.63".
+        QTest::newRow("light-red diameter")
+            << p195_60R15() << muchLarger() << false << false
+            << cells({"24.21\"", "25.47\"", "+5.2%", "0.63\"", "7.91\"", "8.43\"", "+6.5%", "0.26\"",
+                      "7.12\"", "7.58\"", "+0.46\"", "", "4.11\"", "4.74\"", "+0.63\"", ""})
+            << "WWRW" "WWWW" "WWWG" "WWWG";
+        // 787 mm: 30.98", 615 / 787 - 1 = -21.86 %, -86 mm = -3.39" each side; 267
+        // mm wide: 10.51", 201 / 267 - 1 = -24.72 % (beyond 10: yellow), -1.30";
+        // a flotation original has no tread width or height shown.
+        QTest::newRow("flotation original")
+            << tire(787, 267, 267, 117) << p195_60R15() << true << false
+            << cells({"30.98\"", "24.21\"", "-21.9%", "-3.39\"", "10.51\"", "7.91\"", "-24.7%", "-1.30\"",
+                      "", "7.12\"", "", "", "", "4.11\"", "", ""})
+            << "WWRW" "WWYW" "GWGG" "GWGG";
+        QTest::newRow("original not known")
+            << tire(615, 0, 0, 117) << p205_60R15() << false << false
+            << cells({"", "24.69\"", "", "", "", "8.43\"", "", "", "", "7.58\"", "", "", "", "4.34\"", "", ""})
+            << "WWGG" "WWGG" "GWGG" "GWGG";
     }
 
-    void updateWritesTheComputedCells()
+    void updateWritesTheCells()
     {
         QFETCH(TireDimensions, oldTire);
         QFETCH(TireDimensions, newTire);
         QFETCH(bool, oldFLT);
         QFETCH(bool, newFLT);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, colours);
 
         ComparisonGrid grid;
         grid.SetUpGrid();
@@ -156,16 +197,16 @@ private slots:
         grid.UpdateGrid(p195_60R15(), larger(), false, true);
         grid.UpdateGrid(oldTire, newTire, oldFLT, newFLT);
 
-        const GridContents expected = computeGridCells(oldTire, newTire, oldFLT, newFLT);
+        const QHash<QChar, QColor> colour{{QLatin1Char('W'), QColor(Qt::white)},
+                                          {QLatin1Char('G'), QColor(224, 224, 224)},
+                                          {QLatin1Char('Y'), QColor(255, 255, 0)},
+                                          {QLatin1Char('R'), QColor(255, 128, 128)}};
         for (int row = 1; row < 5; ++row) {
             for (int column = 1; column < 5; ++column) {
+                const int at = (row - 1) * 4 + (column - 1);
                 const QString where = QStringLiteral("cell %1,%2").arg(row).arg(column);
-                const GridCell &cell = expected.at(row, column);
-                QVERIFY2(grid.item(row, column)->text() == cell.text, qPrintable(where));
-                // Cells whose colour the update leaves alone stay white.
-                const QRgb colour = cell.backgroundSet ? cellRgb(cell.background)
-                                                       : cellRgb(CellBackground::White);
-                QVERIFY2(backgroundOf(grid.item(row, column)).rgba() == colour, qPrintable(where));
+                QCOMPARE(grid.item(row, column)->text(), texts.at(at));
+                QVERIFY2(backgroundOf(grid.item(row, column)) == colour.value(colours.at(at)), qPrintable(where));
             }
         }
         // The headers are untouched.

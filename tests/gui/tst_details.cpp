@@ -14,13 +14,8 @@
 #include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -146,74 +141,6 @@ void checkGaugeRowAgrees(const Window &w, const DetailsWindow *details)
     QVERIFY2(std::fabs(shown - readout) <= 0.5 + 1e-9, qPrintable(actual));
 }
 
-
-// ---- The same pair on the command line ----
-
-// What the built program answers for `rimwise ARGUMENTS`.
-struct CommandLineAnswer
-{
-    int status = -1;
-    QJsonObject json;  // stdout read as JSON
-    QByteArray output;
-};
-
-CommandLineAnswer commandLine(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(RIMWISE_PROGRAM), arguments);
-    CommandLineAnswer answer;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return answer;
-    answer.status = process.exitCode();
-    answer.output = process.readAllStandardOutput();
-    answer.json = QJsonDocument::fromJson(answer.output).object();
-    return answer;
-}
-
-// `rimwise compare ORIGINAL NEW --speed MPH --ratio R --format json`.
-CommandLineAnswer compare(const QString &original, const QString &newer, int mph, double ratio)
-{
-    return commandLine({QStringLiteral("compare"), original, newer, QStringLiteral("--speed"), QString::number(mph),
-                        QStringLiteral("--ratio"), QString::number(ratio, 'f', 2), QStringLiteral("--format"),
-                        QStringLiteral("json")});
-}
-
-// Engine speed on one tire at `mph`, as the command line gives it: the original
-// tachometer's figure of a comparison of the size with itself.
-double commandLineRpm(const QString &size, int mph, double ratio)
-{
-    return compare(size, size, mph, ratio).json.value(QStringLiteral("engine"))[QStringLiteral("original_rpm")]
-        .toDouble();
-}
-
-// Numbers written as the window writes them, from the command line's figures:
-// grouped thousands, a fixed number of decimals, and a sign where asked.
-QString number(double value, int decimals = 0)
-{
-    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
-    QString text = QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', decimals);
-    // A value that rounds to zero is written without a sign.
-    if (text.startsWith(QLatin1Char('-')) && !text.contains(nonZeroDigit))
-        text.remove(0, 1);
-    return text;
-}
-QString signedNumber(double value, int decimals = 0)
-{
-    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
-    const QString text = number(value, decimals);
-    return text.startsWith(QLatin1Char('-')) || !text.contains(nonZeroDigit) ? text : QLatin1Char('+') + text;
-}
-// 615 mm: 24.21" / 615 mm.
-QString length(double mm)
-{
-    return number(mm / 25.4, 2) + QStringLiteral("\" / ") + number(mm) + QStringLiteral(" mm");
-}
-// From 615 to 631.9 mm, +2.7 % as the command line computed it: +0.67" / +17 mm (+2.7%).
-QString lengthChange(double fromMm, double toMm, double percent)
-{
-    return signedNumber((toMm - fromMm) / 25.4, 2) + QStringLiteral("\" / ") + signedNumber(toMm - fromMm)
-        + QStringLiteral(" mm (") + signedNumber(percent, 1) + QStringLiteral("%)");
-}
 
 // Sets the pair up as a user would: the original's lamps and lists, the new
 // side's lamps and arrows, the speed arrows and the original ratio box.
@@ -469,251 +396,127 @@ private slots:
         QCOMPARE(cell(details, "DetailsTable", 0, 1), QStringLiteral("25.21\" / 640 mm"));
     }
 
-    // Every figure the window shows that `rimwise compare --format json` also
-    // gives, for the same pair, speed and final drive, to the digits shown. The
-    // window's own figures follow from the command line's by the rules the window
-    // states: the actual speed scales with the true speed's factor, the odometer
-    // and the correction factor with the diameters, the loaded estimate is 3 %
-    // more revolutions, engine speed on a tire is what the command line gives for
-    // that tire against itself.
-    void figuresAgreeWithTheCommandLine_data()
+    // Every figure of the window for P195/60R15 (91H) -> P205/55R16 (94V) at 65 mph
+    // through a 3.73 final drive, worked by hand. 195/60R15: 2 x 117 + 381 = 615
+    // mm, 201 mm wide; 205/55R16: 2 x 112.75 + 406.4 = 631.9 mm, 214 mm wide;
+    // 631.9 / 615 = 1.027480.
+    void figuresOfAPassengerPair()
     {
-        QTest::addColumn<QString>("original");
-        QTest::addColumn<QString>("newer");
-        QTest::addColumn<int>("mph");
-        QTest::addColumn<QString>("ratio");  // typed into the original ratio box
-        QTest::addColumn<QString>("originalService");
-        QTest::addColumn<QString>("newService");
-        QTest::newRow("passenger, metric") << "P195/60R15" << "P205/55R16" << 65 << "3.73" << "91H" << "94V";
-        QTest::newRow("light truck, metric") << "LT245/75R16" << "LT265/75R16" << 70 << "4.10" << "112S" << "115R";
-        QTest::newRow("flotation") << "31x10.50R15LT" << "33x12.50R15LT" << 55 << "4.56" << "109Q" << "108Q";
-        QTest::newRow("traction tread, no ratio typed") << "LT265/75R16" << "LT265/75R16 TRAC" << 65 << "" << ""
-                                                        << "";
-        QTest::newRow("passenger tire on a light truck") << "LT245/75R16" << "P245/75R16" << 75 << "3.55" << "112S"
-                                                         << "112S";
-        QTest::newRow("unknown new size") << "P195/60R15" << "P195/80R15" << 65 << "3.73" << "" << "";
-    }
-    void figuresAgreeWithTheCommandLine()
-    {
-        QFETCH(QString, original);
-        QFETCH(QString, newer);
-        QFETCH(int, mph);
-        QFETCH(QString, ratio);
-        QFETCH(QString, originalService);
-        QFETCH(QString, newService);
         Window w;
-        enter(w, original, newer, mph, ratio);
+        enter(w, QStringLiteral("P195/60R15"), QStringLiteral("P205/55R16"), 65, QStringLiteral("3.73"));
         if (QTest::currentTestFailed())
             return;
         DetailsWindow *details = openDetails(w);
         QVERIFY(details);
-        chooseService(details, "OriginalLoadIndex", "OriginalSpeedSymbol", originalService);
-        chooseService(details, "NewLoadIndex", "NewSpeedSymbol", newService);
+        chooseService(details, "OriginalLoadIndex", "OriginalSpeedSymbol", QStringLiteral("91H"));
+        chooseService(details, "NewLoadIndex", "NewSpeedSymbol", QStringLiteral("94V"));
         if (QTest::currentTestFailed())
             return;
-        const double finalDrive = ratio.isEmpty() ? 3.73 : ratio.toDouble();
-        QCOMPARE(part<QDoubleSpinBox>(details, "FinalDrive")->value(), finalDrive);
-        QCOMPARE(part<QDoubleSpinBox>(details, "TopGear")->value(), 1.0);
-        const auto withService = [](const QString &size, const QString &service) {
-            return service.isEmpty() ? size : size + QLatin1Char(' ') + service;
+        QCOMPARE(text(details, "Pair"), QStringLiteral("Original:  P195/60R15     New:  P205/55R16"));
+
+        const auto row = [&](int r, const char *first, const char *second, const char *change) {
+            QCOMPARE(cell(details, "DetailsTable", r, 0), QString::fromUtf8(first));
+            QCOMPARE(cell(details, "DetailsTable", r, 1), QString::fromUtf8(second));
+            QCOMPARE(cell(details, "DetailsTable", r, 2), QString::fromUtf8(change));
         };
-        const CommandLineAnswer answer
-            = compare(withService(original, originalService), withService(newer, newService), mph, finalDrive);
-        const QList<int> engineSpeeds{55, 65, 75};
+        // 615 / 25.4 = 24.213 in, 631.9 / 25.4 = 24.878; +16.9 mm = +0.665 in, +2.75 %.
+        row(0, "24.21\" / 615 mm", "24.88\" / 632 mm", "+0.67\" / +17 mm (+2.7%)");
+        // 615 pi = 1,932.08 mm = 76.07 in; 631.9 pi = 1,985.17 mm = 78.16 in; +53.09 mm.
+        row(1, "76.07\" / 1,932 mm", "78.16\" / 1,985 mm", "+2.09\" / +53 mm (+2.7%)");
+        // 1,609,344 / 1,932.08 = 832.96 and / 1,985.17 = 810.68: -22.28, -2.67 %;
+        // 1,000,000 / them: 517.58 and 503.73, -13.85.
+        row(2, "833", "811", "-22 (-2.7%)");
+        row(3, "518", "504", "-14 (-2.7%)");
+        // 201 mm = 7.91 in, 214 mm = 8.43 in: +13 mm = +0.51 in, +6.47 %.
+        row(4, "7.91\" / 201 mm", "8.43\" / 214 mm", "+0.51\" / +13 mm (+6.5%)");
+        // 117 mm = 4.61 in, 112.75 mm = 4.44 in: -4.25 mm = -0.167 in, -3.63 %.
+        row(5, "4.61\" / 117 mm", "4.44\" / 113 mm", "-0.17\" / -4 mm (-3.6%)");
 
-        if (!w.form->newTire().isKnown()) {
-            // The command line refuses a size it has no data for (status 3, nothing
-            // on stdout); the window leaves every figure that needs it blank.
-            QCOMPARE(answer.status, 3);
-            QVERIFY2(answer.output.isEmpty(), answer.output.constData());
-            for (int r = 0; r < 6; ++r) {
-                QVERIFY(!cell(details, "DetailsTable", r, 0).isEmpty());
-                QCOMPARE(cell(details, "DetailsTable", r, 1), QString());
-                QCOMPARE(cell(details, "DetailsTable", r, 2), QString());
-            }
-            const auto *speeds = part<QTableWidget>(details, "SpeedTable");
-            for (int r = 0; r < speeds->rowCount(); ++r) {
-                QCOMPARE(speeds->item(r, 1)->text(), QString());
-                QCOMPARE(speeds->item(r, 2)->text(), QString());
-            }
-            for (const char *label : {"OdometerMiles", "OdometerKilometres", "CorrectionFactor", "Calibrator",
-                                      "LoadedEstimate", "RestoringRatio", "NearestRatio1", "NearestRatio2",
-                                      "DrivetrainCaution"})
-                QVERIFY2(text(details, label).isEmpty(), label);
-            // The original tire's engine speeds need only the original.
-            for (int r = 0; r < engineSpeeds.size(); ++r) {
-                QCOMPARE(cell(details, "EngineTable", r, 0),
-                         number(commandLineRpm(original, engineSpeeds[r], finalDrive)) + QStringLiteral(" rpm"));
-                QCOMPARE(cell(details, "EngineTable", r, 1), QString());
-            }
-            return;
-        }
-
-        QCOMPARE(answer.status, 0);
-        const QJsonObject json = answer.json;
-        const QJsonObject o = json.value(QStringLiteral("original")).toObject();
-        const QJsonObject n = json.value(QStringLiteral("new")).toObject();
-        const QJsonObject change = json.value(QStringLiteral("change")).toObject();
-        const QJsonObject speed = json.value(QStringLiteral("speed")).toObject();
-        const QJsonObject engine = json.value(QStringLiteral("engine")).toObject();
-        const auto figure = [](const QJsonObject &object, const char *key) {
-            return object.value(QLatin1String(key)).toDouble();
+        // Speeds times 1.027480: 60 -> 61.65, 65 -> 66.79 (the gauge shows 67),
+        // 110 km/h -> 113.02.
+        const auto speedRow = [&](const QString &indicated) {
+            const auto *table = part<QTableWidget>(details, "SpeedTable");
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (table->item(r, 0)->text() == indicated)
+                    return QStringList{table->item(r, 1)->text(), table->item(r, 2)->text()};
+            return QStringList();
         };
-        QCOMPARE(text(details, "Pair"), o.value(QStringLiteral("title")).toString() + QStringLiteral("     ")
-                                            + n.value(QStringLiteral("title")).toString());
+        QCOMPARE(speedRow(QStringLiteral("60 mph")), (QStringList{QStringLiteral("61.6 mph"), QStringLiteral("+1.6 mph")}));
+        QCOMPARE(speedRow(QStringLiteral("65 mph (main speedometer)")),
+                 (QStringList{QStringLiteral("66.8 mph (gauge: 67)"), QStringLiteral("+1.8 mph")}));
+        QCOMPARE(speedRow(QStringLiteral("110 km/h")), (QStringList{QStringLiteral("113.0 km/h"), QStringLiteral("+3.0 km/h")}));
 
-        // The dimensions table.
-        const double oldDiameter = figure(o, "diameter_mm");
-        const double newDiameter = figure(n, "diameter_mm");
-        const double diameterPercent = figure(change, "diameter_percent");
-        const auto row = [&](int r, const QString &first, const QString &second, const QString &difference) {
-            QCOMPARE(cell(details, "DetailsTable", r, 0), first);
-            QCOMPARE(cell(details, "DetailsTable", r, 1), second);
-            QCOMPARE(cell(details, "DetailsTable", r, 2), difference);
-        };
-        row(0, length(oldDiameter), length(newDiameter), lengthChange(oldDiameter, newDiameter, diameterPercent));
-        // The circumference is pi x the diameter: the same change in percent.
-        const double oldAround = figure(o, "circumference_mm");
-        const double newAround = figure(n, "circumference_mm");
-        row(1, length(oldAround), length(newAround), lengthChange(oldAround, newAround, diameterPercent));
-        const char *revolutions[] = {"revs_per_mile", "revs_per_km"};
-        for (int i = 0; i < 2; ++i) {
-            const double from = figure(o, revolutions[i]);
-            const double to = figure(n, revolutions[i]);
-            row(2 + i, number(from), number(to),
-                signedNumber(to - from) + QStringLiteral(" (") + signedNumber((to / from - 1) * 100, 1)
-                    + QStringLiteral("%)"));
-        }
-        row(4, length(figure(o, "section_width_mm")), length(figure(n, "section_width_mm")),
-            lengthChange(figure(o, "section_width_mm"), figure(n, "section_width_mm"),
-                         figure(change, "section_width_percent")));
-        // A flotation size has no section height: null in JSON, blank here.
-        const QJsonValue oldHeight = o.value(QStringLiteral("section_height_mm"));
-        const QJsonValue newHeight = n.value(QStringLiteral("section_height_mm"));
-        row(5, oldHeight.isNull() ? QString() : length(oldHeight.toDouble()),
-            newHeight.isNull() ? QString() : length(newHeight.toDouble()),
-            oldHeight.isNull() || newHeight.isNull()
-                ? QString()
-                : lengthChange(oldHeight.toDouble(), newHeight.toDouble(),
-                               (newHeight.toDouble() / oldHeight.toDouble() - 1) * 100));
-
-        // The speed table: every speed times the command line's true-speed factor;
-        // the main speedometer's row gives its true and its readout's speed.
-        QCOMPARE(figure(speed, "indicated_mph"), double(mph));
-        const double factor = figure(speed, "true_mph") / mph;
-        QVERIFY(std::fabs(factor - newDiameter / oldDiameter) < 1e-6);
-        const auto *speeds = part<QTableWidget>(details, "SpeedTable");
-        int mainRows = 0;
-        for (int r = 0; r < speeds->rowCount(); ++r) {
-            const QStringList indicated = speeds->item(r, 0)->text().split(QLatin1Char(' '));
-            const int shown = indicated.value(0).toInt();
-            const QString unit = indicated.value(1);
-            QString actual = number(shown * factor, 1) + QLatin1Char(' ') + unit;
-            if (indicated.size() > 2) {
-                ++mainRows;
-                QCOMPARE(shown, mph);
-                QCOMPARE(unit, QStringLiteral("mph"));
-                actual = number(figure(speed, "true_mph"), 1) + QStringLiteral(" mph (gauge: ")
-                    + QString::number(speed.value(QStringLiteral("actual_mph")).toInt()) + QLatin1Char(')');
-            }
-            QCOMPARE(speeds->item(r, 1)->text(), actual);
-            QCOMPARE(speeds->item(r, 2)->text(),
-                     signedNumber(number(shown * factor, 1).toDouble() - shown, 1) + QLatin1Char(' ') + unit);
-        }
-        QCOMPARE(mainRows, 1);
-
-        // The odometer, the correction factor and the calibrator's figures.
-        const double correction = newDiameter / oldDiameter;
-        const double gone = std::round(10000 * correction);
+        // 10,000 x 1.027480 = 10,274.8; revolutions as above, loaded / 0.97: 858.7 and 835.8.
         QCOMPARE(text(details, "OdometerMiles"),
-                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone ") + number(gone)
-                     + QStringLiteral(" miles (") + signedNumber(gone - 10000) + QLatin1Char(')'));
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,275 miles (+275)"));
         QCOMPARE(text(details, "OdometerKilometres"),
-                 QStringLiteral("When the odometer reads 10,000 km, the vehicle has gone ") + number(gone)
-                     + QStringLiteral(" km (") + signedNumber(gone - 10000) + QLatin1Char(')'));
+                 QStringLiteral("When the odometer reads 10,000 km, the vehicle has gone 10,275 km (+275)"));
         QCOMPARE(text(details, "CorrectionFactor"),
-                 QStringLiteral("Correction factor (new \u00f7 original diameter): ") + number(correction, 4));
+                 QStringLiteral("Correction factor (new \u00f7 original diameter): 1.0275."));
         QCOMPARE(text(details, "Calibrator"),
-                 QStringLiteral("For a speedometer calibrator, the new tire turns ") + number(figure(n, "revs_per_mile"))
-                     + QStringLiteral(" times a mile (") + number(figure(n, "revs_per_km"))
-                     + QStringLiteral(" times a kilometre)."));
-        const QString loaded = text(details, "LoadedEstimate");
-        QVERIFY2(loaded.contains(QStringLiteral("original ") + number(figure(o, "revs_per_mile") / 0.97)
-                                 + QStringLiteral(" rev/mi, new ") + number(figure(n, "revs_per_mile") / 0.97)
-                                 + QStringLiteral(" rev/mi")),
-                 qPrintable(loaded));
-        QVERIFY(loaded.contains(QLatin1String("estimate")));
+                 QStringLiteral("For a speedometer calibrator, the new tire turns 811 times a mile (504 times a "
+                                "kilometre)."));
+        QCOMPARE(text(details, "LoadedEstimate"),
+                 QStringLiteral("Loaded estimate (circumference about 3% smaller, as makers measure): original 859 "
+                                "rev/mi, new 836 rev/mi."));
 
-        // Gearing: engine speeds, the restoring ratio and the two nearest common ratios.
-        const QString originalSize = original;
-        const QString newSize = newer;
-        for (int r = 0; r < engineSpeeds.size(); ++r) {
-            QCOMPARE(cell(details, "EngineTable", r, 0),
-                     number(commandLineRpm(originalSize, engineSpeeds[r], finalDrive)) + QStringLiteral(" rpm"));
-            QCOMPARE(cell(details, "EngineTable", r, 1),
-                     number(commandLineRpm(newSize, engineSpeeds[r], finalDrive)) + QStringLiteral(" rpm"));
+        // Engine speed the tachometers' way (pi as 3.141, single precision): 615 mm
+        // is 0.00120031 miles a turn and 631.9 mm 0.00123330; at 55 mph / 60 x 3.73
+        // that is 2,848.6 and 2,772.4 rpm, at 65 mph 3,366.5 and 3,276.4, at 75 mph
+        // 3,884.4 and 3,780.5.
+        const char *engine[][2] = {{"2,849 rpm", "2,772 rpm"}, {"3,366 rpm", "3,276 rpm"}, {"3,884 rpm", "3,781 rpm"}};
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(cell(details, "EngineTable", r, 0), QString::fromUtf8(engine[r][0]));
+            QCOMPARE(cell(details, "EngineTable", r, 1), QString::fromUtf8(engine[r][1]));
         }
-        QCOMPARE(figure(engine, "ratio"), finalDrive);
-        const double restoring = figure(engine, "restoring_ratio");
+        QCOMPARE(text(details, "FinalDriveNote"), QString());
+        // 3.73 x 1.027480 = 3.8325, between 3.73 and 3.91; at 65 mph on 631.9 mm 3.91
+        // gives 3,434.6 rpm; the speedometer reads 615 / 631.9 - 1 = -2.67 % and
+        // 3.91 x 615 / (3.73 x 631.9) - 1 = +2.02 %.
         QCOMPARE(text(details, "RestoringRatio"),
-                 QStringLiteral("Final drive that restores the original engine speed on the new tires: ")
-                     + number(restoring, 2));
-        QList<double> common{3.08, 3.23, 3.31, 3.42, 3.55, 3.73, 3.91, 4.10, 4.30, 4.56, 4.88, 5.13, 5.29, 5.38};
-        std::stable_sort(common.begin(), common.end(), [restoring](double a, double b) {
-            return std::fabs(a - restoring) < std::fabs(b - restoring);
-        });
-        QList<double> nearest = common.mid(0, 2);
-        std::sort(nearest.begin(), nearest.end());
-        for (int i = 0; i < 2; ++i) {
-            // A transmission-driven speedometer on the new tires and the chosen
-            // ratio reads off by chosen / restoring - 1.
-            const double error = (nearest[i] / restoring - 1) * 100;
-            const QString errorText = number(std::fabs(error), 1) == QLatin1String("0.0")
-                ? QStringLiteral("reads true")
-                : QStringLiteral("reads ") + number(std::fabs(error), 1)
-                    + (error > 0 ? QStringLiteral("% high") : QStringLiteral("% low"));
-            QCOMPARE(text(details, i == 0 ? "NearestRatio1" : "NearestRatio2"),
-                     number(nearest[i], 2) + QStringLiteral(": ")
-                         + number(commandLineRpm(newSize, 65, nearest[i])) + QStringLiteral(" rpm, speedometer ")
-                         + errorText);
-        }
+                 QStringLiteral("Final drive that restores the original engine speed on the new tires: 3.83"));
+        QCOMPARE(text(details, "NearestRatio1"),
+                 QStringLiteral("3.73: 3,276 rpm at 65 mph, speedometer reads 2.7% low"));
+        QCOMPARE(text(details, "NearestRatio2"),
+                 QStringLiteral("3.91: 3,435 rpm at 65 mph, speedometer reads 2.0% high"));
 
-        // Four-wheel drive: the circumferences' difference against 1/4 inch.
-        const double around = std::fabs(newAround - oldAround);
+        // The circumferences differ by 53.09 mm, far above 6.35 mm.
         QCOMPARE(text(details, "DrivetrainCaution"),
-                 around > 6.35 ? QStringLiteral("Caution: the circumferences differ by ") + length(around)
-                         + QStringLiteral(", more than 1/4 inch (6.35 mm). Four-wheel and all-wheel drive vehicles "
-                                          "need all four tires replaced together.")
-                               : QStringLiteral("The circumferences differ by ") + length(around)
-                         + QStringLiteral(", within 1/4 inch (6.35 mm)."));
+                 QStringLiteral("Caution: the circumferences differ by 2.09\" / 53 mm, more than 1/4 inch (6.35 mm). "
+                                "Four-wheel and all-wheel drive vehicles need all four tires replaced together."));
 
-        // The load and speed check, when both tires have their ratings.
-        if (originalService.isEmpty() || newService.isEmpty()) {
-            QVERIFY(!json.contains(QStringLiteral("load_speed_check")));
-            QCOMPARE(text(details, "LoadSpeedConclusion"),
-                     QStringLiteral("Choose the load index and speed symbol of both tires for the check."));
+        // 94 carries 670 kg (1,477 lb) against 91's 615 kg (1,356 lb); V is 240
+        // km/h against H's 210.
+        QCOMPARE(text(details, "LoadVerdict"),
+                 QStringLiteral("Load: the new tire carries 670 kg (1,477 lb), the original 615 kg (1,356 lb): "
+                                "enough."));
+        QCOMPARE(text(details, "SpeedVerdict"),
+                 QStringLiteral("Speed: the new tire V (240 km/h, 149 mph), the original H (210 km/h, 130 mph): "
+                                "enough."));
+        QCOMPARE(text(details, "LoadSpeedConclusion"),
+                 QStringLiteral("The new tire's load and speed ratings are equal to or greater than the original's."));
+    }
+
+    // A light-truck original with a passenger replacement of the same size: the
+    // passenger tire's load is divided by 1.10. 112 carries 1,120 kg (2,469 lb);
+    // 1,120 / 1.10 = 1,018.2 kg and 2,469 / 1.10 = 2,244.5 lb.
+    void passengerTireOnALightTruckIsDerated()
+    {
+        Window w;
+        enter(w, QStringLiteral("LT245/75R16"), QStringLiteral("P245/75R16"), 65, QString());
+        if (QTest::currentTestFailed())
             return;
-        }
-        const QJsonObject check = json.value(QStringLiteral("load_speed_check")).toObject();
-        const auto verdict = [&check](const char *key) {
-            return check.value(QLatin1String(key)).toBool() ? QStringLiteral(": enough.")
-                                                            : QStringLiteral(": not enough.");
-        };
-        const QString load = text(details, "LoadVerdict");
-        QVERIFY2(load.endsWith(verdict("load_ok")), qPrintable(load));
-        QVERIFY2(text(details, "SpeedVerdict").endsWith(verdict("speed_ok")), qPrintable(text(details, "SpeedVerdict")));
-        QVERIFY2(load.contains(QStringLiteral("the original ") + number(figure(check, "original_load_kg"))
-                               + QStringLiteral(" kg")),
-                 qPrintable(load));
-        const bool derated = check.value(QStringLiteral("new_load_derated")).toBool();
-        QCOMPARE(derated, w.form->newSize().kind == TireKind::Passenger && w.form->oldSize().kind != TireKind::Passenger);
-        QVERIFY2(load.contains((derated ? QStringLiteral("= ") + number(figure(check, "new_load_kg"), 1)
-                                        : QStringLiteral("carries ") + number(figure(check, "new_load_kg")))
-                               + QStringLiteral(" kg (")),
-                 qPrintable(load));
-        QVERIFY(text(details, "LoadSpeedConclusion")
-                    .contains(check.value(QStringLiteral("ok")).toBool() ? QLatin1String("equal to or greater")
-                                                                          : QLatin1String("not a suitable replacement")));
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        chooseService(details, "OriginalLoadIndex", "OriginalSpeedSymbol", QStringLiteral("112S"));
+        chooseService(details, "NewLoadIndex", "NewSpeedSymbol", QStringLiteral("112S"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(text(details, "LoadVerdict"),
+                 QStringLiteral("Load: as a passenger tire replacing a light-truck tire, the new tire carries 1,120 kg "
+                                "/ 1.10 = 1,018.2 kg (2,245 lb), the original 1,120 kg (2,469 lb): not enough."));
+        QCOMPARE(text(details, "LoadSpeedConclusion"),
+                 QStringLiteral("The new tire's ratings are below the original's: it is not a suitable replacement."));
     }
 
     void opensBesideTheMainWindow()
@@ -733,14 +536,13 @@ private slots:
         w.click("NewTWU");  // 615 -> 627 mm
         DetailsWindow *details = openDetails(w);
         QVERIFY(details);
-        auto *ratio = part<QDoubleSpinBox>(details, "FinalDrive");
+        auto *ratio = part<QLineEdit>(details, "FinalDrive");
         auto *gear = part<QDoubleSpinBox>(details, "TopGear");
-        // An empty ratio box: 3.73, direct top gear.
-        QCOMPARE(ratio->value(), 3.73);
+        // An empty ratio box: 3.73, said so, and a direct top gear.
+        QCOMPARE(ratio->text(), QString());
+        QCOMPARE(text(details, "FinalDriveNote"),
+                 QStringLiteral("No usable final drive ratio is given: the figures use 3.73."));
         QCOMPARE(gear->value(), 1.0);
-        QCOMPARE(ratio->minimum(), 2.0);
-        QCOMPARE(ratio->maximum(), 7.0);
-        QCOMPARE(ratio->singleStep(), 0.01);
         QCOMPARE(gear->minimum(), 0.5);
         QCOMPARE(gear->maximum(), 1.0);
         // As the tachometers compute it (a turn of 615 mm is 615 / 25.4 x 3.141 / 12 / 5280
@@ -750,19 +552,23 @@ private slots:
         QCOMPARE(cell(details, "EngineTable", 1, 1), QStringLiteral("3,302 rpm"));
         // 3.73 x 627 / 615 = 3.8028; nearest 3.73 and 3.91 (3.91 x 615 / (3.73 x 627) = +2.8 %).
         QVERIFY(text(details, "RestoringRatio").endsWith(QLatin1String(": 3.80")));
-        QCOMPARE(text(details, "NearestRatio1"), QStringLiteral("3.73: 3,302 rpm, speedometer reads 1.9% low"));
-        QCOMPARE(text(details, "NearestRatio2"), QStringLiteral("3.91: 3,461 rpm, speedometer reads 2.8% high"));
+        QCOMPARE(text(details, "NearestRatio1"), QStringLiteral("3.73: 3,302 rpm at 65 mph, speedometer reads 1.9% low"));
+        QCOMPARE(text(details, "NearestRatio2"), QStringLiteral("3.91: 3,461 rpm at 65 mph, speedometer reads 2.8% high"));
 
-        // A number typed in the main window's original ratio box becomes the final drive.
+        // What is typed in the main window's original ratio box becomes the final drive.
         auto *oldRatio = w.get<QLineEdit>("OldRatioBox");
         oldRatio->setFocus();
         QTest::keyClicks(oldRatio, QStringLiteral("4.10"));
-        QCOMPARE(ratio->value(), 4.10);
+        QCOMPARE(ratio->text(), QStringLiteral("4.10"));
+        QCOMPARE(text(details, "FinalDriveNote"), QString());
         // 65 mph on 615 mm at 4.10: 65 / 0.00120031 / 60 x 4.10 = 3,700.4 rpm.
         QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("3,700 rpm"));
-        // Text that is no number leaves it.
+        // Text that holds no ratio: back to 3.73, and said so.
         QTest::keyClicks(oldRatio, QStringLiteral("x"));
-        QCOMPARE(ratio->value(), 4.10);
+        QCOMPARE(ratio->text(), QStringLiteral("4.10x"));
+        QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("3,366 rpm"));
+        QCOMPARE(text(details, "FinalDriveNote"),
+                 QStringLiteral("No usable final drive ratio is given: the figures use 3.73."));
 
         // Changing it here leaves the main window's boxes and tachometers alone.
         const double tachOld = w.get<DialGauge>("TachOld")->value();
@@ -770,7 +576,7 @@ private slots:
         ratio->setFocus();
         ratio->selectAll();
         QTest::keyClicks(ratio, QStringLiteral("3.55"));
-        QCOMPARE(ratio->value(), 3.55);
+        QCOMPARE(ratio->text(), QStringLiteral("3.55"));
         gear->setValue(0.70);
         QCOMPARE(oldRatio->text(), QStringLiteral("4.10x"));
         QCOMPARE(w.get<QLineEdit>("NewRatioBox")->text(), QStringLiteral("4.10x"));
@@ -778,12 +584,81 @@ private slots:
         QCOMPARE(w.get<DialGauge>("TachNew")->value(), tachNew);
         // 65 mph on 615 mm at 3.55 through 0.70: 65 / 0.00120031 / 60 x 3.55 x 0.70 = 2,242.8.
         QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("2,243 rpm"));
+
+        // A ratio outside the usual range stays when the box is left, with the
+        // range beside it: 65 / 0.00120031 / 60 x 99 x 0.70 = 62,546.2 rpm.
+        ratio->selectAll();
+        QTest::keyClicks(ratio, QStringLiteral("99"));
+        QTest::keyClick(ratio, Qt::Key_Tab);
+        QVERIFY(!ratio->hasFocus());
+        QCOMPARE(ratio->text(), QStringLiteral("99"));
+        QCOMPARE(text(details, "FinalDriveNote"), QStringLiteral("99.00 is outside the usual range of 2.00 to 7.00."));
+        QCOMPARE(cell(details, "EngineTable", 1, 0), QStringLiteral("62,546 rpm"));
         checkInvariants(w);
 
         // A window created while the box holds a number starts from it.
         Window other;
         other.get<QLineEdit>("OldRatioBox")->setText(QStringLiteral("4.56"));
-        QCOMPARE(part<QDoubleSpinBox>(openDetails(other), "FinalDrive")->value(), 4.56);
+        QCOMPARE(part<QLineEdit>(openDetails(other), "FinalDrive")->text(), QStringLiteral("4.56"));
+    }
+
+    // The one rule for a ratio box, seen in the main window's tachometers and in
+    // the details window, for 615 -> 627 mm at 65 mph (the new side's gauge shows
+    // 65 x 627 / 615 = 66.27, so 66). A typed 10 is 10 in both; a text with no
+    // usable ratio leaves the tachometers at 0 and gives the details window 3.73,
+    // which it says.
+    void ratioBoxTextsAreReadAlike_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("tachOld");
+        QTest::addColumn<double>("tachNew");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("engineAt65");
+        QTest::addColumn<QString>("restoring");
+        const QString none = QStringLiteral("No usable final drive ratio is given: the figures use 3.73.");
+        // 3.73: 65 / 0.00120031 / 60 x 3.73 = 3,366.5 and 65 / 0.00122373 / 60 x
+        // 3.73 = 3,302.1 rpm; 3.73 x 627 / 615 = 3.80.
+        const QStringList at373{QStringLiteral("3,366 rpm"), QStringLiteral("3,302 rpm")};
+        // 10: 54,152.6 / 60 x 10 = 9,025.4 rpm on the original; 53,116.2 / 60 x 10
+        // = 8,852.7 on the new tires; 10 x 627 / 615 = 10.195. The tachometers read
+        // thousands: 9.0254 and, at 66 mph, 66 / 0.00122373 / 60 x 10 / 1000 = 8.9889.
+        QTest::newRow("10") << "10" << 9.02543 << 8.98889
+                            << "10.00 is outside the usual range of 2.00 to 7.00."
+                            << QStringList{QStringLiteral("9,025 rpm"), QStringLiteral("8,853 rpm")}
+                            << "Final drive that restores the original engine speed on the new tires: 10.20";
+        const QString restoring373
+            = QStringLiteral("Final drive that restores the original engine speed on the new tires: 3.80");
+        QTest::newRow("empty") << "" << 0.0 << 0.0 << none << at373 << restoring373;
+        QTest::newRow("0") << "0" << 0.0 << 0.0 << none << at373 << restoring373;
+        QTest::newRow("abc") << "abc" << 0.0 << 0.0 << none << at373 << restoring373;
+    }
+    void ratioBoxTextsAreReadAlike()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, tachOld);
+        QFETCH(double, tachNew);
+        QFETCH(QString, note);
+        QFETCH(QStringList, engineAt65);
+        QFETCH(QString, restoring);
+        Window w;
+        w.click("NewTWU");
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        auto *oldRatio = w.get<QLineEdit>("OldRatioBox");
+        oldRatio->setFocus();
+        QTest::keyClicks(oldRatio, typed.isEmpty() ? QStringLiteral("5") : typed);
+        if (typed.isEmpty())
+            QTest::keyClick(oldRatio, Qt::Key_Backspace);
+        QCOMPARE(oldRatio->text(), typed);
+        QVERIFY2(std::fabs(w.get<DialGauge>("TachOld")->value() - tachOld) < 1e-4,
+                 qPrintable(QString::number(w.get<DialGauge>("TachOld")->value(), 'g', 9)));
+        QVERIFY2(std::fabs(w.get<DialGauge>("TachNew")->value() - tachNew) < 1e-4,
+                 qPrintable(QString::number(w.get<DialGauge>("TachNew")->value(), 'g', 9)));
+        QCOMPARE(part<QLineEdit>(details, "FinalDrive")->text(), typed);
+        QCOMPARE(text(details, "FinalDriveNote"), note);
+        QCOMPARE(cell(details, "EngineTable", 1, 0), engineAt65.at(0));
+        QCOMPARE(cell(details, "EngineTable", 1, 1), engineAt65.at(1));
+        QCOMPARE(text(details, "RestoringRatio"), restoring);
     }
 
     void measuredDiametersChangeTheFiguresAndSaySo()
@@ -803,7 +678,7 @@ private slots:
         QCOMPARE(text(details, "OdometerMiles"),
                  QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,119 miles (+119)"));
         QCOMPARE(text(details, "CorrectionFactor"),
-                 QStringLiteral("Correction factor (new \u00f7 original diameter): 1.0119"));
+                 QStringLiteral("Correction factor (new \u00f7 original diameter): 1.0119."));
         QVERIFY(text(details, "MeasuredNote").contains(QLatin1String("measured diameter of the new tire")));
         QVERIFY(part<QGroupBox>(details, "Odometer")->title().contains(QLatin1String("measured")));
         QVERIFY(part<QGroupBox>(details, "Gearing")->title().contains(QLatin1String("measured")));

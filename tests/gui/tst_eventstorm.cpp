@@ -6,12 +6,12 @@
 #include "detailswindow.h"
 #include "instruments/dialgauge.h"
 #include "instruments/sevensegmentdisplay.h"
-#include "road/details.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QRegularExpression>
@@ -118,23 +118,37 @@ void checkDetailsFollow(const Window &w)
     if (!details || !details->isVisible())
         return;
     const Form1 &form = *w.form;
-    const QList<DetailsRow> rows = detailsTable(form.oldTire(), form.oldSize().isFlotation(), form.newTire(),
-                                                form.newSize().isFlotation());
     const auto *dimensions = control<QTableWidget>(details, "DetailsTable");
-    for (int r = 0; r < rows.size(); ++r) {
-        QCOMPARE(dimensions->item(r, 0)->text(), rows[r].original);
-        QCOMPARE(dimensions->item(r, 1)->text(), rows[r].replacement);
-        QCOMPARE(dimensions->item(r, 2)->text(), rows[r].change);
-    }
-    // The overall diameters in inches are the main table's, blank where it is.
+    // The overall diameter and the section width (rows 0 and 4) are the main
+    // table's inches (its rows 1 and 2), then the same length in whole
+    // millimetres with a comma between thousands; blank where the main table is.
+    // Their change ends with the main table's percentage in brackets.
     const auto *grid = w.get<ComparisonGrid>("Grid");
-    for (int side = 0; side < 2; ++side) {
-        const QString inMainTable = grid->item(1, 1 + side)->text();
-        const QString here = dimensions->item(0, side)->text();
-        if (inMainTable.isEmpty())
-            QVERIFY2(here.isEmpty(), qPrintable(here));
+    const QLocale english(QLocale::English);
+    const struct
+    {
+        int row;
+        int gridRow;
+        float (*mm)(const TireDimensions &);
+    } lengths[] = {{0, 1, [](const TireDimensions &t) { return t.Diameter; }},
+                   {4, 2, [](const TireDimensions &t) { return t.SectionWidth; }}};
+    for (const auto &length : lengths) {
+        for (int side = 0; side < 2; ++side) {
+            const QString inMainTable = grid->item(length.gridRow, 1 + side)->text();
+            const QString here = dimensions->item(length.row, side)->text();
+            if (inMainTable.isEmpty()) {
+                QVERIFY2(here.isEmpty(), qPrintable(here));
+                continue;
+            }
+            const float mm = length.mm(side == 0 ? form.oldTire() : form.newTire());
+            QCOMPARE(here, inMainTable + QStringLiteral(" / ") + english.toString(qRound(mm)) + QStringLiteral(" mm"));
+        }
+        const QString change = dimensions->item(length.row, 2)->text();
+        if (form.oldTire().isKnown() && form.newTire().isKnown())
+            QVERIFY2(change.endsWith(QStringLiteral(" (") + grid->item(length.gridRow, 3)->text() + QLatin1Char(')')),
+                     qPrintable(change));
         else
-            QVERIFY2(here.startsWith(inMainTable + QStringLiteral(" / ")), qPrintable(here + QStringLiteral(" vs ") + inMainTable));
+            QCOMPARE(change, QString());
     }
     const auto *speeds = control<QTableWidget>(details, "SpeedTable");
     bool gaugeRow = false;
@@ -180,9 +194,16 @@ void actOnDetails(const Window &w, const std::function<int(int)> &pick)
             ->setText(measured[pick(int(measured.size()))]);
         break;
     case 1: {
-        auto *spin = control<QDoubleSpinBox>(details, pick(2) ? "FinalDrive" : "TopGear");
-        spin->setFocus();
-        QTest::keyClick(spin, pick(2) ? Qt::Key_Up : Qt::Key_PageDown);
+        static const QStringList ratios = {QString(), QStringLiteral("3.73"), QStringLiteral("10"),
+                                           QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("1e308"),
+                                           QStringLiteral("-5"), QStringLiteral("1e-320")};
+        if (pick(2)) {
+            control<QLineEdit>(details, "FinalDrive")->setText(ratios[pick(int(ratios.size()))]);
+        } else {
+            auto *spin = control<QDoubleSpinBox>(details, "TopGear");
+            spin->setFocus();
+            QTest::keyClick(spin, pick(2) ? Qt::Key_Up : Qt::Key_PageDown);
+        }
         break;
     }
     case 2:

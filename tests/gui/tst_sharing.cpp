@@ -356,6 +356,74 @@ private slots:
         QCOMPARE(table, jsonTable(commandLine(setting, "json")));
     }
 
+    // The original ratio box read by the one rule in Copy, Save and the printed
+    // page, for P195/60R15 -> P205/55R16 at 65 mph. A typed 10 is 10: 65 /
+    // 0.00120031 miles a turn / 60 x 10 = 9,025.4 rpm on 615 mm, 67 / 0.00123330 /
+    // 60 x 10 = 9,054.3 on 631.9 mm, and 10 x 631.9 / 615 = 10.27 restores it. A
+    // box with no usable ratio leaves the report without engine figures; the page
+    // then uses 3.73 (3.73 x 631.9 / 615 = 3.83) and says so.
+    void ratioBoxTextsInCopySaveAndThePage_data()
+    {
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("engineSentence");  // empty: the report has none
+        QTest::addColumn<QStringList>("onThePage");
+        QTest::newRow("10")
+            << "10"
+            << "Engine speed while the speedometer shows 65 mph: 9025 rpm on P195/60R15 with a 10.00 final drive, "
+               "9054 rpm on P205/55R16 (actual 67 mph) with 10.00. A final drive of 10.27 restores the original "
+               "engine speed at the same road speed."
+            << QStringList{QStringLiteral("Speed and gearing (final drive 10.00, direct top gear)"),
+                           QStringLiteral("10.00 is outside the usual range of 2.00 to 7.00."),
+                           QStringLiteral("restores the original engine speed on the new tires: 10.27")};
+        const QStringList fallback{QStringLiteral("Speed and gearing (final drive 3.73, direct top gear)"),
+                                   QStringLiteral("No usable final drive ratio is given: the figures use 3.73."),
+                                   QStringLiteral("restores the original engine speed on the new tires: 3.83")};
+        QTest::newRow("empty") << "" << "" << fallback;
+        QTest::newRow("0") << "0" << "" << fallback;
+        QTest::newRow("abc") << "abc" << "" << fallback;
+    }
+    void ratioBoxTextsInCopySaveAndThePage()
+    {
+        QFETCH(QString, ratio);
+        QFETCH(QString, engineSentence);
+        QFETCH(QStringList, onThePage);
+        Window w;
+        Setting setting = PassengerPair;
+        setting.ratio = ratio;
+        enter(w, setting);
+        QCOMPARE(w.get<QLineEdit>("OldRatioBox")->text(), ratio);
+
+        QGuiApplication::clipboard()->clear();
+        chooseFromMoreMenu(w, "CopyComparisonAction");
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.contains(QLatin1String("Tire Diameter")));
+        if (engineSentence.isEmpty())
+            QVERIFY2(!copied.contains(QLatin1String("Engine speed")), qPrintable(copied));
+        else
+            QVERIFY2(copied.contains(engineSentence), qPrintable(copied));
+
+        QTemporaryDir dir;
+        answerFileDialogs(dir.filePath(QStringLiteral("pair")), CsvFilter);
+        action(w, "SaveComparisonAction")->trigger();
+        const QString saved = QString::fromUtf8(contents(dir.filePath(QStringLiteral("pair.csv"))));
+        QVERIFY(saved.contains(QLatin1String("Tire Diameter")));
+        if (engineSentence.isEmpty())
+            QVERIFY2(!saved.contains(QLatin1String("Final drive ratio")), qPrintable(saved));
+        else
+            QVERIFY2(saved.contains(QLatin1String("Final drive ratio,10.00,10.00,,\r\n"))
+                         && saved.contains(QLatin1String("Engine speed (rpm),9025,9054,,\r\n")),
+                     qPrintable(saved));
+
+        if (tool("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed; tools/install-deps.sh --test installs it");
+        answerFileDialogs(dir.filePath(QStringLiteral("page")), PdfFilter);
+        activate(w);
+        QTest::keyClick(w.get("ExitButton"), Qt::Key_E, Qt::ControlModifier);
+        const QString page = pdfText(dir.filePath(QStringLiteral("page.pdf")));
+        for (const QString &piece : onThePage)
+            QVERIFY2(page.contains(piece), qPrintable(piece + QStringLiteral(" is not in: ") + page));
+    }
+
     void rightClickMenuCopies()
     {
         Window w;

@@ -12,10 +12,6 @@ namespace {
 
 // The circumference has always been taken with this value of pi.
 constexpr double CircumferencePi = 3.141;
-constexpr double InchesPerFoot = 12;
-constexpr double FeetPerMile = 5280;
-constexpr double MinutesPerHour = 60;
-constexpr double RevolutionsPerGaugeUnit = 1000;
 
 bool isBlank(QChar c)
 {
@@ -147,15 +143,24 @@ double tachometer(float diameter, double speed, double ratio)
         return 0;
     const float revolutionsPerHour = single(speed / double(milesPerRevolution));
     const float engine = single(double(revolutionsPerHour) / MinutesPerHour * ratio);
-    const float value = single(double(engine) / RevolutionsPerGaugeUnit);
+    const float value = single(double(engine) / RpmPerTachometerUnit);
     return std::isfinite(value) ? double(value) : 0;
+}
+
+RatioReading readRatioBox(const QString &text)
+{
+    RatioReading reading;
+    if (!isNumericRatio(text))
+        return reading;
+    reading.tachometerNumber = leadingNumber(text);
+    // leadingNumber is always finite: only the sign and 0 remain to refuse.
+    reading.usable = reading.tachometerNumber > 0;
+    return reading;
 }
 
 double tachometerForRatioText(float diameter, double speed, const QString &ratioText)
 {
-    if (!isNumericRatio(ratioText))
-        return 0;
-    return tachometer(diameter, speed, leadingNumber(ratioText));
+    return tachometer(diameter, speed, readRatioBox(ratioText).tachometerNumber);
 }
 
 bool stepSpeed(double current, bool up, double *next)

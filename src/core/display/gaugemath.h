@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Rimwise {
 
 // The speed arrows step the indicated speed by 5 between these limits.
@@ -37,8 +39,34 @@ double leadingNumber(const QString &text);
 // that is not positive, or any result that is not a finite number, gives 0.
 double tachometer(float diameter, double speed, double ratio);
 
-// The tachometer value for a ratio box's text: 0 unless the text is numeric,
-// else tachometer() with the number at its start.
+// What a final drive ratio box's text holds: the one rule by which the
+// tachometers, the reports (Copy, Save, the command line), the details window and
+// the printed page read a ratio, so that a typed 10 is 10 in all of them.
+//
+// - tachometerNumber is what the tachometer multiplies by: 0 unless the text is
+//   numeric (isNumericRatio), else the number at its start (leadingNumber). So
+//   "" "abc" "3.73x" give 0, "-5" gives -5 and "1e400" (beyond a double) 0.
+// - usable says whether that number is a final drive ratio: above 0. The texts
+//   that are not ("", "0", "abc", "-5") are alike everywhere but on the
+//   tachometer, which shows what tachometerNumber gives: the reports leave the
+//   engine figures out, the details window and the printed page use
+//   DefaultFinalDrive (road/details.h) and say so.
+struct RatioReading
+{
+    double tachometerNumber = 0;
+    bool usable = false;
+
+    // The ratio when usable, nothing otherwise.
+    std::optional<double> ratio() const
+    {
+        return usable ? std::optional<double>(tachometerNumber) : std::nullopt;
+    }
+};
+
+RatioReading readRatioBox(const QString &text);
+
+// The tachometer value for a ratio box's text: tachometer() with
+// readRatioBox(text).tachometerNumber (so 0 for a text that is not numeric).
 double tachometerForRatioText(float diameter, double speed, const QString &ratioText);
 
 // One click of a speed arrow: up adds SpeedStep while the speed is below

@@ -14,31 +14,15 @@ namespace Rimwise {
 
 namespace {
 
-QString oneDecimal(double value)
-{
-    return formatNumber(value, QStringLiteral("#0.0"));
-}
-
 QString whole(double value)
 {
     return formatNumber(value, QStringLiteral("#0"));
-}
-
-// A ratio as given: "3.73", "4.1", "4".
-QString ratioText(double ratio)
-{
-    return formatNumber(ratio, QStringLiteral("#0.0#####"));
 }
 
 // Kilograms with one decimal only where the derating leaves a fraction.
 QString kilograms(double kg)
 {
     return kg == std::floor(kg) ? whole(kg) : oneDecimal(kg);
-}
-
-QString restoringText(double ratio)
-{
-    return formatNumber(ratio, QStringLiteral("#0.00"));
 }
 
 // The warning box's paragraphs as plain lines: the blanks the box indents with
@@ -111,7 +95,7 @@ QString engineSentence(const Comparison &c)
                           "engine speed at the same road speed.")
         .arg(QString::number(c.indicatedMph), whole(e.originalRpm), sideName(c.original), ratioText(e.ratio),
              whole(e.newRpm), sideName(c.newer), QString::number(c.actualMph), ratioText(e.newRatio),
-             restoringText(e.restoringRatio));
+             ratioText(e.restoringRatio));
 }
 
 // The figures beside the table, one row each: caption, original, new.
@@ -208,7 +192,7 @@ QString formatCsv(const Comparison &c)
         record(QStringLiteral("Final drive ratio"), ratioText(c.engine->ratio), ratioText(c.engine->newRatio));
         record(QStringLiteral("Engine speed (rpm)"), whole(c.engine->originalRpm), whole(c.engine->newRpm));
         record(QStringLiteral("Ratio restoring the original engine speed"), QString(),
-               restoringText(c.engine->restoringRatio));
+               ratioText(c.engine->restoringRatio));
     }
     if (c.loadSpeed)
         record(QStringLiteral("Load and speed check"), loadSpeedVerdict(c), QString());
@@ -267,8 +251,8 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
         e.newRatio = input.newRatio.value_or(*input.ratio);
         e.originalTach = tachometer(originalTire.Diameter, input.indicatedMph, e.ratio);
         e.newTach = tachometer(newTire.Diameter, c.actualMph, e.newRatio);
-        e.originalRpm = e.originalTach * 1000;
-        e.newRpm = e.newTach * 1000;
+        e.originalRpm = engineSpeedRpm(originalTire.Diameter, input.indicatedMph, e.ratio);
+        e.newRpm = engineSpeedRpm(newTire.Diameter, c.actualMph, e.newRatio);
         e.restoringRatio = restoringRatio(e.ratio, originalTire.Diameter, newTire.Diameter);
         c.engine = e;
     }

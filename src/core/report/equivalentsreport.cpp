@@ -13,18 +13,7 @@ namespace {
 
 QString percentText(double percent)
 {
-    return formatNumber(percent, QStringLiteral("+##0.00;-##0.00;##0.00"));
-}
-
-QString inchesNumber(double mm)
-{
-    return formatNumber(mm / MmPerInch, QStringLiteral("#0.00"));
-}
-
-// The actual speed at an indicated 60 mph, to a tenth.
-QString speedNumber(double mph)
-{
-    return formatNumber(mph, QStringLiteral("#0.0"));
+    return formatNumber(percent, finePercentChangePattern());
 }
 
 QString withinText(const EquivalentsReport &r)
@@ -78,7 +67,7 @@ QList<QStringList> displayRows(const EquivalentsReport &r)
     QList<QStringList> rows{header()};
     for (const EquivalentSize &size : r.sizes)
         rows << QStringList{size.name, inches(size.tire.Diameter), percentText(size.changePercent) + QLatin1Char('%'),
-                            inches(size.tire.SectionWidth), speedNumber(size.speedAt60) + QStringLiteral(" mph")};
+                            inches(size.tire.SectionWidth), oneDecimal(size.speedAt60) + QStringLiteral(" mph")};
     return rows;
 }
 
@@ -103,8 +92,8 @@ QString formatCsv(const EquivalentsReport &r)
     QString out = csvRecord({QStringLiteral("Size"), QStringLiteral("Diameter (in)"), QStringLiteral("Change (%)"),
                              QStringLiteral("Section width (in)"), QStringLiteral("Speed at 60 mph indicated (mph)")});
     for (const EquivalentSize &size : r.sizes)
-        out += csvRecord({size.name, inchesNumber(size.tire.Diameter), percentText(size.changePercent),
-                          inchesNumber(size.tire.SectionWidth), speedNumber(size.speedAt60)});
+        out += csvRecord({size.name, inchNumber(size.tire.Diameter), percentText(size.changePercent),
+                          inchNumber(size.tire.SectionWidth), oneDecimal(size.speedAt60)});
     return out;
 }
 

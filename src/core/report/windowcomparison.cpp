@@ -4,16 +4,6 @@
 
 namespace Rimwise {
 
-std::optional<double> reportRatio(const QString &ratioBoxText)
-{
-    if (!isNumericRatio(ratioBoxText))
-        return std::nullopt;
-    const double ratio = leadingNumber(ratioBoxText);
-    if (ratio <= 0)
-        return std::nullopt;
-    return ratio;
-}
-
 ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &newer, int indicatedMph,
                                       const QString &ratioText, const QString &newRatioText)
 {
@@ -21,9 +11,9 @@ ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &
     input.original = original;
     input.newer = newer;
     input.indicatedMph = indicatedMph;
-    input.ratio = reportRatio(ratioText);
+    input.ratio = readRatioBox(ratioText).ratio();
     if (input.ratio)
-        input.newRatio = reportRatio(newRatioText);
+        input.newRatio = readRatioBox(newRatioText).ratio();
     return input;
 }
 

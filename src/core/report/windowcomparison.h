@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <optional>
 
 namespace Rimwise {
 
@@ -12,13 +11,10 @@ namespace Rimwise {
 // what Copy, Save and Print of the window write is exactly what
 // `rimwise compare ORIGINAL NEW --speed S --ratio R --new-ratio R2` prints.
 
-// The final drive ratio a ratio box's text stands for in a report: the number
-// when the tachometer reads the text as one (isNumericRatio) and it is above 0,
-// as the command line takes a ratio; nothing otherwise.
-std::optional<double> reportRatio(const QString &ratioBoxText);
-
-// The report's input for the window's pair, indicated speed and ratio boxes. The
-// new ratio counts only beside an original one, as --new-ratio needs --ratio;
+// The report's input for the window's pair, indicated speed and ratio boxes. A
+// box's text is read by the one rule (readRatioBox, display/gaugemath.h): a
+// box without a usable ratio ("", "0", "abc", "-5") leaves the engine figures
+// out. The new ratio counts only beside an original one, as --new-ratio needs --ratio;
 // with no number in the new box the report takes the original ratio for both
 // tires, as the command line does without --new-ratio.
 ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &newer, int indicatedMph,

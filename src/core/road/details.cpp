@@ -15,8 +15,6 @@ namespace Rimwise {
 namespace {
 
 constexpr int OdometerReading = 10000;
-// The tachometers read thousands of revolutions per minute.
-constexpr double RpmPerTachometerUnit = 1000;
 // A number typed without a unit is taken for inches up to this value.
 constexpr double LargestUnitlessInches = 100;
 
@@ -37,46 +35,7 @@ QString percentInBrackets(double from, double to)
         + QStringLiteral("%)");
 }
 
-QString oneDecimal(double value)
-{
-    return formatNumber(value, QStringLiteral("0.0"));
-}
-
-QString signedOneDecimal(double value)
-{
-    return formatNumber(value, QStringLiteral("+0.0;-0.0;0.0"));
-}
-
 } // namespace
-
-QString groupedNumber(double value, int decimals)
-{
-    const QString pattern = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
-                                         : QStringLiteral("0");
-    QString digits = formatNumber(value, pattern);
-    if (digits.isEmpty())
-        return digits;
-    const int start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const int point = digits.indexOf(QLatin1Char('.'));
-    for (int at = (point < 0 ? int(digits.size()) : point) - 3; at > start; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return digits;
-}
-
-QString signedGroupedNumber(double value)
-{
-    const QString text = groupedNumber(value);
-    if (text.isEmpty() || text == QLatin1String("0") || text.startsWith(QLatin1Char('-')))
-        return text;
-    return QLatin1Char('+') + text;
-}
-
-QString lengthText(double mm)
-{
-    if (!std::isfinite(mm) || mm < 0)
-        return QString();
-    return inches(mm) + QStringLiteral(" / ") + groupedNumber(mm) + QStringLiteral(" mm");
-}
 
 QString lengthChangeText(double fromMm, double toMm)
 {
@@ -149,7 +108,7 @@ QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlot
 
     QList<DetailsRow> rows;
     const auto lengthRow = [&](const QString &title, double oldMm, double newMm, bool oldShown, bool newShown) {
-        DetailsRow row{title, oldShown ? lengthText(oldMm) : QString(), newShown ? lengthText(newMm) : QString(),
+        DetailsRow row{title, oldShown ? inchesAndMillimetres(oldMm) : QString(), newShown ? inchesAndMillimetres(newMm) : QString(),
                        QString()};
         if (oldShown && newShown)
             row.change = lengthChangeText(oldMm, newMm) + percentInBrackets(oldMm, newMm);
@@ -206,6 +165,59 @@ double effectiveDiameter(const TireDimensions &tire, const MeasuredDiameter &mea
     if (measured.isValid())
         return measured.mm;
     return tire.isKnown() ? double(tire.Diameter) : 0.0;
+}
+
+QString measuredReading(const MeasuredDiameter &measured)
+{
+    switch (measured.state) {
+    case MeasuredDiameter::State::Empty:
+        return QStringLiteral("nominal size used");
+    case MeasuredDiameter::State::Valid:
+        return QStringLiteral("= ") + inchesAndMillimetres(measured.mm);
+    case MeasuredDiameter::State::Invalid:
+        break;
+    }
+    return QStringLiteral("not a tire diameter (inches, as 24.1, or 612 mm)");
+}
+
+QString measuredBasis(bool originalMeasured, bool newMeasured)
+{
+    if (originalMeasured && newMeasured)
+        return QStringLiteral("measured diameters");
+    if (originalMeasured)
+        return QStringLiteral("measured diameter of the original tire");
+    if (newMeasured)
+        return QStringLiteral("measured diameter of the new tire");
+    return QString();
+}
+
+QString withBasis(const QString &caption, const QString &basis)
+{
+    if (basis.isEmpty())
+        return caption;
+    return caption + QStringLiteral(" (") + basis + QLatin1Char(')');
+}
+
+QString figuresBasisSentence(const QString &basis)
+{
+    return QStringLiteral("The speed, odometer, calibrator and gearing figures use the ")
+        + (basis.isEmpty() ? QStringLiteral("nominal diameters") : basis) + QLatin1Char('.');
+}
+
+QString geometricNote()
+{
+    return QStringLiteral("Circumference and revolutions are geometric figures (pi \u00d7 the overall diameter). "
+                          "Published figures, measured under load, run a few percent higher; see the loaded "
+                          "estimate below.");
+}
+
+QString loadedEstimateSentence(double originalDiameterMm, double newDiameterMm)
+{
+    if (!positive(originalDiameterMm) || !positive(newDiameterMm))
+        return QString();
+    return QStringLiteral("Loaded estimate (circumference about 3% smaller, as makers measure): original ")
+        + groupedNumber(loadedRevolutionsPerMile(originalDiameterMm)) + QStringLiteral(" rev/mi, new ")
+        + groupedNumber(loadedRevolutionsPerMile(newDiameterMm)) + QStringLiteral(" rev/mi.");
 }
 
 QList<int> speedTableMph()
@@ -277,17 +289,54 @@ QString revolutionsPerKilometreText(double diameterMm)
     return positive(diameterMm) ? groupedNumber(revolutionsPerKilometre(diameterMm)) : QString();
 }
 
+QString correctionFactorSentence(double originalDiameterMm, double newDiameterMm)
+{
+    const QString factor = correctionFactorText(originalDiameterMm, newDiameterMm);
+    if (factor.isEmpty())
+        return factor;
+    return QStringLiteral("Correction factor (new \u00f7 original diameter): ") + factor + QLatin1Char('.');
+}
+
+QString calibratorSentence(double newDiameterMm)
+{
+    if (!positive(newDiameterMm))
+        return QString();
+    return QStringLiteral("For a speedometer calibrator, the new tire turns ") + revolutionsPerMileText(newDiameterMm)
+        + QStringLiteral(" times a mile (") + revolutionsPerKilometreText(newDiameterMm)
+        + QStringLiteral(" times a kilometre).");
+}
+
 QList<int> engineSpeedsMph()
 {
     return {55, 65, 75};
 }
 
-std::optional<double> finalDriveFromRatioText(const QString &text)
+GearingRatio gearingRatio(const QString &ratioBoxText)
 {
-    if (!isNumericRatio(text))
-        return std::nullopt;
-    const double ratio = std::clamp(leadingNumber(text), LowestFinalDrive, HighestFinalDrive);
-    return std::round(ratio * 100) / 100;
+    GearingRatio gearing;
+    if (const std::optional<double> ratio = readRatioBox(ratioBoxText).ratio()) {
+        gearing.ratio = *ratio;
+        gearing.given = true;
+        gearing.unusual = *ratio < LowestFinalDrive || *ratio > HighestFinalDrive;
+    }
+    return gearing;
+}
+
+QString gearingRatioNote(const GearingRatio &ratio)
+{
+    if (!ratio.given)
+        return QStringLiteral("No usable final drive ratio is given: the figures use ") + ratioText(ratio.ratio)
+            + QLatin1Char('.');
+    if (ratio.unusual)
+        return ratioText(ratio.ratio) + QStringLiteral(" is outside the usual range of ")
+            + ratioText(LowestFinalDrive) + QStringLiteral(" to ") + ratioText(HighestFinalDrive) + QLatin1Char('.');
+    return QString();
+}
+
+QString speedAndGearingHeading(const GearingRatio &ratio)
+{
+    return QStringLiteral("Speed and gearing (final drive ") + ratioText(ratio.ratio)
+        + QStringLiteral(", direct top gear)");
 }
 
 const QList<double> &commonRingAndPinionRatios()
@@ -328,21 +377,49 @@ QString speedometerErrorText(double percent)
     return QStringLiteral("reads ") + shown + (percent > 0 ? QStringLiteral("% high") : QStringLiteral("% low"));
 }
 
-double engineSpeedRpm(double diameterMm, double mph, double ratio, double gear)
-{
-    if (!positive(diameterMm))
-        return 0;
-    return tachometer(float(diameterMm), mph, ratio) * RpmPerTachometerUnit * gear;
-}
-
 QString engineSpeedText(double rpm)
 {
     return positive(rpm) ? groupedNumber(rpm) + QStringLiteral(" rpm") : QString();
 }
 
-QString ratioText(double ratio)
+QList<EngineSpeedRow> engineSpeedTable(double originalDiameterMm, double newDiameterMm, double ratio, double gear)
 {
-    return positive(ratio) ? formatNumber(ratio, QStringLiteral("0.00")) : QString();
+    QList<EngineSpeedRow> rows;
+    for (int mph : engineSpeedsMph())
+        rows.append({QString::number(mph) + QStringLiteral(" mph"),
+                     engineSpeedText(engineSpeedRpm(originalDiameterMm, mph, ratio, gear)),
+                     engineSpeedText(engineSpeedRpm(newDiameterMm, mph, ratio, gear))});
+    return rows;
+}
+
+QString restoringRatioSentence(double ratio, double originalDiameterMm, double newDiameterMm)
+{
+    const double restoring = restoringRatio(ratio, originalDiameterMm, newDiameterMm);
+    if (!positive(restoring))
+        return QString();
+    return QStringLiteral("Final drive that restores the original engine speed on the new tires: ")
+        + ratioText(restoring);
+}
+
+QString nearestRatiosCaption()
+{
+    return QStringLiteral("Nearest common ring-and-pinion ratios (engine speed at %1 mph; the error of a "
+                          "speedometer driven from the transmission):")
+        .arg(RatioChoiceSpeedMph);
+}
+
+QStringList nearestRatioLines(double ratio, double originalDiameterMm, double newDiameterMm, double gear)
+{
+    const double restoring = restoringRatio(ratio, originalDiameterMm, newDiameterMm);
+    if (!positive(restoring))
+        return {};
+    QStringList lines;
+    for (double common : nearestCommonRatios(restoring))
+        lines << ratioText(common) + QStringLiteral(": ")
+                + engineSpeedText(engineSpeedRpm(newDiameterMm, RatioChoiceSpeedMph, common, gear))
+                + QStringLiteral(" at ") + QString::number(RatioChoiceSpeedMph) + QStringLiteral(" mph, speedometer ")
+                + speedometerErrorText(speedometerErrorPercent(ratio, common, originalDiameterMm, newDiameterMm));
+    return lines;
 }
 
 std::optional<double> drivetrainCircumferenceDifference(double originalDiameterMm, double newDiameterMm)
@@ -361,10 +438,10 @@ QString drivetrainText(double originalDiameterMm, double newDiameterMm)
         return QString();
     const double difference = std::fabs(circumferenceMm(newDiameterMm) - circumferenceMm(originalDiameterMm));
     if (drivetrainCircumferenceDifference(originalDiameterMm, newDiameterMm))
-        return QStringLiteral("Caution: the circumferences differ by ") + lengthText(difference)
+        return QStringLiteral("Caution: the circumferences differ by ") + inchesAndMillimetres(difference)
             + QStringLiteral(", more than 1/4 inch (6.35 mm). Four-wheel and all-wheel drive vehicles need all "
                              "four tires replaced together.");
-    return QStringLiteral("The circumferences differ by ") + lengthText(difference)
+    return QStringLiteral("The circumferences differ by ") + inchesAndMillimetres(difference)
         + QStringLiteral(", within 1/4 inch (6.35 mm).");
 }
 

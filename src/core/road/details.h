@@ -3,6 +3,7 @@
 #include "sizes/loadspeed.h"
 #include "sizes/tiredimensions.h"
 #include "sizes/tiresize.h"
+#include "table/numberformat.h"
 
 #include <QList>
 #include <QString>
@@ -18,17 +19,8 @@ namespace Rimwise {
 
 // ---- Number texts ----
 
-// A number rounded to `decimals` decimals (half away from zero) with a comma
-// between thousands: 10274.4 gives "10,274", -1234 gives "-1,234", 1104.545 with
-// one decimal "1,104.5". Empty for a number that is not finite.
-QString groupedNumber(double value, int decimals = 0);
-
-// The same with a sign: "+274", "-1,234", and "0" for anything that rounds to 0.
-QString signedGroupedNumber(double value);
-
-// A length in inches and millimetres side by side: 615 gives 24.21" / 615 mm.
-// Empty for a length that is negative or not finite.
-QString lengthText(double mm);
+// The numbers themselves (groupedNumber, inchesAndMillimetres, ratioText, ...) are
+// written by table/numberformat.h.
 
 // The change between two lengths: 615 -> 627 gives +0.47" / +12 mm.
 QString lengthChangeText(double fromMm, double toMm);
@@ -85,6 +77,29 @@ MeasuredDiameter parseMeasuredDiameter(const QString &text);
 // valid, else the nominal diameter of a known size, else 0 (unknown).
 double effectiveDiameter(const TireDimensions &tire, const MeasuredDiameter &measured);
 
+// What a measured diameter box's text gives, beside it: "nominal size used",
+// "= 24.21" / 615 mm" (the length in inches and millimetres), or how to type a
+// diameter.
+QString measuredReading(const MeasuredDiameter &measured);
+
+// Which measured diameters the figures use: "measured diameters", "measured
+// diameter of the original tire", "... of the new tire"; empty for none.
+QString measuredBasis(bool originalMeasured, bool newMeasured);
+
+// A caption with the basis in brackets after it; the caption alone for none.
+QString withBasis(const QString &caption, const QString &basis);
+
+// "The speed, odometer, calibrator and gearing figures use the nominal
+// diameters." (or the basis).
+QString figuresBasisSentence(const QString &basis);
+
+// Circumference and revolutions are geometric: what that means beside the table.
+QString geometricNote();
+
+// "Loaded estimate (...): original 853 rev/mi, new 829 rev/mi."; empty when a
+// diameter is not positive.
+QString loadedEstimateSentence(double originalDiameterMm, double newDiameterMm);
+
 // ---- Speedometer ----
 
 enum class SpeedUnit { Mph, Kmh };
@@ -128,6 +143,14 @@ QString correctionFactorText(double originalDiameterMm, double newDiameterMm);
 QString revolutionsPerMileText(double diameterMm);
 QString revolutionsPerKilometreText(double diameterMm);
 
+// "Correction factor (new ÷ original diameter): 1.0275."; empty when a diameter
+// is not positive.
+QString correctionFactorSentence(double originalDiameterMm, double newDiameterMm);
+
+// "For a speedometer calibrator, the new tire turns 811 times a mile (504 times
+// a kilometre)."; empty for a diameter that is not positive.
+QString calibratorSentence(double newDiameterMm);
+
 // ---- Gearing ----
 
 constexpr double DefaultFinalDrive = 3.73;
@@ -141,10 +164,28 @@ QList<int> engineSpeedsMph();
 // The speed the nearest common ratios' engine speed is given for, mph.
 constexpr int RatioChoiceSpeedMph = 65;
 
-// The final drive ratio a ratio box's text gives the gearing: nothing unless the
-// text is a number (as the tachometers read it); else the number held to
-// LowestFinalDrive..HighestFinalDrive and rounded to 2 decimals.
-std::optional<double> finalDriveFromRatioText(const QString &text);
+// The final drive the gearing figures use, from a ratio box's text read by the
+// one rule (readRatioBox, display/gaugemath.h): its number when usable, however
+// far outside LowestFinalDrive..HighestFinalDrive (it is then said to be unusual,
+// never changed); DefaultFinalDrive when the text holds no usable ratio ("", "0",
+// "abc", "-5").
+struct GearingRatio
+{
+    double ratio = DefaultFinalDrive;
+    bool given = false;      // the text held a usable ratio
+    bool unusual = false;    // given, and outside the usual range
+};
+
+GearingRatio gearingRatio(const QString &ratioBoxText);
+
+// What the figures' reader is told of the ratio: "No usable final drive ratio is
+// given: the figures use 3.73." or "10.00 is outside the usual range of 2.00 to
+// 7.00."; empty for a given ratio in the usual range.
+QString gearingRatioNote(const GearingRatio &ratio);
+
+// The printed page's heading of the speed and gearing figures: "Speed and
+// gearing (final drive 3.73, direct top gear)".
+QString speedAndGearingHeading(const GearingRatio &ratio);
 
 // The ring-and-pinion ratios commonly made, in increasing order.
 const QList<double> &commonRingAndPinionRatios();
@@ -163,18 +204,35 @@ double speedometerErrorPercent(double ratio, double chosenRatio, double original
 // "reads 1.9% low", "reads 2.8% high", "reads true" (one decimal).
 QString speedometerErrorText(double percent);
 
-// Engine speed in revolutions per minute at `mph` on a tire of the diameter,
-// through a final drive `ratio` and a top gear `gear` (1 direct, below 1 an
-// overdrive): the tachometers' arithmetic (tachometer() in thousands) times the
-// gear, so that the engine speeds here, on the main window's tachometers and in
-// `rimwise compare` agree. 0 for a diameter that is not positive.
-double engineSpeedRpm(double diameterMm, double mph, double ratio, double gear = 1.0);
-
 // Engine speed as shown: "2,849 rpm"; empty for a figure that is not positive.
 QString engineSpeedText(double rpm);
 
-// A final drive ratio to 2 decimals ("3.80"); empty when not positive.
-QString ratioText(double ratio);
+// One row of the engine-speed table: the road speed ("55 mph") and the engine
+// speed on the original and on the new tires (engineSpeedText).
+struct EngineSpeedRow
+{
+    QString speed;
+    QString original;
+    QString replacement;
+};
+
+// The rows for engineSpeedsMph(), through the final drive and top gear.
+QList<EngineSpeedRow> engineSpeedTable(double originalDiameterMm, double newDiameterMm, double ratio,
+                                       double gear = 1.0);
+
+// "Final drive that restores the original engine speed on the new tires: 3.83";
+// empty when a diameter or the ratio is not positive.
+QString restoringRatioSentence(double ratio, double originalDiameterMm, double newDiameterMm);
+
+// What the nearest common ratios' lines are: "Nearest common ring-and-pinion
+// ratios (engine speed at 65 mph; the error of a speedometer driven from the
+// transmission):".
+QString nearestRatiosCaption();
+
+// One line for each of the two common ratios nearest to the restoring ratio:
+// "3.91: 2,948 rpm at 65 mph, speedometer reads 2.0% high". None when the
+// restoring ratio is not positive.
+QStringList nearestRatioLines(double ratio, double originalDiameterMm, double newDiameterMm, double gear = 1.0);
 
 // ---- Four-wheel and all-wheel drive ----
 

@@ -1,5 +1,7 @@
 #include "roadfigures.h"
 
+#include "display/gaugemath.h"
+
 #include <cmath>
 
 namespace Rimwise {
@@ -7,7 +9,6 @@ namespace Rimwise {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-constexpr double MinutesPerHour = 60.0;
 
 bool positive(double value) { return value > 0 && std::isfinite(value); }
 
@@ -45,9 +46,11 @@ double trueSpeed(double originalDiameterMm, double newDiameterMm, double indicat
     return indicated * correctionFactor(originalDiameterMm, newDiameterMm);
 }
 
-double engineRpm(double diameterMm, double mph, double ratio, double gear)
+double engineSpeedRpm(double diameterMm, double mph, double ratio, double gear)
 {
-    return mph * revolutionsPerMile(diameterMm) / MinutesPerHour * ratio * gear;
+    if (!positive(diameterMm))
+        return 0;
+    return tachometer(float(diameterMm), mph, ratio) * RpmPerTachometerUnit * gear;
 }
 
 double restoringRatio(double ratio, double originalDiameterMm, double newDiameterMm)

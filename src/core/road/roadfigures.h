@@ -1,14 +1,12 @@
 #pragma once
 
+#include "units.h"
+
 namespace Rimwise {
 
 // What a tire's size does on the road, from its overall diameter in millimetres.
 // These use the geometric circumference of the unloaded tire (pi x diameter);
 // makers' published revolutions, measured under load, run a few percent higher.
-
-constexpr double MmPerMile = 1609344.0;
-constexpr double MmPerKilometre = 1000000.0;
-constexpr double KilometresPerMile = MmPerMile / MmPerKilometre;
 
 // A loaded tire rolls on a circumference about 3 % smaller than the unloaded one.
 constexpr double LoadedCircumferenceShare = 0.97;
@@ -32,9 +30,12 @@ double correctionFactor(double originalDiameterMm, double newDiameterMm);
 double trueSpeed(double originalDiameterMm, double newDiameterMm, double indicated);
 
 // Engine speed in revolutions per minute at `mph` on a tire of the diameter,
-// through a final drive `ratio` and a transmission gear `gear` (1 for a direct top
-// gear, below 1 for an overdrive). 0 for a diameter that is not positive.
-double engineRpm(double diameterMm, double mph, double ratio, double gear = 1.0);
+// through a final drive `ratio` and a top gear `gear` (1 direct, below 1 an
+// overdrive): the tachometers' arithmetic (tachometer(), in thousands, every step
+// in single precision) times RpmPerTachometerUnit and the gear, so that the
+// details window, the printed page, the reports and the main window's
+// tachometers agree. 0 for a diameter that is not positive.
+double engineSpeedRpm(double diameterMm, double mph, double ratio, double gear = 1.0);
 
 // The final drive ratio that gives the new tires the engine speed the original
 // tires had with `ratio`: ratio x new / original. 0 when a diameter is not positive.

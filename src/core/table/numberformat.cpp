@@ -165,17 +165,59 @@ QString formatInches(double inches, const QString &pattern)
     return number.isEmpty() ? number : number + inchMark();
 }
 
+QString inchNumber(double mm)
+{
+    return formatNumber(mm / MmPerInch, lengthPattern());
+}
+
 QString inches(double mm)
 {
-    return formatInches(mm / MmPerInch, lengthPattern());
+    const QString number = inchNumber(mm);
+    return number.isEmpty() ? number : number + inchMark();
 }
 
 QString inchesAndMillimetres(double mm)
 {
-    const QString millimetres = formatNumber(mm, QStringLiteral("0"));
-    if (millimetres.isEmpty())
-        return millimetres;
-    return inches(mm) + QStringLiteral(" / ") + millimetres + QStringLiteral(" mm");
+    if (!std::isfinite(mm) || mm < 0)
+        return QString();
+    return inches(mm) + QStringLiteral(" / ") + groupedNumber(mm) + QStringLiteral(" mm");
+}
+
+QString groupedNumber(double value, int decimals)
+{
+    const QString pattern = decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
+                                         : QStringLiteral("0");
+    QString digits = formatNumber(value, pattern);
+    if (digits.isEmpty())
+        return digits;
+    const int start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int point = int(digits.indexOf(QLatin1Char('.')));
+    for (int at = (point < 0 ? int(digits.size()) : point) - 3; at > start; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+QString signedGroupedNumber(double value)
+{
+    const QString text = groupedNumber(value);
+    if (text.isEmpty() || text == QLatin1String("0") || text.startsWith(QLatin1Char('-')))
+        return text;
+    return QLatin1Char('+') + text;
+}
+
+QString oneDecimal(double value)
+{
+    return formatNumber(value, QStringLiteral("0.0"));
+}
+
+QString signedOneDecimal(double value)
+{
+    return formatNumber(value, QStringLiteral("+0.0;-0.0;0.0"));
+}
+
+QString ratioText(double ratio)
+{
+    return ratio > 0 && std::isfinite(ratio) ? formatNumber(ratio, QStringLiteral("0.00")) : QString();
 }
 
 } // namespace Rimwise

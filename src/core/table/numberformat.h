@@ -48,12 +48,33 @@ inline QString inchMark() { return QStringLiteral("\""); }
 // empty when the number cannot be shown.
 QString formatInches(double inches, const QString &pattern);
 
-// A length in millimetres shown in inches: mm / MmPerInch in "#0.00" with the inch
-// mark (615 gives 24.21").
+// A length in millimetres as the number of inches: mm / MmPerInch in "#0.00"
+// (615 gives 24.21); empty when the number cannot be shown.
+QString inchNumber(double mm);
+
+// The same with the inch mark (615 gives 24.21").
 QString inches(double mm);
 
-// A length in millimetres in inches and in whole millimetres: 615 gives
-// 24.21" / 615 mm. Empty when the number cannot be shown.
+// A length in millimetres in inches and in whole millimetres with a comma between
+// thousands: 615 gives 24.21" / 615 mm, 1932.1 gives 76.07" / 1,932 mm. Empty for
+// a length that is negative or not finite.
 QString inchesAndMillimetres(double mm);
+
+// A number rounded to `decimals` decimals (half away from zero) with a comma
+// between thousands: 10274.4 gives "10,274", -1234 gives "-1,234", 1104.545 with
+// one decimal "1,104.5". Empty for a number that is not finite.
+QString groupedNumber(double value, int decimals = 0);
+
+// The same with a sign: "+274", "-1,234", and "0" for anything that rounds to 0.
+QString signedGroupedNumber(double value);
+
+// One decimal, no grouping: 61.24 gives "61.2", 1932.08 "1932.1".
+QString oneDecimal(double value);
+// The same with a sign: "+1.2", "-0.4", and "0.0" for anything that rounds to 0.
+QString signedOneDecimal(double value);
+
+// A final drive ratio to 2 decimals: 3.8 gives "3.80", 10 gives "10.00". Empty
+// for a ratio that is not positive.
+QString ratioText(double ratio);
 
 } // namespace Rimwise
