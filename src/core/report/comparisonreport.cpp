@@ -2,6 +2,7 @@
 
 #include "display/gaugemath.h"
 #include "road/roadfigures.h"
+#include "state/comparisonstate.h"
 #include "table/numberformat.h"
 #include "warnings/rtfreader.h"
 
@@ -36,14 +37,6 @@ QStringList plainLines(const QString &rtf)
             lines << trimmed;
     }
     return lines;
-}
-
-TireSize asTheWindowHoldsIt(TireSize size)
-{
-    // A passenger size has no tread choice: its lamps always show highway.
-    if (size.kind == TireKind::Passenger)
-        size.tread = Tread::Highway;
-    return size;
 }
 
 QString sideName(const ReportTire &tire)
@@ -214,8 +207,8 @@ QStringList comparisonTableHeader()
 Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
 {
     Comparison c;
-    const TireSize original = asTheWindowHoldsIt(input.original);
-    const TireSize newer = asTheWindowHoldsIt(input.newer);
+    const TireSize original = withPassengerTread(input.original);
+    const TireSize newer = withPassengerTread(input.newer);
 
     // The window starts at its default size; the original is entered over it and
     // the new side starts as the original, so a flotation size keeps the section
