@@ -63,8 +63,11 @@ std::optional<TireSize> finderAction(const Window &w, const std::function<int(in
         return size;
     }
     if (action <= 7) {
-        static const char *const filters[] = {"WithinBox", "RimFilter", "KindFilter", "WidthFilter"};
-        QWidget *control = finder->findChild<QWidget *>(QLatin1String(filters[pick(4)]));
+        static const char *const filters[] = {"WithinBox",   "RimFilter",      "KindFilter",
+                                              "WidthFilter", "WidthChangeBox", "DiameterDirectionBox"};
+        QWidget *control = finder->findChild<QWidget *>(QLatin1String(filters[pick(int(std::size(filters)))]));
+        if (!control)
+            qFatal("a filter of the finder is missing");
         control->setFocus();
         QTest::keyClick(control, pick(2) ? Qt::Key_Down : Qt::Key_Up);
         return std::nullopt;
