@@ -22,14 +22,6 @@ namespace {
 const QColor DialogBackground(0xC0, 0xC0, 0xC0);
 const QColor PanelBackground(0xE0, 0xE0, 0xE0);
 
-// The dialog and its controls have no tooltips, so nothing to describe them
-// beyond their names unless the control names are asked for.
-void name(QWidget *widget, const QString &objectName)
-{
-    widget->setObjectName(objectName);
-    setAccessibleDescriptionFor(widget, QString());
-}
-
 void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette pal = widget->palette();
@@ -45,7 +37,7 @@ std::function<void()> InfoDialog::endProgram = &InfoDialog::endProgramAtOnce;
 InfoDialog::InfoDialog(QWidget *parent)
     : QDialog(parent)
 {
-    name(this, QStringLiteral("Info"));
+    nameControl(this, QStringLiteral("Info"));
     setWindowTitle(QStringLiteral("Rimwise"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
@@ -56,18 +48,18 @@ InfoDialog::InfoDialog(QWidget *parent)
 
     // Created from back to front, so later controls lie above earlier ones.
     m_versionBox = new CaptionLabel(QStringLiteral("Label1"), this);
-    name(m_versionBox, QStringLiteral("VersionBox"));
+    nameControl(m_versionBox, QStringLiteral("VersionBox"));
     m_versionBox->setFont(designFont(arial(), 8.25));
     m_versionBox->setGeometry(twipsRect(180, 660, 5895, 465));
 
     m_crappo = new CaptionLabel(QStringLiteral("Label1"), this);
-    name(m_crappo, QStringLiteral("Crappo"));
+    nameControl(m_crappo, QStringLiteral("Crappo"));
     m_crappo->setFont(designFont(arialNarrow(), 9));
     m_crappo->setWordWrap(true);
     m_crappo->setGeometry(twipsRect(180, 1080, 5895, 2235));
 
     m_orbelcrap = new CaptionLabel(this);
-    name(m_orbelcrap, QStringLiteral("Orbelcrap"));
+    nameControl(m_orbelcrap, QStringLiteral("Orbelcrap"));
     m_orbelcrap->setFont(designFont(arial(), 9.75, true));
     setBackground(m_orbelcrap, QPalette::Window, PanelBackground);
     {
@@ -80,13 +72,13 @@ InfoDialog::InfoDialog(QWidget *parent)
     m_orbelcrap->setGeometry(twipsRect(120, 5910, 3645, 1050));
 
     m_title = new PictureBox(this);
-    name(m_title, QStringLiteral("Image4"));
+    nameControl(m_title, QStringLiteral("Image4"));
     m_title->setAccessibleName(QStringLiteral("Rimwise title"));
     m_title->setTwipsRect(720, 60, 5010, 540);
     m_title->setPicture(loadPicture(QStringLiteral("title.png")));
 
     m_logo = new PictureBox(this);
-    name(m_logo, QStringLiteral("Image1"));
+    nameControl(m_logo, QStringLiteral("Image1"));
     m_logo->setAccessibleName(QStringLiteral("Rimwise logo"));
     m_logo->setTwipsRect(2580, 6045, 1080, 810);
     m_logo->setPicture(loadPicture(QStringLiteral("logo_dialog.png")));
@@ -106,7 +98,7 @@ InfoDialog::InfoDialog(QWidget *parent)
 QToolButton *InfoDialog::createButton(const QString &objectName, const QString &caption, int left)
 {
     auto *button = new QToolButton(this);
-    name(button, objectName);
+    nameControl(button, objectName);
     button->setAccessibleName(caption);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
