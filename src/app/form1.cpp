@@ -103,6 +103,15 @@ QStringList pictureFiles(const ControlDesign &design)
 
 const QString BackgroundPicture = QStringLiteral("background.jpg");
 
+// Every picture the window shows, the brushed metal (the largest) first.
+QStringList windowPictures()
+{
+    QStringList names{BackgroundPicture};
+    for (const ControlDesign &design : form1Controls())
+        names += pictureFiles(design);
+    return names;
+}
+
 Qt::Alignment alignmentFor(int flags)
 {
     if (flags & AlignRight)
@@ -284,6 +293,8 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, DesignBackground);
     setPalette(palette);
+    // The pictures are decoded on Qt's thread pool while the controls are built.
+    readPicturesAhead(windowPictures());
     // The window is made before its controls are built, its backing store at
     // the window's size.
     create();

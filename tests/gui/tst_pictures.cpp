@@ -9,7 +9,9 @@
 #include <QPixmapCache>
 #include <QTest>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 using namespace Rimwise;
 
@@ -134,6 +136,72 @@ private slots:
         }
         QCOMPARE(painted.toImage().pixel(5, 5), qRgb(0, 0, 255));
         QVERIFY(loadPicture(QStringLiteral("paper28.png")).toImage() == original);
+    }
+
+    void picturesReadAheadAreTheOnesReadInTurn()
+    {
+        // More pictures than reading tasks, of both kinds, one twice and one
+        // missing: each name must come back as its own picture, exactly as read
+        // on the spot, and be kept as any loaded picture is.
+        QPixmapCache::clear();
+        const QStringList names{QStringLiteral("background.jpg"), QStringLiteral("tire_side.png"),
+                                QStringLiteral("paper28.png"),    QStringLiteral("no-such-picture.png"),
+                                QStringLiteral("arrowup.png"),    QStringLiteral("wheel_side.png"),
+                                QStringLiteral("tread.png"),      QStringLiteral("tire_side.png"),
+                                QStringLiteral("diagram.png")};
+        readPicturesAhead(names);
+        // Asked again while they are being read, nothing changes.
+        readPicturesAhead(names);
+        for (const QString &name : names) {
+            const QPixmap loaded = loadPicture(name);
+            const QImage expected = readPicture(name, pictureDensity());
+            QCOMPARE(loaded.isNull(), expected.isNull());
+            if (expected.isNull())
+                continue;
+            QCOMPARE(loaded.size(), expected.size());
+            QCOMPARE(loaded.devicePixelRatio(), expected.devicePixelRatio());
+            // Compared as pixmaps: a pixmap made of a picture with no pixel
+            // that lets anything through is stored without transparency.
+            QVERIFY2(loaded.toImage() == QPixmap::fromImage(expected).toImage(), qPrintable(name));
+            QCOMPARE(loadPicture(name).cacheKey(), loaded.cacheKey());
+        }
+        // A picture already kept is not read again: the kept one comes back.
+        const qint64 kept = loadPicture(QStringLiteral("tread.png")).cacheKey();
+        readPicturesAhead({QStringLiteral("tread.png")});
+        QCOMPARE(loadPicture(QStringLiteral("tread.png")).cacheKey(), kept);
+    }
+
+    void imagesComeBackInTheOrderOfTheirWork_data()
+    {
+        QTest::addColumn<int>("works");
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("none") << 0 << 3;
+        QTest::newRow("one task") << 5 << 1;
+        QTest::newRow("fewer tasks than works") << 12 << 3;
+        QTest::newRow("more tasks than works") << 2 << 8;
+        QTest::newRow("no task asked for") << 3 << 0;
+    }
+
+    void imagesComeBackInTheOrderOfTheirWork()
+    {
+        QFETCH(int, works);
+        QFETCH(int, tasks);
+        // Work i makes an image i + 1 pixels wide in a colour of its own.
+        std::vector<std::function<QImage()>> list;
+        for (int i = 0; i < works; ++i) {
+            list.push_back([i] {
+                QImage image(i + 1, 3, QImage::Format_RGB32);
+                image.fill(qRgb(i * 20, 255 - i * 20, 7));
+                return image;
+            });
+        }
+        const QList<QFuture<QImage>> futures = imagesOnThreadPool(std::move(list), tasks);
+        QCOMPARE(futures.size(), works);
+        for (int i = 0; i < works; ++i) {
+            const QImage image = futures.at(i).result();
+            QCOMPARE(image.size(), QSize(i + 1, 3));
+            QCOMPARE(image.pixel(i, 2), qRgb(i * 20, 255 - i * 20, 7));
+        }
     }
 
     void unreadablePictureIsNull()
