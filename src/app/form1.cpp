@@ -318,6 +318,9 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
 
 void Form1::applyPictures()
 {
+    // The gauges' faces, set by now, are drawn on the thread pool while the
+    // pictures are put in place and the window is shown.
+    DialGauge::drawFacesAhead({SpedoOld, SpedoNew, TachOld, TachNew});
     for (const ControlDesign &design : form1Controls()) {
         const QStringList files = pictureFiles(design);
         if (files.isEmpty())
