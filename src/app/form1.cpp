@@ -334,6 +334,9 @@ void Form1::applyPictures()
                 button->setPressedPicture(loadPicture(files.at(1)));
         }
     }
+    // The stretched pictures, at their sizes by now, are scaled on the thread
+    // pool while the window is shown.
+    PictureBox::scalePicturesAhead(findChildren<PictureBox *>());
 }
 
 Form1::~Form1() = default;

@@ -297,6 +297,61 @@ private slots:
         QCOMPARE(snapshot(*second.box), scaledTo(QSize(228, 228)));
     }
 
+    void scaledAheadShowsAsScaledAtPaint_data()
+    {
+        // What happens to the first box between the scaling ahead and its paint.
+        QTest::addColumn<int>("change");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("another picture") << 1;
+        QTest::newRow("another size") << 2;
+    }
+
+    void scaledAheadShowsAsScaledAtPaint()
+    {
+        // Two boxes share one picture at one size, a third shows another
+        // picture; all are scaled ahead in one batch, then shown. Each must
+        // show its final picture smoothly scaled to its final size.
+        QFETCH(int, change);
+        QPixmapCache::clear();
+        const QPixmap picture = checkered(QSize(350, 350), true);
+        const QPixmap other = checkered(QSize(120, 260), true);
+        const auto scaled = [](const QPixmap &p, const QSize &size) {
+            return p.toImage()
+                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        Box first(QSize(228, 228));
+        Box second(QSize(228, 228));
+        Box third(QSize(87, 140));
+        first.box->setPicture(picture);
+        second.box->setPicture(picture);
+        third.box->setPicture(other);
+        Box plain(QSize(50, 50));
+        plain.box->setStretch(false);
+        plain.box->setPicture(other);
+        PictureBox::scalePicturesAhead({first.box, second.box, third.box, plain.box});
+        QVERIFY(first.box->hasScalingAhead());
+        QVERIFY(second.box->hasScalingAhead());
+        QVERIFY(third.box->hasScalingAhead());
+        QVERIFY(!plain.box->hasScalingAhead());
+
+        QPixmap firstPicture = picture;
+        QSize firstSize(228, 228);
+        if (change == 1) {
+            firstPicture = other;
+            first.box->setPicture(other);
+        } else if (change == 2) {
+            firstSize = QSize(150, 149);
+            first.box->resize(firstSize);
+        }
+        QVERIFY(showAll({&first, &second, &third}));
+        QCOMPARE(snapshot(*first.box), scaled(firstPicture, firstSize));
+        QCOMPARE(snapshot(*second.box), scaled(picture, QSize(228, 228)));
+        QCOMPARE(snapshot(*third.box), scaled(other, QSize(87, 140)));
+        QVERIFY(!second.box->hasScalingAhead());
+        QVERIFY(!third.box->hasScalingAhead());
+    }
+
     void boxesNotStretchedAreLeftAlone()
     {
         // Nothing to scale: a box at its picture's own size, or without a picture.
