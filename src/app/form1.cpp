@@ -103,6 +103,15 @@ QStringList pictureFiles(const ControlDesign &design)
 
 const QString BackgroundPicture = QStringLiteral("background.jpg");
 
+// Every picture the window shows, the brushed metal (the largest) first.
+QStringList windowPictures()
+{
+    QStringList names{BackgroundPicture};
+    for (const ControlDesign &design : form1Controls())
+        names += pictureFiles(design);
+    return names;
+}
+
 Qt::Alignment alignmentFor(int flags)
 {
     if (flags & AlignRight)
@@ -284,6 +293,8 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, DesignBackground);
     setPalette(palette);
+    // The pictures are decoded on Qt's thread pool while the controls are built.
+    readPicturesAhead(windowPictures());
     // The window is made before its controls are built, its backing store at
     // the window's size.
     create();
@@ -307,6 +318,9 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
 
 void Form1::applyPictures()
 {
+    // The gauges' faces, set by now, are drawn on the thread pool while the
+    // pictures are put in place and the window is shown.
+    DialGauge::drawFacesAhead({SpedoOld, SpedoNew, TachOld, TachNew});
     for (const ControlDesign &design : form1Controls()) {
         const QStringList files = pictureFiles(design);
         if (files.isEmpty())
@@ -320,6 +334,9 @@ void Form1::applyPictures()
                 button->setPressedPicture(loadPicture(files.at(1)));
         }
     }
+    // The stretched pictures, at their sizes by now, are scaled on the thread
+    // pool while the window is shown.
+    PictureBox::scalePicturesAhead(findChildren<PictureBox *>());
 }
 
 Form1::~Form1()

@@ -1,10 +1,15 @@
 #include "picturebox.h"
 
+#include "pictures.h"
 #include "twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHash>
 #include <QPixmapCache>
+
+#include <functional>
+#include <vector>
 
 namespace Rimwise {
 
@@ -23,6 +28,7 @@ PictureBox::~PictureBox()
 void PictureBox::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_scalingAhead.reset();
     if (!m_stretch && !m_picture.isNull()) {
         const QSize size = m_picture.deviceIndependentSize().toSize() + (m_border ? QSize(4, 4) : QSize(0, 0));
         m_width = size.width() * TwipsPerPixel;
@@ -104,26 +110,74 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
 }
 
+QSize PictureBox::scaledSize() const
+{
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+QString PictureBox::scaledName(QSize target, qreal ratio) const
+{
+    return QStringLiteral("rimwise-scaled:%1:%2x%3@%4")
+        .arg(m_picture.cacheKey())
+        .arg(target.width())
+        .arg(target.height())
+        .arg(ratio);
+}
+
+void PictureBox::scalePicturesAhead(const QList<PictureBox *> &boxes)
+{
+    QHash<QString, qsizetype> started;  // scaling names, by their work
+    QList<PictureBox *> scaling;
+    QList<qsizetype> workOf;
+    std::vector<std::function<QImage()>> works;
+    for (PictureBox *box : boxes) {
+        const qreal ratio = box->devicePixelRatioF();
+        const QSize target = box->scaledSize();
+        if (!box->m_stretch || box->m_picture.isNull() || target.isEmpty())
+            continue;
+        const QString name = box->scaledName(target, ratio);
+        QPixmap cached;
+        if ((box->m_scalingAhead && box->m_scalingAhead->name == name) || box->m_scaledName == name
+            || QPixmapCache::find(name, &cached))
+            continue;
+        auto work = started.constFind(name);
+        if (work == started.constEnd()) {
+            // Exactly what QPixmap::scaled() does with a pixmap's image.
+            const QImage picture = box->m_picture.toImage();
+            works.push_back([picture, target] {
+                return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            });
+            work = started.insert(name, qsizetype(works.size()) - 1);
+        }
+        scaling.append(box);
+        workOf.append(*work);
+        box->m_scalingAhead = ScalingAhead{name, QFuture<QImage>()};
+    }
+    const QList<QFuture<QImage>> images = imagesOnThreadPool(std::move(works), 2);
+    for (qsizetype i = 0; i < scaling.size(); ++i)
+        scaling.at(i)->m_scalingAhead->image = images.at(workOf.at(i));
+}
+
 const QPixmap &PictureBox::scaledPicture()
 {
     // Smooth scaling is the costly part of a frame: the scaled copy is kept for
     // as long as the picture and the box's size stay the same.
     const qreal ratio = devicePixelRatioF();
-    const QSize target = (QSizeF(size()) * ratio).toSize();
+    const QSize target = scaledSize();
     if (!m_scaledName.isEmpty() && m_scaledFrom == m_picture.cacheKey() && m_scaled.size() == target
         && m_scaled.devicePixelRatio() == ratio)
         return m_scaled;
-    const QString name = QStringLiteral("rimwise-scaled:%1:%2x%3@%4")
-                             .arg(m_picture.cacheKey())
-                             .arg(target.width())
-                             .arg(target.height())
-                             .arg(ratio);
+    const QString name = scaledName(target, ratio);
     dropScaled();
     if (!QPixmapCache::find(name, &m_scaled)) {
-        m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (m_scalingAhead && m_scalingAhead->name == name)
+            m_scaled = QPixmap::fromImage(m_scalingAhead->image.result());
+        else
+            m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_scaled.setDevicePixelRatio(ratio);
         QPixmapCache::insert(name, m_scaled);
     }
+    m_scalingAhead.reset();
     m_scaledName = name;
     m_scaledFrom = m_picture.cacheKey();
     return m_scaled;

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QFuture>
+#include <QImage>
+#include <QList>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace Rimwise {
 
@@ -47,6 +53,16 @@ public:
 
     QSize sizeHint() const override;
 
+    // Starts scaling the pictures of stretched boxes to the boxes' present
+    // sizes and pixel ratios on Qt's global thread pool, for each box's next
+    // paint to take (a paint that comes first waits for it); boxes showing one
+    // picture at one size share one scaling. Boxes not stretched, without a
+    // picture or with their scaling at hand are left out; a box given another
+    // picture, size or pixel ratio before its paint scales at paint.
+    static void scalePicturesAhead(const QList<PictureBox *> &boxes);
+    // Whether a scaling started ahead is waiting for the next paint.
+    bool hasScalingAhead() const { return m_scalingAhead.has_value(); }
+
 signals:
     void clicked();
     void doubleClicked();
@@ -59,6 +75,8 @@ protected:
 
 private:
     void place();
+    QSize scaledSize() const;
+    QString scaledName(QSize target, qreal ratio) const;
     const QPixmap &scaledPicture();
     void dropScaled();
 
@@ -69,6 +87,13 @@ private:
     QPixmap m_scaled;
     QString m_scaledName;
     qint64 m_scaledFrom = 0;  // the picture it was scaled from
+    // A scaling started ahead, under the name its result takes in the cache.
+    struct ScalingAhead
+    {
+        QString name;
+        QFuture<QImage> image;
+    };
+    std::optional<ScalingAhead> m_scalingAhead;
     bool m_stretch = false;
     bool m_border = false;
     bool m_pressed = false;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QFuture>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
 
 namespace Rimwise {
 
@@ -28,7 +34,21 @@ QImage readPicture(const QString &name, qreal density);
 // readPicture at pictureDensity(), as a pixmap, decoded at its first use and
 // kept in Qt's pixmap cache: asked for again while it is cached, the same
 // picture comes back (same cacheKey()), so controls showing one picture share
-// its pixels. Only on the application's thread, as pixmaps are.
+// its pixels. A picture that readPicturesAhead() is reading is taken from that
+// reading (waiting for it if it is not done yet). Only on the application's
+// thread, as pixmaps are.
 QPixmap loadPicture(const QString &name);
+
+// Starts reading pictures at pictureDensity() on Qt's global thread pool and
+// returns at once; loadPicture() of each of them takes what was read. Pictures
+// already cached or already being read are left alone. Only on the
+// application's thread.
+void readPicturesAhead(const QStringList &names);
+
+// Runs works on Qt's global thread pool in at most `tasks` tasks at a time,
+// taken in their order; each work's image comes back through the future of the
+// same index as soon as it is done. The works must not touch widgets or pixmaps
+// (QPainter on a QImage is fine).
+QList<QFuture<QImage>> imagesOnThreadPool(std::vector<std::function<QImage()>> works, int tasks);
 
 } // namespace Rimwise

@@ -184,6 +184,8 @@ private slots:
     void dialReadsBackExactly();
     void dialFaceFollowsSettings();
     void dialFaceKeptUntilItChanges();
+    void dialFaceDrawnAheadIsTheFacePainted_data();
+    void dialFaceDrawnAheadIsTheFacePainted();
     void dialNeedlePinned();
     void dialAccessibility();
 
@@ -898,6 +900,88 @@ void TestInstruments::dialFaceKeptUntilItChanges()
     QVERIFY(QTest::qWaitForWindowExposed(&small.window));
     kept.widget->resize(100, 100);
     QCOMPARE(snapshot(*kept.widget), snapshot(*small.widget));
+}
+
+void TestInstruments::dialFaceDrawnAheadIsTheFacePainted_data()
+{
+    // What happens to the first gauge between drawing its face ahead and its
+    // first paint.
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing") << 0;
+    QTest::newRow("back colour") << 1;
+    QTest::newRow("caption") << 2;
+    QTest::newRow("size") << 3;
+}
+
+void TestInstruments::dialFaceDrawnAheadIsTheFacePainted()
+{
+    // Two gauges have their faces drawn ahead in one batch, then are shown;
+    // each must look exactly like a gauge given its final settings and size
+    // and painted the ordinary way. A face drawn for settings or a size that
+    // changed before the paint is not shown.
+    QFETCH(int, change);
+    struct Settings
+    {
+        double minimum, maximum, redZone;
+        QString caption, unit;
+        QColor back;
+        double value;
+    };
+    const Settings speedometer{10, 130, NaN, QStringLiteral("Indicated"), QStringLiteral("MPH"), QColor(0, 0, 0), 55};
+    const Settings tachometer{0, 10, 7, QStringLiteral("RPM"), QStringLiteral("x 1000"), QColor(16, 0, 0), 3.5};
+    const auto setUp = [](DialGauge *gauge, const Settings &s) {
+        gauge->setFocusPolicy(Qt::NoFocus);
+        gauge->setRange(s.minimum, s.maximum);
+        gauge->setRedZoneStart(s.redZone);
+        gauge->setCaption(s.caption);
+        gauge->setUnit(s.unit);
+        gauge->setBackColor(s.back);
+        gauge->setValue(s.value);
+    };
+    Settings changed = speedometer;
+    QSize changedSize(165, 135);
+    if (change == 1)
+        changed.back = QColor(0xC8, 0xD8, 0xF0);
+    else if (change == 2)
+        changed.caption = QStringLiteral("Actual");
+    else if (change == 3)
+        changedSize = QSize(120, 110);
+
+    QWidget window;
+    window.resize(400, 200);
+    auto *first = new DialGauge(&window);
+    first->setGeometry(10, 10, 165, 135);
+    setUp(first, speedometer);
+    auto *second = new DialGauge(&window);
+    second->setGeometry(200, 10, 165, 135);
+    setUp(second, tachometer);
+    QVERIFY(!first->hasFaceAhead());
+    DialGauge::drawFacesAhead({first, second});
+    QVERIFY(first->hasFaceAhead());
+    QVERIFY(second->hasFaceAhead());
+    // Asked again, nothing new is started and the faces stay waiting.
+    DialGauge::drawFacesAhead({first, second});
+    QVERIFY(first->hasFaceAhead());
+
+    setUp(first, changed);
+    first->resize(changedSize);
+    QCOMPARE(first->hasFaceAhead(), change == 0 || change == 3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage firstShown = snapshot(*first);
+    const QImage secondShown = snapshot(*second);
+    QVERIFY(!first->hasFaceAhead());
+    QVERIFY(!second->hasFaceAhead());
+
+    Shown<DialGauge> firstPlain(changedSize);
+    setUp(firstPlain.widget, changed);
+    Shown<DialGauge> secondPlain(QSize(165, 135));
+    setUp(secondPlain.widget, tachometer);
+    QVERIFY(QTest::qWaitForWindowExposed(&firstPlain.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&secondPlain.window));
+    QCOMPARE(firstShown, snapshot(*firstPlain.widget));
+    QCOMPARE(secondShown, snapshot(*secondPlain.widget));
+    QVERIFY(firstShown != secondShown);
 }
 
 void TestInstruments::dialNeedlePinned()

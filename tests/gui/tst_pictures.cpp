@@ -9,7 +9,9 @@
 #include <QPixmapCache>
 #include <QTest>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 using namespace Rimwise;
 
@@ -136,6 +138,72 @@ private slots:
         QVERIFY(loadPicture(QStringLiteral("paper28.png")).toImage() == original);
     }
 
+    void picturesReadAheadAreTheOnesReadInTurn()
+    {
+        // More pictures than reading tasks, of both kinds, one twice and one
+        // missing: each name must come back as its own picture, exactly as read
+        // on the spot, and be kept as any loaded picture is.
+        QPixmapCache::clear();
+        const QStringList names{QStringLiteral("background.jpg"), QStringLiteral("tire_side.png"),
+                                QStringLiteral("paper28.png"),    QStringLiteral("no-such-picture.png"),
+                                QStringLiteral("arrowup.png"),    QStringLiteral("wheel_side.png"),
+                                QStringLiteral("tread.png"),      QStringLiteral("tire_side.png"),
+                                QStringLiteral("diagram.png")};
+        readPicturesAhead(names);
+        // Asked again while they are being read, nothing changes.
+        readPicturesAhead(names);
+        for (const QString &name : names) {
+            const QPixmap loaded = loadPicture(name);
+            const QImage expected = readPicture(name, pictureDensity());
+            QCOMPARE(loaded.isNull(), expected.isNull());
+            if (expected.isNull())
+                continue;
+            QCOMPARE(loaded.size(), expected.size());
+            QCOMPARE(loaded.devicePixelRatio(), expected.devicePixelRatio());
+            // Compared as pixmaps: a pixmap made of a picture with no pixel
+            // that lets anything through is stored without transparency.
+            QVERIFY2(loaded.toImage() == QPixmap::fromImage(expected).toImage(), qPrintable(name));
+            QCOMPARE(loadPicture(name).cacheKey(), loaded.cacheKey());
+        }
+        // A picture already kept is not read again: the kept one comes back.
+        const qint64 kept = loadPicture(QStringLiteral("tread.png")).cacheKey();
+        readPicturesAhead({QStringLiteral("tread.png")});
+        QCOMPARE(loadPicture(QStringLiteral("tread.png")).cacheKey(), kept);
+    }
+
+    void imagesComeBackInTheOrderOfTheirWork_data()
+    {
+        QTest::addColumn<int>("works");
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("none") << 0 << 3;
+        QTest::newRow("one task") << 5 << 1;
+        QTest::newRow("fewer tasks than works") << 12 << 3;
+        QTest::newRow("more tasks than works") << 2 << 8;
+        QTest::newRow("no task asked for") << 3 << 0;
+    }
+
+    void imagesComeBackInTheOrderOfTheirWork()
+    {
+        QFETCH(int, works);
+        QFETCH(int, tasks);
+        // Work i makes an image i + 1 pixels wide in a colour of its own.
+        std::vector<std::function<QImage()>> list;
+        for (int i = 0; i < works; ++i) {
+            list.push_back([i] {
+                QImage image(i + 1, 3, QImage::Format_RGB32);
+                image.fill(qRgb(i * 20, 255 - i * 20, 7));
+                return image;
+            });
+        }
+        const QList<QFuture<QImage>> futures = imagesOnThreadPool(std::move(list), tasks);
+        QCOMPARE(futures.size(), works);
+        for (int i = 0; i < works; ++i) {
+            const QImage image = futures.at(i).result();
+            QCOMPARE(image.size(), QSize(i + 1, 3));
+            QCOMPARE(image.pixel(i, 2), qRgb(i * 20, 255 - i * 20, 7));
+        }
+    }
+
     void unreadablePictureIsNull()
     {
         QVERIFY(readPicture(QStringLiteral("no-such-picture.png"), 1.0).isNull());
@@ -227,6 +295,61 @@ private slots:
             QCOMPARE(snapshot(*third.box), scaledTo(QSize(228, 228)));
         }
         QCOMPARE(snapshot(*second.box), scaledTo(QSize(228, 228)));
+    }
+
+    void scaledAheadShowsAsScaledAtPaint_data()
+    {
+        // What happens to the first box between the scaling ahead and its paint.
+        QTest::addColumn<int>("change");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("another picture") << 1;
+        QTest::newRow("another size") << 2;
+    }
+
+    void scaledAheadShowsAsScaledAtPaint()
+    {
+        // Two boxes share one picture at one size, a third shows another
+        // picture; all are scaled ahead in one batch, then shown. Each must
+        // show its final picture smoothly scaled to its final size.
+        QFETCH(int, change);
+        QPixmapCache::clear();
+        const QPixmap picture = checkered(QSize(350, 350), true);
+        const QPixmap other = checkered(QSize(120, 260), true);
+        const auto scaled = [](const QPixmap &p, const QSize &size) {
+            return p.toImage()
+                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        Box first(QSize(228, 228));
+        Box second(QSize(228, 228));
+        Box third(QSize(87, 140));
+        first.box->setPicture(picture);
+        second.box->setPicture(picture);
+        third.box->setPicture(other);
+        Box plain(QSize(50, 50));
+        plain.box->setStretch(false);
+        plain.box->setPicture(other);
+        PictureBox::scalePicturesAhead({first.box, second.box, third.box, plain.box});
+        QVERIFY(first.box->hasScalingAhead());
+        QVERIFY(second.box->hasScalingAhead());
+        QVERIFY(third.box->hasScalingAhead());
+        QVERIFY(!plain.box->hasScalingAhead());
+
+        QPixmap firstPicture = picture;
+        QSize firstSize(228, 228);
+        if (change == 1) {
+            firstPicture = other;
+            first.box->setPicture(other);
+        } else if (change == 2) {
+            firstSize = QSize(150, 149);
+            first.box->resize(firstSize);
+        }
+        QVERIFY(showAll({&first, &second, &third}));
+        QCOMPARE(snapshot(*first.box), scaled(firstPicture, firstSize));
+        QCOMPARE(snapshot(*second.box), scaled(picture, QSize(228, 228)));
+        QCOMPARE(snapshot(*third.box), scaled(other, QSize(87, 140)));
+        QVERIFY(!second.box->hasScalingAhead());
+        QVERIFY(!third.box->hasScalingAhead());
     }
 
     void boxesNotStretchedAreLeftAlone()

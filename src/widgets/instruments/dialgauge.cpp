@@ -2,6 +2,7 @@
 
 #include "instrumentaccessibility.h"
 #include "fonts.h"
+#include "pictures.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -10,6 +11,9 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace Rimwise {
 
@@ -87,8 +91,8 @@ QString numeral(double v, double step)
 }
 
 // The outline of the glass's reflection over the upper face. It never changes:
-// the two ellipses are intersected once, by whichever thread asks first (the
-// faces' drawing thread, ahead of the first paint).
+// the two ellipses are intersected once, by whichever thread asks first (a
+// face's drawing ahead of the first paint, or that paint).
 const QPainterPath &glassOutline()
 {
     static const QPainterPath glass = [] {
@@ -256,9 +260,41 @@ QImage DialGauge::renderFace(const FaceSettings &face, QSize size, qreal ratio)
     return image;
 }
 
+bool DialGauge::faceFits(QSize size, qreal ratio) const
+{
+    return !m_face.isNull() && m_face.deviceIndependentSize().toSize() == size
+        && qFuzzyCompare(m_face.devicePixelRatio(), ratio);
+}
+
+void DialGauge::drawFacesAhead(const QList<DialGauge *> &gauges)
+{
+    QList<DialGauge *> drawn;
+    std::vector<std::function<QImage()>> works;
+    for (DialGauge *gauge : gauges) {
+        const QSize size = gauge->size();
+        const qreal ratio = gauge->devicePixelRatio();
+        if (qMin(size.width(), size.height()) <= 0 || gauge->faceFits(size, ratio)
+            || (gauge->m_faceAhead && gauge->m_faceAhead->size == size
+                && qFuzzyCompare(gauge->m_faceAhead->ratio, ratio)))
+            continue;
+        // The work holds a copy of the settings, nothing of the widget.
+        const FaceSettings face = gauge->faceSettings();
+        works.push_back([face, size, ratio] {
+            glassOutline();
+            return renderFace(face, size, ratio);
+        });
+        gauge->m_faceAhead = FaceAhead{QFuture<QImage>(), size, ratio};
+        drawn.append(gauge);
+    }
+    const QList<QFuture<QImage>> faces = imagesOnThreadPool(std::move(works), 1);
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        drawn.at(i)->m_faceAhead->image = faces.at(i);
+}
+
 void DialGauge::invalidateFace()
 {
     m_face = QPixmap();
+    m_faceAhead.reset();
     update();
 }
 
@@ -414,9 +450,15 @@ void DialGauge::paintEvent(QPaintEvent *)
         return;
     const double scale = side / (2.0 * HalfSide);
 
-    if (m_face.isNull() || m_face.deviceIndependentSize().toSize() != size()
-        || !qFuzzyCompare(m_face.devicePixelRatio(), dpr))
-        m_face = QPixmap::fromImage(renderFace(faceSettings(), size(), dpr));
+    if (!faceFits(size(), dpr)) {
+        QImage face;
+        if (m_faceAhead && m_faceAhead->size == size() && qFuzzyCompare(m_faceAhead->ratio, dpr))
+            face = m_faceAhead->image.result();
+        else
+            face = renderFace(faceSettings(), size(), dpr);
+        m_faceAhead.reset();
+        m_face = QPixmap::fromImage(std::move(face));
+    }
 
     QPainter p(this);
     p.drawPixmap(0, 0, m_face);
@@ -440,6 +482,8 @@ void DialGauge::paintEvent(QPaintEvent *)
 
 void DialGauge::resizeEvent(QResizeEvent *event)
 {
+    // A face drawn ahead stays: the first resize event comes only when the
+    // widget is shown, and the next paint takes the face if it has the size.
     m_face = QPixmap();
     QWidget::resizeEvent(event);
 }

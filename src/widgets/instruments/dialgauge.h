@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFuture>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <limits>
+#include <optional>
 
 namespace Rimwise {
 
@@ -30,7 +33,8 @@ namespace Rimwise {
 //
 // The face is drawn once into a pixmap and redrawn only when the size, the
 // screen's pixel ratio or a face setting changes; a new value repaints the
-// needle over it.
+// needle over it. drawFaceAhead() draws it on Qt's thread pool before the first
+// paint, which then only takes it.
 class DialGauge : public QWidget
 {
     Q_OBJECT
@@ -86,6 +90,17 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Starts drawing the faces of gauges for their present settings, sizes and
+    // pixel ratios on Qt's global thread pool, one after another in one task
+    // (a thread draws text with fonts of its own: one thread loads them once),
+    // for each gauge's next paint to take (a paint that comes first waits for
+    // its face). A gauge whose face is drawn or being drawn already is left
+    // out; a later change of a setting, the size or the pixel ratio leaves the
+    // drawing aside and the face is drawn at paint.
+    static void drawFacesAhead(const QList<DialGauge *> &gauges);
+    // Whether a face drawn ahead is waiting for the next paint.
+    bool hasFaceAhead() const { return m_faceAhead.has_value(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -106,7 +121,16 @@ private:
         QColor markingColor() const;
     };
 
+    // A face being drawn ahead and what it is drawn for.
+    struct FaceAhead
+    {
+        QFuture<QImage> image;
+        QSize size;
+        qreal ratio;
+    };
+
     FaceSettings faceSettings() const;
+    bool faceFits(QSize size, qreal ratio) const;
     static QImage renderFace(const FaceSettings &face, QSize size, qreal ratio);
     static void drawFace(QPainter &p, const FaceSettings &face);
     void invalidateFace();
@@ -120,6 +144,7 @@ private:
     QColor m_backColor = QColor(0, 0, 0);
     double m_redZoneStart = std::numeric_limits<double>::quiet_NaN();
     QPixmap m_face;  // drawn at the first paint, kept until size, pixel ratio or a setting changes
+    std::optional<FaceAhead> m_faceAhead;
 };
 
 } // namespace Rimwise
