@@ -1,6 +1,7 @@
 #include "comparisonpage.h"
 
 #include "fonts.h"
+#include "table/gridcells.h"
 #include "version.h"
 
 #include <QFontMetricsF>
@@ -18,32 +19,115 @@ QString paragraph(const QString &text)
     return text.isEmpty() ? QString() : QLatin1String("<p>") + text.toHtmlEscaped() + QLatin1String("</p>\n");
 }
 
+// A small empty line below a table. The text layout lays a paragraph that
+// follows a table straight under it, whatever that paragraph's top margin; after
+// this line the margin counts.
+QString belowTable()
+{
+    return QStringLiteral("<p style=\"margin: 0; font-size: 8px\">&#160;</p>\n");
+}
+
+// A section's heading, well clear of the section above it.
 QString heading(const QString &text)
 {
-    return QLatin1String("<p style=\"font-size: 15px; font-weight: bold; margin-top: 10px\">") + text.toHtmlEscaped()
-        + QLatin1String("</p>\n");
+    return QStringLiteral("<p style=\"font-size: 15px; font-weight: bold; margin-top: %1px; margin-bottom: %2px\">")
+               .arg(PageSectionGap)
+               .arg(PageSectionGap / 3)
+        + text.toHtmlEscaped() + QLatin1String("</p>\n");
+}
+
+// One cell of a table on the page: a heading cell (of its row or column) is
+// bold and centred or at the left, a figure stands at the right of its column.
+struct PageCell
+{
+    QString text;
+    bool header = false;
+    quint32 background = 0;
+};
+
+QString pageTable(const QList<QList<PageCell>> &rows)
+{
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                                   "style=\"border-collapse: collapse\">\n");
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        table += QLatin1String("<tr>");
+        for (qsizetype c = 0; c < rows.at(r).size(); ++c) {
+            const PageCell &cell = rows.at(r).at(c);
+            const QLatin1String tag = cell.header ? QLatin1String("th") : QLatin1String("td");
+            table += QLatin1Char('<') + tag;
+            // The column headings centred, the row headings at the left, the figures at the right.
+            if (!cell.header)
+                table += QLatin1String(" align=\"right\"");
+            else if (r > 0)
+                table += QLatin1String(" align=\"left\"");
+            if (cell.background != 0)
+                table += QStringLiteral(" style=\"background-color: #%1\"")
+                             .arg(cell.background & 0xffffffu, 6, 16, QLatin1Char('0'));
+            table += QLatin1Char('>') + cell.text.toHtmlEscaped() + QLatin1String("</") + tag + QLatin1Char('>');
+        }
+        table += QLatin1String("</tr>\n");
+    }
+    return table + QLatin1String("</table>\n");
+}
+
+// The main window's table: its column headings, and each row's caption and figures.
+QString comparisonTableOnPage(const Comparison &c)
+{
+    QList<QList<PageCell>> rows;
+    QList<PageCell> header;
+    for (const QString &text : comparisonTableHeader())
+        header.append(PageCell{text, true, FixedCellRgb});
+    rows.append(header);
+    for (int row = 1; row < GridRowCount; ++row) {
+        const auto &texts = c.table[size_t(row - 1)];
+        QList<PageCell> line{PageCell{texts[0], true, FixedCellRgb}};
+        for (int column = 1; column < GridColumnCount; ++column) {
+            const CellBackground background = isPermanentlyGreyCell(row, column) ? CellBackground::Grey
+                                                                                  : c.grid.at(row, column).background;
+            line.append(PageCell{texts[size_t(column)], false, cellRgb(background)});
+        }
+        rows.append(line);
+    }
+    return pageTable(rows);
+}
+
+// A table with a row of column headings; every other cell a figure.
+QList<PageCell> headings(const QStringList &texts)
+{
+    QList<PageCell> row;
+    for (const QString &text : texts)
+        row.append(PageCell{text, true, 0});
+    return row;
+}
+
+QList<PageCell> figures(const QStringList &texts)
+{
+    QList<PageCell> row;
+    for (const QString &text : texts)
+        row.append(PageCell{text, false, 0});
+    return row;
 }
 
 // The speedometer's rows of one unit, as the details window lists them.
 QString speedTableHtml(const QList<SpeedRow> &rows, SpeedUnit unit)
 {
-    QList<QStringList> table{{QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
-                              QStringLiteral("Difference")}};
+    QList<QList<PageCell>> table{headings({QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
+                                           QStringLiteral("Difference")})};
     for (const SpeedRow &row : rows) {
         if (row.unit == unit)
-            table.append({row.indicatedText, row.actualText, row.differenceText});
+            table.append(figures({row.indicatedText, row.actualText, row.differenceText}));
     }
-    return htmlTable(table);
+    return pageTable(table);
 }
 
 // Engine speed on both tires at the speeds the details window gives.
 QString engineTableHtml(double oldDiameter, double newDiameter, double ratio)
 {
-    QList<QStringList> table{{QStringLiteral("Engine speed"), QStringLiteral("Original tires"),
-                              QStringLiteral("New tires")}};
+    QList<QList<PageCell>> table{headings({QStringLiteral("Engine speed"), QStringLiteral("Original tires"),
+                                           QStringLiteral("New tires")})};
     for (const EngineSpeedRow &row : engineSpeedTable(oldDiameter, newDiameter, ratio))
-        table.append({row.speed, row.original, row.replacement});
-    return htmlTable(table);
+        table.append(figures({row.speed, row.original, row.replacement}));
+    return pageTable(table);
 }
 
 // The final drive that restores the engine speed, and the common ratios nearest to it.
@@ -80,7 +164,7 @@ QString comparisonPageHtml(const ComparisonPage &page)
                     .arg(qRound(PageWidth))
                     .arg(qRound(PageWidth * size.height() / size.width()));
     }
-    html += comparisonTableHtml(c);
+    html += comparisonTableOnPage(c) + belowTable();
 
     const double ratio = page.finalDrive.ratio;
     html += heading(speedAndGearingHeading(page.finalDrive));
@@ -92,6 +176,7 @@ QString comparisonPageHtml(const ComparisonPage &page)
                            "<td valign=\"top\">%3</td></tr></table>\n")
                 .arg(speedTableHtml(speeds, SpeedUnit::Mph), speedTableHtml(speeds, SpeedUnit::Kmh),
                      engineTableHtml(oldDiameter, newDiameter, ratio));
+    html += belowTable();
     html += restoringHtml(oldDiameter, newDiameter, ratio);
     html += paragraph(odometerSentence(oldDiameter, newDiameter, SpeedUnit::Mph));
     html += paragraph(odometerSentence(oldDiameter, newDiameter, SpeedUnit::Kmh));
@@ -115,9 +200,8 @@ QString pageFooterDate(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
-void paintComparisonPage(QPainter &painter, const QRectF &area, const ComparisonPage &page)
+void layOutComparisonPage(QTextDocument &document, const ComparisonPage &page)
 {
-    QTextDocument document;
     // Laid out with the fonts' own metrics, not a screen's, since it is drawn at
     // the printer's resolution.
     document.setUseDesignMetrics(true);
@@ -126,6 +210,12 @@ void paintComparisonPage(QPainter &painter, const QRectF &area, const Comparison
     document.addResource(QTextDocument::ImageResource, QUrl(pagePictureUrl()), page.picture);
     document.setHtml(comparisonPageHtml(page));
     document.setTextWidth(PageWidth);
+}
+
+void paintComparisonPage(QPainter &painter, const QRectF &area, const ComparisonPage &page)
+{
+    QTextDocument document;
+    layOutComparisonPage(document, page);
 
     // The page is PageWidth pixels wide whatever the device's resolution.
     const double scale = area.width() / PageWidth;

@@ -9,6 +9,7 @@
 
 class QPainter;
 class QRectF;
+class QTextDocument;
 
 namespace Rimwise {
 
@@ -28,7 +29,13 @@ struct ComparisonPage
 // PageWidth pixels wide, the picture named PagePictureUrl.
 constexpr double PageWidth = 800;
 inline QString pagePictureUrl() { return QStringLiteral("rimwise:window"); }
+// The space above each section's heading; a third of it below the heading.
+constexpr int PageSectionGap = 18;
 QString comparisonPageHtml(const ComparisonPage &page);
+
+// The body laid out as it is drawn: PageWidth wide, in the page's fonts, the
+// picture in place.
+void layOutComparisonPage(QTextDocument &document, const ComparisonPage &page);
 
 // "Rimwise 4.2.149" and the date, for the footer.
 QString pageFooterProgram();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "detailswindow.h"
 
 #include "accessibleids.h"
@@ -6,6 +7,7 @@
 #include "form1.h"
 #include "road/details.h"
 #include "sizes/loadspeed.h"
+#include "state/comparisonstate.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +17,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +25,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -114,7 +119,7 @@ void setText(QLabel *label, const QString &text)
     label->setHidden(text.isEmpty());
 }
 
-ServiceDescription serviceDescription(const QComboBox *load, const QComboBox *speed)
+ServiceDescription chosenService(const QComboBox *load, const QComboBox *speed)
 {
     ServiceDescription description;
     description.loadIndex = load->currentData().toInt();
@@ -122,21 +127,71 @@ ServiceDescription serviceDescription(const QComboBox *load, const QComboBox *sp
     return description;
 }
 
+// The lists show the description (the empty entry for none of it).
+void showService(QComboBox *load, QComboBox *speed, const ServiceDescription &description)
+{
+    const QSignalBlocker loadBlocker(load);
+    const QSignalBlocker speedBlocker(speed);
+    load->setCurrentIndex(std::max(0, load->findData(description.loadIndex)));
+    speed->setCurrentIndex(std::max(0, speed->findData(description.speedSymbol)));
+}
+
+void showText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() == text)
+        return;
+    const QSignalBlocker blocker(edit);
+    edit->setText(text);
+}
+
+// The parts of the main window a person keeps reading while this window is
+// open: its table and its column of instruments, in global coordinates.
+QList<QRect> tableAndInstruments(const QWidget *form)
+{
+    const auto area = [form](std::initializer_list<const char *> names) {
+        QRect united;
+        for (const char *name : names) {
+            if (const auto *control = form->findChild<QWidget *>(QLatin1String(name)))
+                united |= QRect(control->mapTo(form, QPoint(0, 0)), control->size());
+        }
+        return united.translated(form->mapToGlobal(QPoint(0, 0)));
+    };
+    QList<QRect> areas{area({"Grid"}), area({"SpedoOld", "TachOld", "SpedoNew", "TachNew"})};
+    areas.removeAll(QRect());
+    return areas;
+}
+
+// The largest frame the window opens at: small enough to stand beside the main
+// window on a 1920-pixel screen, and on a 768-pixel one to leave its title bar
+// and the taskbar in reach.
+constexpr QSize LargestFrame(720, 680);
+// How long the note that a measured diameter was cleared stays.
+constexpr int ClearedNoteMs = 8000;
+
 } // namespace
 
 DetailsWindow::DetailsWindow(Form1 *form)
-    : QDialog(form),
+    : QDialog(nullptr, Qt::Window),
       m_form(form)
 {
+    // A window of its own, not the main window's dialog: the main window can be
+    // raised above it. The main window deletes it.
     nameControl(this, QLatin1String("Details"), QStringLiteral("Speed and gearing details of the two sizes"));
     setWindowTitle(QStringLiteral("Rimwise - Details"));
     setModal(false);
     // The platform's own font and sizes, not the main window's fixed design.
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
-    // The contents scroll when the screen is too small for them (a small screen,
-    // a large scale factor); the Close button stays in view below them.
+    // One column of sections that scrolls; the pair above it and the Close
+    // button below it stay in view.
     auto *outer = new QVBoxLayout(this);
+    m_pair = textLabel(this, "Pair");
+    // Its text never widens the window.
+    QSizePolicy pairPolicy = m_pair->sizePolicy();
+    pairPolicy.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_pair->setSizePolicy(pairPolicy);
+    outer->addWidget(m_pair);
+
     m_scroll = new QScrollArea(this);
     nameControl(m_scroll, QLatin1String("DetailsScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -145,40 +200,33 @@ DetailsWindow::DetailsWindow(Form1 *form)
     nameControl(content, QLatin1String("DetailsContent"));
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pair = textLabel(this, "Pair");
-    layout->addWidget(m_pair);
 
-    auto *columns = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    auto *right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    layout->addLayout(columns);
-
+    // The sizes, then what they do to the speed and the distances, the gearing,
+    // and the ratings.
     buildDimensions();
-    left->addWidget(m_dimensions, 0, Qt::AlignLeft);
+    layout->addWidget(m_dimensions, 0, Qt::AlignLeft);
     auto *geometric = textLabel(this, "GeometricNote");
     setText(geometric, geometricNote());
-    left->addWidget(geometric);
-    buildMeasured();
-    left->addWidget(m_measured);
-    buildOdometer();
-    left->addWidget(m_odometer);
+    layout->addWidget(geometric);
+    m_sidewallNote = textLabel(this, "SidewallNote");
+    m_sidewallNote->setToolTip(sidewallTooltip());
+    layout->addWidget(m_sidewallNote);
     buildDrivetrain();
-    left->addWidget(m_drivetrain);
-    buildLoadSpeed();
-    left->addWidget(m_loadSpeed);
-    left->addStretch();
-
+    layout->addWidget(m_drivetrain);
+    buildMeasured();
+    layout->addWidget(m_measured);
     buildSpeeds();
-    right->addWidget(m_speedGroup);
+    layout->addWidget(m_speedGroup);
+    buildOdometer();
+    layout->addWidget(m_odometer);
     buildGearing();
-    right->addWidget(m_gearing);
-    right->addStretch();
+    layout->addWidget(m_gearing);
+    buildLoadSpeed();
+    layout->addWidget(m_loadSpeed);
+    layout->addStretch();
 
     m_scroll->setWidget(content);
-    content->installEventFilter(this);
-    outer->addWidget(m_scroll);
+    outer->addWidget(m_scroll, 1);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     nameControl(m_buttons, QLatin1String("DetailsButtons"));
@@ -186,6 +234,11 @@ DetailsWindow::DetailsWindow(Form1 *form)
                 QStringLiteral("Closes the details window"));
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     outer->addWidget(m_buttons);
+
+    m_clearedTimer = new QTimer(this);
+    m_clearedTimer->setSingleShot(true);
+    m_clearedTimer->setInterval(ClearedNoteMs);
+    connect(m_clearedTimer, &QTimer::timeout, this, [this] { setText(m_measuredCleared, QString()); });
 
     // The main window's ratio box sets the final drive from the start.
     m_finalDrive->setText(m_form->originalRatioText());
@@ -209,6 +262,11 @@ void DetailsWindow::buildDimensions()
         titles << row.title;
     m_dimensions->setVerticalHeaderLabels(titles);
     holdCellSizes(m_dimensions);
+    // The sidewall row is not the main table's section height: it says how the two relate.
+    const int sidewall = int(rows.size()) - 1;
+    m_dimensions->verticalHeaderItem(sidewall)->setToolTip(sidewallTooltip());
+    for (int c = 0; c < m_dimensions->columnCount(); ++c)
+        m_dimensions->item(sidewall, c)->setToolTip(sidewallTooltip());
 }
 
 void DetailsWindow::buildSpeeds()
@@ -244,7 +302,7 @@ void DetailsWindow::buildMeasured()
     nameControl(m_measured, QLatin1String("Measured"),
                 QStringLiteral("A measured overall diameter for each tire, used instead of the nominal one"));
     auto *form = new QFormLayout(m_measured);
-    const auto entry = [this, form](const char *name, const char *readingName, const QString &label,
+    const auto entry = [this, form](Side side, const char *name, const char *readingName, const QString &label,
                                     QLabel **reading) {
         auto *edit = new QLineEdit(m_measured);
         nameControl(edit, QLatin1String(name),
@@ -257,12 +315,15 @@ void DetailsWindow::buildMeasured()
         row->addWidget(edit);
         row->addWidget(*reading, 1);
         form->addRow(label.left(1).toUpper() + label.mid(1) + QLatin1Char(':'), row);
-        connect(edit, &QLineEdit::textChanged, this, [this] { refresh(); });
+        connect(edit, &QLineEdit::textChanged, this, [this, side](const QString &text) {
+            m_form->setMeasured(side, text);
+            refresh();
+        });
         return edit;
     };
-    m_oldMeasured = entry("OriginalMeasured", "OriginalMeasuredReading", QStringLiteral("original tire"),
+    m_oldMeasured = entry(Side::Original, "OriginalMeasured", "OriginalMeasuredReading", QStringLiteral("original tire"),
                           &m_oldMeasuredReading);
-    m_newMeasured = entry("NewMeasured", "NewMeasuredReading", QStringLiteral("new tire"), &m_newMeasuredReading);
+    m_newMeasured = entry(Side::New, "NewMeasured", "NewMeasuredReading", QStringLiteral("new tire"), &m_newMeasuredReading);
     // A form drops the row of a hidden widget whatever its size policy says; a
     // row that holds the label in a layout keeps the label's place.
     const auto note = [this, form](const char *name) {
@@ -272,6 +333,7 @@ void DetailsWindow::buildMeasured()
         form->addRow(row);
         return label;
     };
+    m_measuredCleared = note("MeasuredCleared");
     m_measuredNote = note("MeasuredNote");
     m_loadedEstimate = note("LoadedEstimate");
 }
@@ -385,7 +447,11 @@ void DetailsWindow::buildLoadSpeed()
                 combo->addItem(speedSymbolText(rating), rating.symbol);
         }
         combo->setMaxVisibleItems(15);
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] { refreshLoadSpeed(); });
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+            m_form->setServiceDescription(Side::Original, chosenService(m_oldLoad, m_oldSpeed));
+            m_form->setServiceDescription(Side::New, chosenService(m_newLoad, m_newSpeed));
+            refreshLoadSpeed();
+        });
         return combo;
     };
     m_oldLoad = list("OriginalLoadIndex", QStringLiteral("Original tire load index"), true);
@@ -410,61 +476,63 @@ void DetailsWindow::showBeside()
 {
     if (!isVisible()) {
         refresh();
-        // Not shown yet, the window has no frame: take the main window's.
-        const QSize decoration = m_form->frameGeometry().size() - m_form->size();
-        const QRect available = availableArea();
-        if (!m_sized) {
-            // The first time, at the size its contents take, as far as the screen allows.
-            m_sized = true;
-            QWidget *content = m_scroll->widget();
-            content->ensurePolished();
-            const QSize contents = content->sizeHint();
-            const QMargins margins = layout()->contentsMargins();
-            const QSize wanted(contents.width() + margins.left() + margins.right(),
-                               contents.height() + margins.top() + margins.bottom() + layout()->spacing()
-                                   + m_buttons->sizeHint().height());
-            resize(wanted.boundedTo(available.size() - decoration));
+        // Not shown yet, the window may have no frame: take the main window's.
+        const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
+                                                                  : frameGeometry().size() - size();
+        const QScreen *screen = m_form->screen();
+        if (m_userPosition) {
+            if (const QScreen *there = QGuiApplication::screenAt(*m_userPosition))
+                screen = there;
         }
-        move(besideWindow(m_form->frameGeometry(), size() + decoration, available));
+        const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
+        if (!m_sized) {
+            // The first time, at the size its contents take, as far as the largest
+            // frame and the screen allow; from then on it keeps its size.
+            m_sized = true;
+            resize(firstSize().boundedTo(LargestFrame.boundedTo(available.size()) - decoration));
+        }
+        const QSize frame = size() + decoration;
+        if (m_userPosition) {
+            // Where the user put it, as far as the screen it is on now allows.
+            m_placedAt = QPoint(qBound(available.left(), m_userPosition->x(),
+                                       qMax(available.left(), available.left() + available.width() - frame.width())),
+                                qBound(available.top(), m_userPosition->y(),
+                                       qMax(available.top(), available.top() + available.height() - frame.height())));
+        } else {
+            m_placedAt = placeBeside(m_form->frameGeometry(), tableAndInstruments(m_form), frame, available);
+        }
+        move(*m_placedAt);
         show();
     }
     raise();
     activateWindow();
 }
 
-QRect DetailsWindow::availableArea() const
+QSize DetailsWindow::firstSize() const
 {
-    const QScreen *screen = m_form->screen();
-    return screen ? screen->availableGeometry() : m_form->frameGeometry();
-}
-
-bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest && m_scroll && watched == m_scroll->widget() && isVisible())
-        growToContents();
-    return QDialog::eventFilter(watched, event);
-}
-
-void DetailsWindow::growToContents()
-{
-    // The contents need more room than they have (lines that wrapped, a verdict
-    // that appeared): the window grows to give it, as far as the screen allows,
-    // and never shrinks by itself, so that it does not jump as the figures
-    // change. Beyond the screen the contents scroll.
-    const QSize needed = m_scroll->widget()->sizeHint();
-    const QSize viewport = m_scroll->maximumViewportSize();
-    const QSize grow(std::max(0, needed.width() - viewport.width()), std::max(0, needed.height() - viewport.height()));
-    if (grow.isNull())
-        return;
-    const QSize decoration = frameGeometry().size() - size();
-    const QSize target = (size() + grow).boundedTo(availableArea().size() - decoration).expandedTo(size());
-    if (target != size())
-        resize(target);
+    QWidget *content = m_scroll->widget();
+    content->ensurePolished();
+    const QSize contents = content->sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    // Room for the vertical scroll bar, which the contents need on most screens.
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    return QSize(contents.width() + bar + margins.left() + margins.right(),
+                 margins.top() + m_pair->sizeHint().height() + spacing + contents.height() + spacing
+                     + m_buttons->sizeHint().height() + margins.bottom());
 }
 
 void DetailsWindow::reject()
 {
     hide();
+}
+
+void DetailsWindow::hideEvent(QHideEvent *event)
+{
+    // Moved since it was placed: the user put it there, and it opens there again.
+    if (m_placedAt && pos() != *m_placedAt)
+        m_userPosition = pos();
+    QDialog::hideEvent(event);
 }
 
 void DetailsWindow::showEvent(QShowEvent *event)
@@ -476,6 +544,18 @@ void DetailsWindow::showEvent(QShowEvent *event)
 
 void DetailsWindow::follow()
 {
+    // A measured diameter belongs to the size it was measured on: when that
+    // side's size has changed, it goes, and the window says so for a moment.
+    const QList<Side> cleared = staleMeasurements(m_form->state());
+    if (!cleared.isEmpty()) {
+        QStringList messages;
+        for (Side side : cleared) {
+            m_form->setMeasured(side, QString());
+            messages << measuredClearedMessage(side, sizeName(sideSize(m_form->state(), side), m_form->sizeData()));
+        }
+        setText(m_measuredCleared, messages.join(QStringLiteral("; ")));
+        m_clearedTimer->start();
+    }
     m_stale = true;
     if (isVisible())
         refresh();
@@ -504,9 +584,16 @@ void DetailsWindow::refresh()
         setCell(m_dimensions, r, 2, rows[r].change);
     }
 
-    // The tires as they are, where measured.
-    const MeasuredDiameter oldMeasured = parseMeasuredDiameter(m_oldMeasured->text());
-    const MeasuredDiameter newMeasured = parseMeasuredDiameter(m_newMeasured->text());
+    setText(m_sidewallNote, sidewallNote(oldSize, oldTire, newSize, newTire));
+
+    // The tires as they are, where measured, as the comparison holds them.
+    const ComparisonState &state = m_form->state();
+    const QString oldText = measuredTextInForce(state, Side::Original);
+    const QString newText = measuredTextInForce(state, Side::New);
+    showText(m_oldMeasured, oldText);
+    showText(m_newMeasured, newText);
+    const MeasuredDiameter oldMeasured = parseMeasuredDiameter(oldText);
+    const MeasuredDiameter newMeasured = parseMeasuredDiameter(newText);
     const double oldDiameter = effectiveDiameter(oldTire, oldMeasured);
     const double newDiameter = effectiveDiameter(newTire, newMeasured);
     setText(m_oldMeasuredReading, measuredReading(oldMeasured));
@@ -558,9 +645,11 @@ void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
 
 void DetailsWindow::refreshLoadSpeed()
 {
+    const ComparisonState &state = m_form->state();
+    showService(m_oldLoad, m_oldSpeed, state.originalService);
+    showService(m_newLoad, m_newSpeed, state.newService);
     const LoadSpeedVerdict verdict
-        = loadSpeedVerdict(serviceDescription(m_oldLoad, m_oldSpeed), m_form->oldSize().kind,
-                           serviceDescription(m_newLoad, m_newSpeed), m_form->newSize().kind);
+        = loadSpeedVerdict(state.originalService, m_form->oldSize().kind, state.newService, m_form->newSize().kind);
     setText(m_loadVerdict, verdict.load);
     setText(m_speedVerdict, verdict.speed);
     setText(m_conclusion, verdict.conclusion);

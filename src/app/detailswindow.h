@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "sizes/tiresize.h"
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 class QComboBox;
 class QDialogButtonBox;
@@ -12,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTableWidget;
+class QTimer;
 
 namespace Rimwise {
 
@@ -28,9 +33,20 @@ class Form1;
 // the current pair, and its final drive follows the main window's original ratio
 // box. While it is hidden it only notes that it is out of date and catches up
 // when shown again. Closing it (Escape, Close, the title bar) hides it; the
-// program goes on. It first opens at the size its contents take and then grows
-// when they need more room, never shrinking by itself (so it does not jump as
-// the figures change); where the screen is too small its contents scroll.
+// program goes on.
+//
+// The measured diameters and the ratings are the comparison's (ComparisonState):
+// the window writes them through the main window and reads them back. A measured
+// diameter belongs to the size it was measured on; when that side's size
+// changes it is cleared, and the window says so for a moment.
+//
+// A window of its own with no parent widget, which the main window can be
+// raised above; the main window owns it. Its sections stand in one column that
+// scrolls. It first opens at the size its contents take, at most 720 x 680
+// pixels and within the screen, and then keeps that size while the figures
+// change. It opens beside the main window, or where it covers least of its
+// table and instruments, and once the user has moved it, where the user left
+// it.
 class DetailsWindow : public QDialog
 {
     Q_OBJECT
@@ -56,8 +72,8 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildDimensions();
@@ -67,8 +83,7 @@ private:
     void buildGearing();
     void buildDrivetrain();
     void buildLoadSpeed();
-    QRect availableArea() const;
-    void growToContents();
+    QSize firstSize() const;
     void refresh();
     void refreshGearing(double oldDiameter, double newDiameter);
     void refreshLoadSpeed();
@@ -76,11 +91,15 @@ private:
     Form1 *m_form;
     bool m_stale = true;
     bool m_sized = false;  // given its first size
+    // Where the window was last placed, and where the user moved it to.
+    std::optional<QPoint> m_placedAt;
+    std::optional<QPoint> m_userPosition;
 
     QScrollArea *m_scroll = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     QLabel *m_pair = nullptr;
     QTableWidget *m_dimensions = nullptr;
+    QLabel *m_sidewallNote = nullptr;
     QGroupBox *m_speedGroup = nullptr;
     QTableWidget *m_speeds = nullptr;
 
@@ -89,6 +108,8 @@ private:
     QLineEdit *m_newMeasured = nullptr;
     QLabel *m_oldMeasuredReading = nullptr;
     QLabel *m_newMeasuredReading = nullptr;
+    QLabel *m_measuredCleared = nullptr;
+    QTimer *m_clearedTimer = nullptr;
     QLabel *m_measuredNote = nullptr;
     QLabel *m_loadedEstimate = nullptr;
 

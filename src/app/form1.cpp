@@ -341,8 +341,10 @@ void Form1::applyPictures()
 
 Form1::~Form1()
 {
-    // The finder is a window of its own, without a parent to delete it.
+    // The finder and the details window are windows of their own, without a
+    // parent to delete them.
     delete m_equivalents;
+    delete m_details;
 }
 
 void Form1::buildControls()
@@ -569,6 +571,18 @@ void Form1::showDetails()
     if (!m_details)
         m_details = new DetailsWindow(this);
     m_details->showBeside();
+}
+
+void Form1::setMeasured(Side side, const QString &text)
+{
+    MeasuredEntry &entry = side == Side::Original ? m_state.originalMeasured : m_state.newMeasured;
+    entry.text = text;
+    entry.measuredOn = side == Side::Original ? m_state.original : m_state.replacement;
+}
+
+void Form1::setServiceDescription(Side side, const ServiceDescription &description)
+{
+    (side == Side::Original ? m_state.originalService : m_state.newService) = description;
 }
 
 ComparisonInput Form1::comparisonInput() const

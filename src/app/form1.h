@@ -122,6 +122,11 @@ public:
     DetailsWindow *detailsWindow() const { return m_details; }
     // Opens the details window (creating it the first time) beside this one.
     void showDetails();
+    // The details window's choices, kept in the comparison's state: a measured
+    // diameter as typed (empty for none), taken as measured on the side's
+    // current size, and a tire's load index and speed symbol.
+    void setMeasured(Side side, const QString &text);
+    void setServiceDescription(Side side, const ServiceDescription &description);
 
     // The pair, the indicated speed and the ratio boxes as the command line's
     // comparison input: what Copy, Save and Print of the menu write.
@@ -194,6 +199,7 @@ private:
     PickWheel *m_pickWheel = nullptr;
     InfoDialog *m_info = nullptr;
     QMenu *m_moreMenu = nullptr;
+    // Owned here like the finder: a top-level window with no parent widget.
     DetailsWindow *m_details = nullptr;
     // Owned here: a top-level window with no parent widget, deleted with this one.
     EquivalentsWindow *m_equivalents = nullptr;

@@ -49,6 +49,70 @@ private slots:
         QCOMPARE(state.indicatedSpeed, 65);
         QVERIFY(state.originalRatioText.isEmpty());
         QVERIFY(state.newRatioText.isEmpty());
+        // No measured diameter and no ratings.
+        QVERIFY(state.originalMeasured.text.isEmpty());
+        QVERIFY(state.newMeasured.text.isEmpty());
+        QVERIFY(!state.originalService.hasLoad() && !state.originalService.hasSpeed());
+        QVERIFY(!state.newService.hasLoad() && !state.newService.hasSpeed());
+    }
+
+    // A measured diameter holds for the tire it was measured on: the same kind,
+    // tread and numbers of the kind in use.
+    void measurementHoldsForItsSize_data()
+    {
+        QTest::addColumn<TireSize>("measuredOn");
+        QTest::addColumn<TireSize>("current");
+        QTest::addColumn<bool>("holds");
+        const TireSize lt285 = metric(LT, 285, 70, 17);
+        QTest::newRow("size unchanged") << lt285 << metric(LT, 285, 70, 17) << true;
+        QTest::newRow("width changed") << lt285 << metric(LT, 295, 70, 17) << false;
+        QTest::newRow("series changed") << lt285 << metric(LT, 285, 65, 17) << false;
+        QTest::newRow("rim changed") << lt285 << metric(LT, 285, 70, 18) << false;
+        QTest::newRow("LT285/70R17 to LT295/65R17") << lt285 << metric(LT, 295, 65, 17) << false;
+        QTest::newRow("kind changed") << metric(P, 265, 70, 17) << metric(LT, 265, 70, 17) << false;
+        QTest::newRow("metric to flotation") << lt285 << flotation(3, Tread::Highway, 285, 70, 17) << false;
+        QTest::newRow("tread changed") << lt285 << metric(LT, 285, 70, 17, Trac) << false;
+        QTest::newRow("flotation entry changed") << flotation(3) << flotation(4) << false;
+        QTest::newRow("flotation tread changed") << flotation(3) << flotation(3, Trac) << false;
+        // The numbers of the kind not in use are not the tire's.
+        QTest::newRow("flotation entry unchanged, hidden numbers differ")
+            << flotation(3, Tread::Highway, 195, 60, 15) << flotation(3, Tread::Highway, 265, 70, 17) << true;
+        QTest::newRow("metric unchanged, hidden flotation entry differs")
+            << metric(LT, 285, 70, 17, Tread::Highway, 2) << metric(LT, 285, 70, 17, Tread::Highway, 7) << true;
+    }
+    void measurementHoldsForItsSize()
+    {
+        QFETCH(TireSize, measuredOn);
+        QFETCH(TireSize, current);
+        QFETCH(bool, holds);
+        QCOMPARE(measurementHolds(measuredOn, current), holds);
+    }
+
+    // The new side's size changes from LT285/70R17 to LT295/65R17 after both
+    // tires were measured on LT285/70R17: only the new one goes.
+    void staleMeasurementsAreThoseOfAChangedSize()
+    {
+        ComparisonState state;
+        state.original = metric(LT, 285, 70, 17);
+        state.replacement = metric(LT, 285, 70, 17);
+        state.originalMeasured = MeasuredEntry{QStringLiteral("31.1"), metric(LT, 285, 70, 17)};
+        state.newMeasured = MeasuredEntry{QStringLiteral("800 mm"), metric(LT, 285, 70, 17)};
+        QVERIFY(staleMeasurements(state).isEmpty());
+        QCOMPARE(measuredTextInForce(state, Side::New), QStringLiteral("800 mm"));
+
+        state.replacement = metric(LT, 295, 65, 17);
+        QVERIFY(staleMeasurements(state) == QList<Side>{Side::New});
+        QCOMPARE(measuredTextInForce(state, Side::New), QString());
+        QCOMPARE(measuredTextInForce(state, Side::Original), QStringLiteral("31.1"));
+
+        // Both sides changed: both, original first.
+        state.original = metric(LT, 265, 70, 17);
+        QVERIFY(staleMeasurements(state) == (QList<Side>{Side::Original, Side::New}));
+
+        // An entry with no text is never stale, whatever its size.
+        state.originalMeasured.text.clear();
+        state.newMeasured.text.clear();
+        QVERIFY(staleMeasurements(state).isEmpty());
     }
 
     void passengerTread_data()

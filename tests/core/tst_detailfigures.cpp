@@ -10,6 +10,7 @@
 using namespace Rimwise;
 
 Q_DECLARE_METATYPE(Rimwise::TireDimensions)
+Q_DECLARE_METATYPE(Rimwise::TireSize)
 
 namespace {
 
@@ -34,6 +35,16 @@ const TireDimensions LT265_75R16 = tire(803.9f, 271, 198.75f);
 const TireDimensions F31x10_50R15 = tire(787, 267, 117);
 const TireDimensions F33x12_50R15 = tire(838, 318, 117);
 const TireDimensions Unknown = tire(615, 0, 117);
+
+TireSize sizeOf(TireKind kind, int width, int series, int rim)
+{
+    TireSize size;
+    size.kind = kind;
+    size.width = width;
+    size.series = series;
+    size.rim = rim;
+    return size;
+}
 
 QStringList texts(std::initializer_list<const char *> list)
 {
@@ -526,6 +537,64 @@ private slots:
         QCOMPARE(correctionFactorSentence(0, 627), QString());
         QCOMPARE(calibratorSentence(0), QString());
         QCOMPARE(loadedEstimateSentence(615, 0), QString());
+    }
+
+    // The sidewall row against the main table's Section Height, worked by hand
+    // for LT265/70R17: 265 x 0.70 = 185.5 mm = 7.30"; the table shows 185.5 -
+    // 12.7 = 172.8 mm = 6.80". LT295/65R17: 295 x 0.65 = 191.75 mm = 7.55"; less
+    // 12.7: 179.05 mm = 7.05".
+    void sidewallNote_data()
+    {
+        QTest::addColumn<TireSize>("original");
+        QTest::addColumn<TireDimensions>("originalTire");
+        QTest::addColumn<TireSize>("replacement");
+        QTest::addColumn<TireDimensions>("newTire");
+        QTest::addColumn<QString>("note");
+        const TireSize lt265 = sizeOf(TireKind::LightTruck, 265, 70, 17);
+        const TireDimensions lt265Tire = tire(802.8f, 274, 185.5f);
+        const TireSize lt295 = sizeOf(TireKind::LightTruck, 295, 65, 17);
+        const TireDimensions lt295Tire = tire(815.3f, 300, 191.75f);
+        TireSize floating = lt265;
+        floating.kind = TireKind::Flotation;
+        floating.flotationIndex = 0;
+        QTest::newRow("LT265/70R17 on both sides")
+            << lt265 << lt265Tire << lt265 << lt265Tire
+            << QString::fromUtf8("Sidewall height is the whole section height, width × series: original 265 × 0.70 = "
+                                 "185.5 mm (7.30\"), new 265 × 0.70 = 185.5 mm (7.30\"). The main window's table "
+                                 "shows each less 12.7 mm (half an inch) as its Section Height: original 172.8 mm "
+                                 "(6.80\"), new 172.8 mm (6.80\").");
+        QTest::newRow("LT265/70R17 to LT295/65R17")
+            << lt265 << lt265Tire << lt295 << lt295Tire
+            << QString::fromUtf8("Sidewall height is the whole section height, width × series: original 265 × 0.70 = "
+                                 "185.5 mm (7.30\"), new 295 × 0.65 = 191.8 mm (7.55\"). The main window's table "
+                                 "shows each less 12.7 mm (half an inch) as its Section Height: original 172.8 mm "
+                                 "(6.80\"), new 179.1 mm (7.05\").");
+        QTest::newRow("a flotation new size is left out")
+            << lt265 << lt265Tire << floating << F33x12_50R15
+            << QString::fromUtf8("Sidewall height is the whole section height, width × series: original 265 × 0.70 = "
+                                 "185.5 mm (7.30\"). The main window's table shows it less 12.7 mm (half an inch) as "
+                                 "its Section Height: original 172.8 mm (6.80\").");
+        const QString rule = QString::fromUtf8("Sidewall height is the whole section height, width × series; the main "
+                                               "window's table shows the section height less 12.7 mm (half an inch).");
+        QTest::newRow("unknown and flotation: the rule alone") << lt265 << Unknown << floating << F33x12_50R15 << rule;
+    }
+    void sidewallNote()
+    {
+        QFETCH(TireSize, original);
+        QFETCH(TireDimensions, originalTire);
+        QFETCH(TireSize, replacement);
+        QFETCH(TireDimensions, newTire);
+        QFETCH(QString, note);
+        QCOMPARE(Rimwise::sidewallNote(original, originalTire, replacement, newTire), note);
+        QVERIFY(sidewallTooltip().contains(QLatin1String("less 12.7 mm (half an inch)")));
+    }
+
+    void measuredClearedMessages()
+    {
+        QCOMPARE(measuredClearedMessage(Side::New, QStringLiteral("LT295/65R17")),
+                 QStringLiteral("measured diameter cleared: the new size is LT295/65R17"));
+        QCOMPARE(measuredClearedMessage(Side::Original, QStringLiteral("P205/55R16")),
+                 QStringLiteral("measured diameter cleared: the original size is P205/55R16"));
     }
 
     void measuredTexts()

@@ -12,6 +12,8 @@ namespace {
 // from (852, 20), 167 x 585. Both as frame rectangles for a main window at `at`.
 const QSize MainFrame(1021, 740);
 const QSize Finder(720, 600);
+// The details window at its largest.
+const QSize Details(720, 680);
 
 QList<QRect> tableAndInstruments(const QPoint &at)
 {
@@ -78,6 +80,26 @@ private slots:
         // A second screen to the left of the first, its own coordinates negative.
         QTest::newRow("screen left of the primary") << QRect(-1920, 0, 1920, 1040) << QPoint(-1920, 0) << Finder
                                                     << QPoint(-1920 + 1029, 0);
+        // The details window, 720 x 680, with the main window at the top left.
+        // On 1920 x 1040 free it fits on the right.
+        QTest::newRow("details, 1920x1080") << QRect(0, 0, 1920, 1040) << QPoint(0, 0) << Details
+                                            << QPoint(1029, 0);
+        // 1600 x 960 free: x runs 0..880, y 0..280. At y = 280 it covers 404 - 280
+        // = 124 rows of the table and 630 - 280 = 350 of the instruments. x = 132
+        // misses the instruments: 289 x 124 = 35836; at x = 880, 167 x 350 = 58450;
+        // between them the cost rises with x (350 per column gained, 124 lost).
+        QTest::newRow("details, 1600x1000") << QRect(0, 0, 1600, 960) << QPoint(0, 0) << Details
+                                            << QPoint(132, 280);
+        // 1366 x 728 free: x runs 0..646, y 0..48, and every y covers the whole
+        // table's height: x = 132, 289 x 143 = 41327 against 167 x 582 at best
+        // over the instruments. Every y covers 680 rows of the main window: the
+        // nearest to its top wins.
+        QTest::newRow("details, 1366x768") << QRect(0, 0, 1366, 728) << QPoint(0, 0) << Details << QPoint(132, 0);
+        // 1440 x 770 logical at scale 2: x runs 0..720, y 0..90; x = 132 again,
+        // and at y = 90 the window covers 740 - 90 = 650 rows of the main window
+        // rather than 680.
+        QTest::newRow("details, 2880x1620 at scale 2") << QRect(0, 0, 1440, 770) << QPoint(0, 0) << Details
+                                                       << QPoint(132, 90);
         // A 32-pixel panel at the top, the main window just below it and taller
         // than the rest of the screen: y runs 32..168, every y covers the whole
         // table's height and 600 rows of the main window, so the nearest to the

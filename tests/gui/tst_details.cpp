@@ -16,8 +16,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QHeaderView>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -232,7 +236,10 @@ private slots:
         QTest::keyClick(w.get("NewTWU"), Qt::Key_F2);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(w.form->detailsWindow(), window);
-        QCOMPARE(w.form->findChildren<DetailsWindow *>().size(), 1);
+        int created = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            created += qobject_cast<DetailsWindow *>(top) != nullptr;
+        QCOMPARE(created, 1);
     }
 
     void rightClickOpensTheMenuOutsideTheTextBoxes_data()
@@ -519,16 +526,230 @@ private slots:
                  QStringLiteral("The new tire's ratings are below the original's: it is not a suitable replacement."));
     }
 
+    // With the main window at the top left of a 1920 x 1080 screen (1021 x 715),
+    // the window opens to its right, 8 pixels away, at its top: wholly on the
+    // screen and covering none of it.
     void opensBesideTheMainWindow()
+    {
+        Window w;
+        const QRect available = w.form->screen()->availableGeometry();
+        QCOMPARE(available, QRect(0, 0, 1920, 1080));
+        QCOMPARE(w.form->frameGeometry().topLeft(), QPoint(0, 0));
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        const QRect main = w.form->frameGeometry();
+        const QRect frame = details->frameGeometry();
+        QCOMPARE(frame.topLeft(), QPoint(main.width() + 8, 0));
+        QVERIFY(!frame.intersects(main));
+        QVERIFY(available.contains(frame));
+        QVERIFY(details->isActiveWindow() || QGuiApplication::platformName() == QLatin1String("offscreen"));
+    }
+
+    // A window of its own that the main window can be raised above: no parent
+    // widget, not kept on top; the main window deletes it.
+    void anOrdinaryWindowOwnedByTheMainWindow()
+    {
+        QPointer<DetailsWindow> details;
+        {
+            Window w;
+            details = openDetails(w);
+            QVERIFY(details);
+            QCOMPARE(details->parentWidget(), nullptr);
+            QVERIFY(details->isWindow());
+            QVERIFY(!details->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(!w.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QCOMPARE(details->windowModality(), Qt::NonModal);
+        }
+        QVERIFY(details.isNull());
+    }
+
+    // At scale 1 it is at most 720 x 680, and every cell of every table can be
+    // brought into view by scrolling.
+    void compactWithEveryFigureReachable()
+    {
+        Window w;
+        w.click("NewTWU");
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        const QSize frame = details->frameGeometry().size();
+        QVERIFY2(frame.width() <= 720 && frame.height() <= 680,
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+        auto *scroll = part<QScrollArea>(details, "DetailsScroll");
+        const QRect viewport = scroll->viewport()->rect();
+        const QList<QTableWidget *> tables = details->findChildren<QTableWidget *>();
+        QCOMPARE(tables.size(), 3);
+        for (QTableWidget *table : tables) {
+            scroll->ensureWidgetVisible(table, 0, 0);
+            QCoreApplication::processEvents();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QRect inTable = table->visualItemRect(table->item(r, c));
+                    QVERIFY(table->viewport()->rect().contains(inTable));
+                    const QRect shown(table->viewport()->mapTo(scroll->viewport(), inTable.topLeft()), inTable.size());
+                    QVERIFY2(viewport.contains(shown), qPrintable(table->objectName() + QStringLiteral(" %1,%2")
+                                                                   .arg(r).arg(c)));
+                    QVERIFY(!table->item(r, c)->text().isEmpty() || table->objectName() != QLatin1String("SpeedTable"));
+                }
+            }
+        }
+        // The sections further down too: the load and speed lists.
+        auto *lastList = part(details, "NewSpeedSymbol");
+        scroll->ensureWidgetVisible(lastList, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect list(lastList->mapTo(scroll->viewport(), QPoint(0, 0)), lastList->size());
+        QVERIFY(viewport.contains(list));
+    }
+
+    // Typing a measured diameter lengthens and shortens the sentences ("not a
+    // tire diameter ..." for 2, "= 24.50" / 622 mm" for 24.5, "nominal size
+    // used" when empty): the window keeps its size and its tables their places.
+    void keepsItsSizeWhileTyping()
+    {
+        Window w;
+        w.click("NewTWU");
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        const auto layOut = [] {
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        };
+        layOut();
+        const QSize size = details->size();
+        const auto places = [details] {
+            QList<QRect> rects;
+            for (const char *name : {"DetailsTable", "SpeedTable", "EngineTable", "Measured", "Gearing"})
+                rects << part(details, name)->geometry();
+            return rects;
+        };
+        const QList<QRect> before = places();
+        const QString nominal = text(details, "NewMeasuredReading");
+        QCOMPARE(nominal, QStringLiteral("nominal size used"));
+        auto *measured = part<QLineEdit>(details, "NewMeasured");
+        measured->setFocus();
+        QSet<QString> readings;
+        for (const QChar key : QStringLiteral("24.5 mm")) {
+            QTest::keyClicks(measured, QString(key));
+            layOut();
+            readings << text(details, "NewMeasuredReading");
+            QCOMPARE(details->size(), size);
+        }
+        while (!measured->text().isEmpty()) {
+            QTest::keyClick(measured, Qt::Key_Backspace);
+            layOut();
+            readings << text(details, "NewMeasuredReading");
+            QCOMPARE(details->size(), size);
+        }
+        // The sentences did change: a valid reading, an invalid one and the nominal one.
+        QVERIFY(readings.contains(QStringLiteral("= 24.50\" / 622 mm")));
+        QVERIFY(readings.contains(nominal));
+        QVERIFY(readings.size() >= 3);
+        QCOMPARE(places(), before);
+    }
+
+    void remembersWhereTheUserPutIt()
     {
         Window w;
         DetailsWindow *details = openDetails(w);
         QVERIFY(details);
-        const QRect available = w.form->screen()->availableGeometry();
-        const QSize decoration = w.form->frameGeometry().size() - w.form->size();
-        QCOMPARE(details->pos(), besideWindow(w.form->frameGeometry(), details->size() + decoration, available));
-        QVERIFY(details->isActiveWindow() || QGuiApplication::platformName() == QLatin1String("offscreen"));
+        const QPoint placed = details->pos();
+        // Closed and opened again without a move: placed afresh, here again.
+        details->close();
+        w.form->showDetails();
+        QCOMPARE(details->pos(), placed);
+        // Moved by the user, it opens where it was left, for the rest of the run.
+        const QPoint moved(300, 200);
+        details->move(moved);
+        details->close();
+        w.form->showDetails();
+        QCOMPARE(details->pos(), moved);
+        QTest::keyClick(details, Qt::Key_Escape);
+        QTRY_VERIFY(!details->isVisible());
+        w.form->showDetails();
+        QCOMPARE(details->pos(), moved);
+        // Moved partly off the screen's right edge: opened as far as the screen allows.
+        const QRect available = details->screen()->availableGeometry();
+        details->move(available.right() - 50, 10);
+        details->close();
+        w.form->showDetails();
+        QCOMPARE(details->frameGeometry().right(), available.right());
+        QCOMPARE(details->pos().y(), 10);
     }
+
+    // A measured diameter belongs to the size it was measured on. LT285/70R17:
+    // 2 x 199.5 + 431.8 = 830.8 mm; measured 33.0" = 838.2 mm: 10,000 x 838.2 /
+    // 830.8 = 10,089.1. LT295/65R17: 2 x 191.75 + 431.8 = 815.3 mm: 10,000 x
+    // 815.3 / 830.8 = 9,813.4.
+    void measuredDiameterGoesWithItsSize()
+    {
+        Window w;
+        enter(w, QStringLiteral("LT285/70R17"), QStringLiteral("LT285/70R17"), 65, QString());
+        if (QTest::currentTestFailed())
+            return;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        auto *measured = part<QLineEdit>(details, "NewMeasured");
+        measured->setFocus();
+        QTest::keyClicks(measured, QStringLiteral("33.0"));
+        QCOMPARE(text(details, "OdometerMiles"),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,089 miles (+89)"));
+        // The comparison holds it, with the size it was measured on.
+        QCOMPARE(w.form->state().newMeasured.text, QStringLiteral("33.0"));
+        QCOMPARE(w.form->state().newMeasured.measuredOn, w.form->newSize());
+
+        // Only the speed changes: it stays.
+        w.click("SpedoUp");
+        QCOMPARE(measured->text(), QStringLiteral("33.0"));
+        QCOMPARE(text(details, "MeasuredCleared"), QString());
+        QCOMPARE(text(details, "OdometerMiles"),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 10,089 miles (+89)"));
+
+        // The new size changes: it goes, and the window says so.
+        const SizeNameResult next = parseSizeName(QStringLiteral("LT295/65R17"), w.form->sizeData());
+        QVERIFY(next.ok());
+        w.form->chooseNewSize(next.size);
+        QCOMPARE(sizeName(w.form->newSize(), w.form->sizeData()), QStringLiteral("LT295/65R17"));
+        QCOMPARE(measured->text(), QString());
+        QCOMPARE(w.form->state().newMeasured.text, QString());
+        QCOMPARE(text(details, "MeasuredCleared"),
+                 QStringLiteral("measured diameter cleared: the new size is LT295/65R17"));
+        QCOMPARE(text(details, "NewMeasuredReading"), QStringLiteral("nominal size used"));
+        QVERIFY(text(details, "MeasuredNote").contains(QLatin1String("nominal diameters")));
+        QCOMPARE(text(details, "OdometerMiles"),
+                 QStringLiteral("When the odometer reads 10,000 miles, the vehicle has gone 9,813 miles (-187)"));
+        // The speed figures use the nominal sizes again: at 70 mph, 70 x 815.3 / 830.8 = 68.69.
+        QCOMPARE(cell(details, "SpeedTable", gaugeRow(details), 0), QStringLiteral("70 mph (main speedometer)"));
+        QCOMPARE(cell(details, "SpeedTable", gaugeRow(details), 1), QStringLiteral("68.7 mph (gauge: 69)"));
+    }
+
+    // The sidewall row is the whole section height; the main table shows it less
+    // half an inch. LT265/70R17: 265 x 0.70 = 185.5 mm = 7.30"; the table's 6.80"
+    // is 185.5 - 12.7 = 172.8 mm.
+    void sidewallRowSaysHowItRelatesToTheMainTable()
+    {
+        Window w;
+        enter(w, QStringLiteral("LT265/70R17"), QStringLiteral("LT265/70R17"), 65, QString());
+        if (QTest::currentTestFailed())
+            return;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        QCOMPARE(cell(details, "DetailsTable", 5, 0), QStringLiteral("7.30\" / 186 mm"));
+        QCOMPARE(w.get<QTableWidget>("Grid")->item(4, 1)->text(), QStringLiteral("6.80\""));
+        const QString note = text(details, "SidewallNote");
+        QVERIFY2(note.contains(QString::fromUtf8("original 265 × 0.70 = 185.5 mm (7.30\")")), qPrintable(note));
+        QVERIFY2(note.contains(QString::fromUtf8("less 12.7 mm (half an inch) as its Section Height: original "
+                                                 "172.8 mm (6.80\")")),
+                 qPrintable(note));
+        // The row's title and cells say it on hovering.
+        const auto *table = part<QTableWidget>(details, "DetailsTable");
+        QCOMPARE(table->verticalHeaderItem(5)->text(), QStringLiteral("Sidewall height"));
+        QVERIFY(table->verticalHeaderItem(5)->toolTip().contains(QLatin1String("less 12.7 mm (half an inch)")));
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(table->item(5, c)->toolTip(), table->verticalHeaderItem(5)->toolTip());
+        // The other rows have none.
+        QCOMPARE(table->verticalHeaderItem(0)->toolTip(), QString());
+    }
+
 
     void gearingFollowsTheOriginalRatioBoxOnly()
     {
@@ -744,6 +965,14 @@ private slots:
         choose("OriginalSpeedSymbol", QStringLiteral("S:"));
         choose("NewLoadIndex", QStringLiteral("115:"));
         choose("NewSpeedSymbol", QStringLiteral("S:"));
+        // The comparison holds the choices; the window shows them again after closing.
+        QCOMPARE(w.form->state().originalService.loadIndex, 112);
+        QCOMPARE(w.form->state().originalService.speedSymbol, QStringLiteral("S"));
+        QCOMPARE(w.form->state().newService.loadIndex, 115);
+        details->close();
+        w.form->showDetails();
+        QCOMPARE(list("NewLoadIndex")->currentText().left(4), QStringLiteral("115:"));
+        QCOMPARE(list("OriginalSpeedSymbol")->currentText().left(2), QStringLiteral("S:"));
         // Light truck to light truck: 1215 kg against 1120 kg.
         QVERIFY(text(details, "LoadVerdict").endsWith(QLatin1String(": enough.")));
         QVERIFY(text(details, "LoadSpeedConclusion").contains(QLatin1String("equal to or greater")));
@@ -990,5 +1219,23 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDetails)
+// The window is tried on a screen of 1920 x 1080 pixels: on the offscreen
+// platform, a screen of that size replaces its own one of 800 x 800.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid()) {
+        QFile config(screens.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+        }
+    }
+    QApplication app(argc, argv);
+    TestDetails test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_details.moc"

@@ -9,6 +9,7 @@
 
 #include "instruments/sevensegmentdisplay.h"
 #include "richtextbox.h"
+#include "comparisonpage.h"
 #include "sharing.h"
 #include "sizes/sizename.h"
 
@@ -28,7 +29,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -258,6 +263,20 @@ int pdfPages(const QString &path)
 QString pdfText(const QString &path)
 {
     return popplerOutput("pdftotext", {path, QStringLiteral("-")}).simplified();
+}
+
+// A cell of a table on the page: its text and its first paragraph's alignment.
+QString cellText(QTextTable *table, int row, int column)
+{
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+Qt::Alignment cellAlignment(QTextTable *table, int row, int column)
+{
+    return table->cellAt(row, column).firstCursorPosition().blockFormat().alignment();
 }
 
 const Setting PassengerPair{QStringLiteral("P195/60R15"), QStringLiteral("P205/55R16"), 65, {}, {}};
@@ -734,6 +753,80 @@ private slots:
             QStringLiteral("Rimwise 4.2.149"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))};
         for (const QString &piece : expected)
             QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" is not in: ") + text));
+    }
+
+    // The page's tables: every figure stands at the right of its column, the
+    // column headings are centred and the row headings at the left; a section
+    // that follows a table stands clear of it.
+    void pageTablesAndSpacing()
+    {
+        Window w;
+        Setting setting = PassengerPair;
+        setting.ratio = QStringLiteral("3.73");
+        enter(w, setting);
+        ComparisonPage page;
+        page.comparison = computeComparison(w.form->comparisonInput(), w.form->sizeData());
+        page.picture = w.form->grab().toImage();
+        page.finalDrive = gearingRatio(QStringLiteral("3.73"));
+        page.date = QDate(2024, 1, 2);
+        QTextDocument document;
+        layOutComparisonPage(document, page);
+
+        // Every table of the page, the nested ones too, by the text of a cell.
+        QList<QTextTable *> tables;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QTextTable *table = QTextCursor(block).currentTable();
+            if (table && !tables.contains(table))
+                tables.append(table);
+        }
+        const auto tableWith = [&](int row, int column, const QString &text) -> QTextTable * {
+            for (QTextTable *table : std::as_const(tables))
+                if (row < table->rows() && column < table->columns() && cellText(table, row, column) == text)
+                    return table;
+            return nullptr;
+        };
+        QTextTable *comparison = tableWith(1, 0, QStringLiteral("Tire Diameter"));
+        QTextTable *mph = tableWith(1, 0, QStringLiteral("20 mph"));
+        QTextTable *kmh = tableWith(1, 0, QStringLiteral("30 km/h"));
+        QTextTable *engine = tableWith(1, 0, QStringLiteral("55 mph"));
+        QVERIFY(comparison && mph && kmh && engine);
+        // 615 -> 631.9 mm: the table's 24.21" and 24.88", +2.7 %.
+        QCOMPARE(cellText(comparison, 1, 1), QStringLiteral("24.21\""));
+        QCOMPARE(cellText(comparison, 1, 3), QStringLiteral("+2.7%"));
+        QCOMPARE(cellText(engine, 1, 1), QStringLiteral("2,849 rpm"));
+        for (QTextTable *table : {comparison, mph, kmh, engine}) {
+            for (int r = 0; r < table->rows(); ++r) {
+                for (int c = 0; c < table->columns(); ++c) {
+                    const Qt::Alignment expected = r == 0 ? Qt::AlignHCenter
+                        : (c == 0 && table == comparison) ? Qt::AlignLeft
+                                                          : Qt::AlignRight;
+                    // (Left is written as absolute left, whatever the writing direction.)
+                    const Qt::Alignment shown
+                        = cellAlignment(table, r, c) & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+                    QVERIFY2(shown == expected,
+                             qPrintable(QStringLiteral("%1 at %2,%3: %4").arg(cellText(table, r, c)).arg(r).arg(c).arg(int(shown))));
+                }
+            }
+        }
+
+        // The heading below the comparison table and the sentences below the
+        // speed tables stand at least 12 pixels (of the 800 across the page) below
+        // the table above them.
+        QAbstractTextDocumentLayout *layout = document.documentLayout();
+        const auto textTop = [&](const QString &start) {
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                if (block.text().startsWith(start))
+                    return block.layout()->position().y();
+            return -1.0;
+        };
+        const double heading = textTop(QStringLiteral("Speed and gearing (final drive 3.73"));
+        QVERIFY(heading > 0);
+        QVERIFY2(heading - layout->frameBoundingRect(comparison).bottom() >= 12,
+                 qPrintable(QString::number(heading - layout->frameBoundingRect(comparison).bottom())));
+        const double restoring = textTop(QStringLiteral("Final drive that restores"));
+        QVERIFY(restoring > 0);
+        QVERIFY2(restoring - layout->frameBoundingRect(mph).bottom() >= 12,
+                 qPrintable(QString::number(restoring - layout->frameBoundingRect(mph).bottom())));
     }
 
     void printDrawsTheSamePage()

@@ -2,6 +2,7 @@
 // for checking the layout by eye:
 //
 //   screenshot [--details] OUTDIR [SIZING_TXT]
+//   screenshot --beside WIDTHxHEIGHT OUTDIR [SIZING_TXT]
 //
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png,
 // equivalents.png and details-window.png; with --details only the last. On a
@@ -9,6 +10,14 @@
 // QT_SCALE_FACTOR=2, @1.5x for 1.5. On the offscreen platform the windows are
 // shown on a screen of 3840 x 2400 pixels, room enough for every window at any of
 // these scales (its own screen is 800 x 800).
+//
+// With --beside the screen is WIDTH x HEIGHT instead, the main window at its top
+// left, and the tool writes beside-details-WIDTHxHEIGHT.png and
+// beside-finder-WIDTHxHEIGHT.png: the whole screen with the main window and the
+// details window or the finder where the program places them. The offscreen
+// platform has no desktop to grab, so each picture is put together from the
+// windows' own pictures at their places on the screen, the one opened last on
+// top, on a plain background (the windows have no frames there).
 #include "detailswindow.h"
 #include "equivalentsmodel.h"
 #include "equivalentswindow.h"
@@ -20,9 +29,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,14 +43,55 @@
 
 using namespace Rimwise;
 
+namespace {
+
+// The screen of --beside: "1920x1080"; an empty size when not given.
+QSize besideScreen(int argc, char *argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--beside") == 0) {
+            const QRegularExpressionMatch size
+                = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(QString::fromLocal8Bit(argv[i + 1]));
+            return size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize(-1, -1);
+        }
+    }
+    return QSize();
+}
+
+// The screen as a person sees it: each window's own picture at its place, in
+// the order given (the last on top).
+QImage composeScreen(const QScreen *screen, const QList<QWidget *> &windows)
+{
+    const QRect area = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    QImage image(area.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(0x3a, 0x46, 0x52));
+    QPainter painter(&image);
+    for (QWidget *window : windows) {
+        const QRect frame = window->frameGeometry().translated(-area.topLeft());
+        painter.drawPixmap(frame.topLeft(), window->grab());
+        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    }
+    return image;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const QSize beside = besideScreen(argc, argv);
+    const QSize screenSize = beside.isEmpty() ? QSize(3840, 2400) : beside;
     QTemporaryDir screens;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid()) {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid() && !screenSize.isEmpty()) {
         QFile config(screens.filePath(QStringLiteral("screens.json")));
         if (config.open(QIODevice::WriteOnly)) {
-            config.write(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": 3840, "height": 2400,
-                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.write(QStringLiteral(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": %1,
+                            "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                             .arg(screenSize.width())
+                             .arg(screenSize.height())
+                             .toUtf8());
             config.close();
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
         }
@@ -47,8 +100,12 @@ int main(int argc, char *argv[])
     setUpApplication(app);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool detailsOnly = arguments.removeAll(QStringLiteral("--details")) > 0;
-    if (arguments.isEmpty()) {
-        std::fprintf(stderr, "usage: screenshot [--details] OUTDIR [SIZING_TXT]\n");
+    const qsizetype besideAt = arguments.indexOf(QStringLiteral("--beside"));
+    if (besideAt >= 0)
+        arguments.remove(besideAt, qMin<qsizetype>(2, arguments.size() - besideAt));
+    if (arguments.isEmpty() || (besideAt >= 0 && screenSize.isEmpty())) {
+        std::fprintf(stderr, "usage: screenshot [--details] OUTDIR [SIZING_TXT]\n"
+                             "       screenshot --beside WIDTHxHEIGHT OUTDIR [SIZING_TXT]\n");
         return 2;
     }
     const QDir out(arguments.at(0));
@@ -76,6 +133,28 @@ int main(int argc, char *argv[])
         return window.grab().save(out.filePath(QLatin1String(name) + suffix));
     };
     bool ok = true;
+    if (besideAt >= 0) {
+        // The details window as a person first opens it, then the finder.
+        const QString screenName = QStringLiteral("%1x%2").arg(screenSize.width()).arg(screenSize.height());
+        QWidget *widthUp = form.findChild<QWidget *>(QStringLiteral("NewTWU"));
+        QTest::mouseClick(widthUp, Qt::LeftButton, {}, widthUp->rect().center());
+        form.showDetails();
+        DetailsWindow *details = form.detailsWindow();
+        if (!QTest::qWaitForWindowExposed(details))
+            return 1;
+        QTest::qWait(50);
+        ok &= composeScreen(form.screen(), {&form, details})
+                  .save(out.filePath(QStringLiteral("beside-details-") + screenName + suffix));
+        details->hide();
+        form.showEquivalents();
+        EquivalentsWindow *finder = form.equivalentsWindow();
+        if (!QTest::qWaitForWindowExposed(finder))
+            return 1;
+        QTest::qWait(50);
+        ok &= composeScreen(form.screen(), {&form, finder})
+                  .save(out.filePath(QStringLiteral("beside-finder-") + screenName + suffix));
+        return ok ? 0 : 1;
+    }
     if (!detailsOnly) {
         ok &= save(form, "main-window");
 

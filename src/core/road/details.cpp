@@ -135,6 +135,55 @@ QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlot
     return rows;
 }
 
+QString sidewallTooltip()
+{
+    return QStringLiteral("The whole section height: section width \u00d7 series. The main window's table shows the "
+                          "section height less 12.7 mm (half an inch).");
+}
+
+QString sidewallNote(const TireSize &original, const TireDimensions &originalTire, const TireSize &replacement,
+                     const TireDimensions &newTire)
+{
+    struct Shown
+    {
+        QString side;
+        const TireSize *size;
+        const TireDimensions *tire;
+    };
+    QList<Shown> sides;
+    for (const Shown &shown : {Shown{QStringLiteral("original"), &original, &originalTire},
+                               Shown{QStringLiteral("new"), &replacement, &newTire}}) {
+        if (shown.size->isMetric() && shown.tire->isKnown() && shown.tire->SectionHeight > 0)
+            sides.append(shown);
+    }
+    if (sides.isEmpty())
+        return QStringLiteral("Sidewall height is the whole section height, width \u00d7 series; the main window's "
+                              "table shows the section height less 12.7 mm (half an inch).");
+    const auto millimetres = [](double mm) -> QString { return oneDecimal(mm) + QStringLiteral(" mm (") + inches(mm) + u')'; };
+    QStringList whole;
+    QStringList shownInTable;
+    for (const Shown &shown : sides) {
+        const double height = shown.tire->SectionHeight;
+        // As the main table computes it, in single precision.
+        const double inTable = float(height - MainTableHeightAllowanceMm);
+        whole << QStringLiteral("%1 %2 \u00d7 %3 = %4")
+                     .arg(shown.side)
+                     .arg(shown.size->width)
+                     .arg(formatNumber(shown.size->series / 100.0, QStringLiteral("0.00")), millimetres(height));
+        shownInTable << shown.side + u' ' + millimetres(inTable);
+    }
+    return QStringLiteral("Sidewall height is the whole section height, width \u00d7 series: %1. The main window's "
+                          "table shows %2 less 12.7 mm (half an inch) as its Section Height: %3.")
+        .arg(whole.join(QStringLiteral(", ")), sides.size() > 1 ? QStringLiteral("each") : QStringLiteral("it"),
+             shownInTable.join(QStringLiteral(", ")));
+}
+
+QString measuredClearedMessage(Side side, const QString &sizeName)
+{
+    return QStringLiteral("measured diameter cleared: the %1 size is %2")
+        .arg(side == Side::Original ? QStringLiteral("original") : QStringLiteral("new"), sizeName);
+}
+
 MeasuredDiameter parseMeasuredDiameter(const QString &text)
 {
     MeasuredDiameter result;

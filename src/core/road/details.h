@@ -52,6 +52,21 @@ struct DetailsRow
 QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlotation,
                                const TireDimensions &replacement, bool replacementFlotation);
 
+// The sidewall row is the whole section height, width x series; the main
+// window's table shows the section height less half an inch (12.7 mm).
+constexpr double MainTableHeightAllowanceMm = 12.7;
+
+// The sidewall row's tooltip: how it relates to the main table's Section Height.
+QString sidewallTooltip();
+
+// The note under the dimensions table, worked for each metric side whose size
+// is known: "Sidewall height is the whole section height, width × series:
+// original 265 × 0.70 = 185.5 mm (7.30"). The main window's table shows it less
+// 12.7 mm (half an inch) as its Section Height: original 172.8 mm (6.80")." A
+// flotation or unknown side is left out; with neither side, the rule alone.
+QString sidewallNote(const TireSize &original, const TireDimensions &originalTire, const TireSize &replacement,
+                     const TireDimensions &newTire);
+
 // ---- Measured diameters ----
 
 // A measured overall diameter as typed: a number with a decimal point or comma,
@@ -81,6 +96,11 @@ double effectiveDiameter(const TireDimensions &tire, const MeasuredDiameter &mea
 // "= 24.21" / 615 mm" (the length in inches and millimetres), or how to type a
 // diameter.
 QString measuredReading(const MeasuredDiameter &measured);
+
+// What the window says for a moment when a side's size changes and its measured
+// diameter goes: "measured diameter cleared: the new size is LT295/65R17" (or
+// "the original size is ...").
+QString measuredClearedMessage(Side side, const QString &sizeName);
 
 // Which measured diameters the figures use: "measured diameters", "measured
 // diameter of the original tire", "... of the new tire"; empty for none.

@@ -3,6 +3,48 @@
 
 namespace Rimwise {
 
+const TireSize &sideSize(const ComparisonState &state, Side side)
+{
+    return side == Side::Original ? state.original : state.replacement;
+}
+
+const MeasuredEntry &measuredEntry(const ComparisonState &state, Side side)
+{
+    return side == Side::Original ? state.originalMeasured : state.newMeasured;
+}
+
+const ServiceDescription &serviceDescription(const ComparisonState &state, Side side)
+{
+    return side == Side::Original ? state.originalService : state.newService;
+}
+
+bool measurementHolds(const TireSize &measuredOn, const TireSize &current)
+{
+    if (measuredOn.kind != current.kind || measuredOn.tread != current.tread)
+        return false;
+    if (current.isFlotation())
+        return measuredOn.flotationIndex == current.flotationIndex;
+    return measuredOn.width == current.width && measuredOn.series == current.series
+        && measuredOn.rim == current.rim;
+}
+
+QString measuredTextInForce(const ComparisonState &state, Side side)
+{
+    const MeasuredEntry &entry = measuredEntry(state, side);
+    return measurementHolds(entry.measuredOn, sideSize(state, side)) ? entry.text : QString();
+}
+
+QList<Side> staleMeasurements(const ComparisonState &state)
+{
+    QList<Side> stale;
+    for (Side side : {Side::Original, Side::New}) {
+        const MeasuredEntry &entry = measuredEntry(state, side);
+        if (!entry.text.isEmpty() && !measurementHolds(entry.measuredOn, sideSize(state, side)))
+            stale.append(side);
+    }
+    return stale;
+}
+
 TireSize withPassengerTread(TireSize size)
 {
     if (size.kind == TireKind::Passenger)

@@ -2,12 +2,27 @@
 #pragma once
 
 #include "display/gaugemath.h"
+#include "sizes/loadspeed.h"
 #include "sizes/tiredimensions.h"
 #include "sizes/tiresize.h"
 
+#include <QList>
 #include <QString>
 
 namespace Rimwise {
+
+// A measured overall diameter as the user typed it ("24.5", "612 mm"), with the
+// size of the tire it was measured on.
+struct MeasuredEntry
+{
+    QString text;
+    TireSize measuredOn;
+
+    friend bool operator==(const MeasuredEntry &a, const MeasuredEntry &b)
+    {
+        return a.text == b.text && a.measuredOn == b.measuredOn;
+    }
+};
 
 // One comparison as the user has set it up: the size on the vehicle, the size
 // being considered, the speed the speedometer shows and the final drive ratios
@@ -28,7 +43,36 @@ struct ComparisonState
 
     TireDimensions originalTire;
     TireDimensions newTire;
+
+    // The details window's choices: a measured diameter for each tire (empty
+    // text for none) and each tire's load index and speed symbol.
+    MeasuredEntry originalMeasured;
+    MeasuredEntry newMeasured;
+    ServiceDescription originalService;
+    ServiceDescription newService;
 };
+
+// One side's size, measured diameter and service description.
+const TireSize &sideSize(const ComparisonState &state, Side side);
+const MeasuredEntry &measuredEntry(const ComparisonState &state, Side side);
+const ServiceDescription &serviceDescription(const ComparisonState &state, Side side);
+
+// Whether a diameter measured on a tire of size `measuredOn` still describes
+// the tire of size `current`: the same kind, the same tread, and the same width,
+// series and rim (a metric size) or the same entry of the flotation list (a
+// flotation size). The numbers of the kind not in use play no part. A change of
+// tread counts as another tire: the traction allowance makes the nominal
+// diameter 6 mm larger, and a tire of the other tread is not the one that was
+// measured, so keeping the old figure would hide the change the user just made.
+bool measurementHolds(const TireSize &measuredOn, const TireSize &current);
+
+// The measured text that is in force for the side: the entry's text while its
+// size holds, else empty.
+QString measuredTextInForce(const ComparisonState &state, Side side);
+
+// The sides whose measured diameter no longer holds for the side's size, in
+// the order original, new (entries with no text never do).
+QList<Side> staleMeasurements(const ComparisonState &state);
 
 // A passenger tire is always a highway tire: the size with its tread set so.
 // Light-truck and flotation sizes keep the tread they have.
