@@ -144,23 +144,6 @@ void showText(QLineEdit *edit, const QString &text)
     edit->setText(text);
 }
 
-// The parts of the main window a person keeps reading while this window is
-// open: its table and its column of instruments, in global coordinates.
-QList<QRect> tableAndInstruments(const QWidget *form)
-{
-    const auto area = [form](std::initializer_list<const char *> names) {
-        QRect united;
-        for (const char *name : names) {
-            if (const auto *control = form->findChild<QWidget *>(QLatin1String(name)))
-                united |= QRect(control->mapTo(form, QPoint(0, 0)), control->size());
-        }
-        return united.translated(form->mapToGlobal(QPoint(0, 0)));
-    };
-    QList<QRect> areas{area({"Grid"}), area({"SpedoOld", "TachOld", "SpedoNew", "TachNew"})};
-    areas.removeAll(QRect());
-    return areas;
-}
-
 // The largest frame the window opens at: small enough to stand beside the main
 // window on a 1920-pixel screen, and on a 768-pixel one to leave its title bar
 // and the taskbar in reach.
@@ -480,10 +463,6 @@ void DetailsWindow::showBeside()
         const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
                                                                   : frameGeometry().size() - size();
         const QScreen *screen = m_form->screen();
-        if (m_userPosition) {
-            if (const QScreen *there = QGuiApplication::screenAt(*m_userPosition))
-                screen = there;
-        }
         const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
         if (!m_sized) {
             // The first time, at the size its contents take, as far as the largest
@@ -491,16 +470,7 @@ void DetailsWindow::showBeside()
             m_sized = true;
             resize(firstSize().boundedTo(LargestFrame.boundedTo(available.size()) - decoration));
         }
-        const QSize frame = size() + decoration;
-        if (m_userPosition) {
-            // Where the user put it, as far as the screen it is on now allows.
-            m_placedAt = QPoint(qBound(available.left(), m_userPosition->x(),
-                                       qMax(available.left(), available.left() + available.width() - frame.width())),
-                                qBound(available.top(), m_userPosition->y(),
-                                       qMax(available.top(), available.top() + available.height() - frame.height())));
-        } else {
-            m_placedAt = placeBeside(m_form->frameGeometry(), tableAndInstruments(m_form), frame, available);
-        }
+        m_placedAt = m_form->placeWindow(size() + decoration, m_userPosition);
         move(*m_placedAt);
         show();
     }

@@ -29,24 +29,6 @@ namespace {
 constexpr QSize LargestFrame(720, 600);
 constexpr double WidestWithin = 10;
 
-// The parts of the main window a person keeps reading while the finder is open:
-// its table and its column of instruments, in global coordinates.
-QList<QRect> tableAndInstruments(const QWidget *form)
-{
-    const auto area = [form](std::initializer_list<const char *> names) {
-        QRect united;
-        for (const char *name : names) {
-            const auto *control = form->findChild<QWidget *>(QLatin1String(name));
-            if (control)
-                united |= QRect(control->mapTo(form, QPoint(0, 0)), control->size());
-        }
-        return united.translated(form->mapToGlobal(QPoint(0, 0)));
-    };
-    QList<QRect> areas{area({"Grid"}), area({"SpedoOld", "TachOld", "SpedoNew", "TachNew"})};
-    areas.removeAll(QRect());
-    return areas;
-}
-
 QLabel *buddyLabel(const QString &text, QWidget *buddy)
 {
     auto *label = new QLabel(text);
@@ -278,21 +260,7 @@ void EquivalentsWindow::showBesideMainWindow()
         // Not shown yet, the window may have no frame: take the main window's.
         const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
                                                                   : frameGeometry().size() - size();
-        const QScreen *screen = m_form->screen();
-        const QSize frame = size() + decoration;
-        if (m_userPosition) {
-            // Where the user put it, as far as the screen it is on now allows.
-            if (const QScreen *there = QGuiApplication::screenAt(*m_userPosition))
-                screen = there;
-            const QRect available = screen ? screen->availableGeometry() : QRect(*m_userPosition, frame);
-            m_placedAt = QPoint(qBound(available.left(), m_userPosition->x(),
-                                       qMax(available.left(), available.left() + available.width() - frame.width())),
-                                qBound(available.top(), m_userPosition->y(),
-                                       qMax(available.top(), available.top() + available.height() - frame.height())));
-        } else {
-            const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
-            m_placedAt = placeBeside(m_form->frameGeometry(), tableAndInstruments(m_form), frame, available);
-        }
+        m_placedAt = m_form->placeWindow(size() + decoration, m_userPosition);
         move(*m_placedAt);
         show();
     }

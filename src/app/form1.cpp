@@ -7,6 +7,7 @@
 #include "galleries.h"
 #include "display/gaugemath.h"
 #include "display/picturegeometry.h"
+#include "display/windowplacement.h"
 #include "fonts.h"
 #include "form1layout.h"
 #include "instruments/dialgauge.h"
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <cmath>
 
@@ -583,6 +585,27 @@ void Form1::setMeasured(Side side, const QString &text)
 void Form1::setServiceDescription(Side side, const ServiceDescription &description)
 {
     (side == Side::Original ? m_state.originalService : m_state.newService) = description;
+}
+
+QPoint Form1::placeWindow(const QSize &frame, const std::optional<QPoint> &userPosition) const
+{
+    const QScreen *screen = this->screen();
+    if (userPosition) {
+        if (const QScreen *there = QGuiApplication::screenAt(*userPosition))
+            screen = there;
+        return screen ? keptOnScreen(*userPosition, frame, screen->availableGeometry()) : *userPosition;
+    }
+    // The parts a person keeps reading while another window is open: the table
+    // and the column of instruments, in global coordinates.
+    const auto onScreen = [](const QWidget *control) {
+        return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    };
+    QRect instruments;
+    for (const QWidget *gauge : std::initializer_list<const QWidget *>{SpedoOld, TachOld, SpedoNew, TachNew})
+        instruments |= onScreen(gauge);
+    const QList<QRect> reading{onScreen(Grid), instruments};
+    const QRect available = screen ? screen->availableGeometry() : frameGeometry();
+    return placeBeside(frameGeometry(), reading, frame, available);
 }
 
 ComparisonInput Form1::comparisonInput() const

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -118,6 +119,11 @@ public:
     // is an action of the window too, so its shortcut works while the window has
     // the focus, whether or not the menu is open.
     QMenu *moreMenu() const { return m_moreMenu; }
+    // Where a window of the frame size opens beside this one: where the user last
+    // put it, kept on the screen it is on, or else beside this window, covering as
+    // little of its table and instruments as the screen allows.
+    QPoint placeWindow(const QSize &frame, const std::optional<QPoint> &userPosition) const;
+
     // The details window, created the first time it is asked for; nullptr before.
     DetailsWindow *detailsWindow() const { return m_details; }
     // Opens the details window (creating it the first time) beside this one.

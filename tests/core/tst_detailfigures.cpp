@@ -1,4 +1,3 @@
-#include "display/windowplacement.h"
 #include "road/details.h"
 #include "road/roadfigures.h"
 
@@ -750,37 +749,6 @@ private slots:
             QVERIFY(verdict.conclusion.contains(QLatin1String("not a suitable replacement")));
     }
 
-    void placementBesideTheMainWindow_data()
-    {
-        QTest::addColumn<QRect>("main");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QPoint>("expected");
-        const QRect main(0, 0, 1021, 740);
-        QTest::newRow("room on the right") << main << QSize(700, 600) << QRect(0, 0, 1920, 1040)
-                                           << QPoint(1021 + 8, 0);
-        QTest::newRow("room only on the left") << QRect(1200, 100, 1021, 740) << QSize(700, 600)
-                                               << QRect(0, 0, 2560, 1400) << QPoint(1200 - 8 - 700, 100);
-        QTest::newRow("no room: at the screen's right edge") << main << QSize(700, 600) << QRect(0, 0, 1366, 728)
-                                                             << QPoint(1366 - 700, 0);
-        QTest::newRow("taller than the room below") << QRect(0, 300, 1021, 740) << QSize(700, 900)
-                                                    << QRect(0, 0, 1920, 1040) << QPoint(1029, 140);
-        QTest::newRow("taller than the screen") << main << QSize(700, 1200) << QRect(0, 30, 1920, 1010)
-                                                << QPoint(1029, 30);
-        QTest::newRow("wider than the screen") << main << QSize(2000, 600) << QRect(0, 0, 1920, 1040)
-                                               << QPoint(0, 0);
-        QTest::newRow("second screen") << QRect(1920, 0, 1021, 740) << QSize(700, 600)
-                                       << QRect(1920, 0, 1920, 1080) << QPoint(1920 + 1021 + 8, 0);
-    }
-    void placementBesideTheMainWindow()
-    {
-        QFETCH(QRect, main);
-        QFETCH(QSize, size);
-        QFETCH(QRect, screen);
-        QFETCH(QPoint, expected);
-        const QPoint at = besideWindow(main, size, screen);
-        QCOMPARE(at, expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestDetailFigures)

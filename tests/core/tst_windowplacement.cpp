@@ -156,15 +156,25 @@ private slots:
         QCOMPARE(placeBeside(centred, {centred}, Finder, QRect(0, 0, 1920, 1040)), QPoint(1200, 0));
     }
 
-    // Where there is room beside, the simpler rule agrees.
-    void besideAgreesWhereThereIsRoom()
+    void keptOnScreen_data()
     {
-        const QRect available(0, 0, 1920, 1040);
-        for (const QPoint &at : {QPoint(0, 0), QPoint(899, 0), QPoint(0, 600)}) {
-            const QRect main(at, MainFrame);
-            QCOMPARE(besideWindow(main, Finder, available),
-                     placeBeside(main, tableAndInstruments(at), Finder, available));
-        }
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("expected");
+        // A 1366 x 728 free area; a 674 x 676 frame can start at x 0..692, y 0..52.
+        QTest::newRow("on the screen: stays") << QPoint(300, 20) << QSize(674, 676) << QPoint(300, 20);
+        QTest::newRow("off to the right") << QPoint(1200, 20) << QSize(674, 676) << QPoint(692, 20);
+        QTest::newRow("title bar above the top") << QPoint(100, -40) << QSize(674, 676) << QPoint(100, 0);
+        QTest::newRow("off the bottom left") << QPoint(-50, 600) << QSize(674, 676) << QPoint(0, 52);
+        QTest::newRow("larger than the screen") << QPoint(400, 300) << QSize(1400, 800) << QPoint(0, 0);
+    }
+
+    void keptOnScreen()
+    {
+        QFETCH(QPoint, wanted);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, expected);
+        QCOMPARE(Rimwise::keptOnScreen(wanted, size, QRect(0, 0, 1366, 728)), expected);
     }
 };
 

@@ -116,16 +116,11 @@ QPoint placeBeside(const QRect &mainFrame, const QList<QRect> &important, const 
     return best;
 }
 
-QPoint besideWindow(const QRect &mainFrame, const QSize &size, const QRect &available, int gap)
+QPoint keptOnScreen(const QPoint &wanted, const QSize &size, const QRect &available)
 {
-    int x = mainFrame.right() + 1 + gap;
-    if (x + size.width() - 1 > available.right()) {
-        const int left = mainFrame.left() - gap - size.width();
-        x = left >= available.left() ? left : std::max(available.left(), available.right() + 1 - size.width());
-    }
-    int y = std::min(mainFrame.top(), available.bottom() + 1 - size.height());
-    y = std::max(y, available.top());
-    return QPoint(x, y);
+    const int lastX = std::max(available.left(), available.left() + available.width() - size.width());
+    const int lastY = std::max(available.top(), available.top() + available.height() - size.height());
+    return QPoint(std::clamp(wanted.x(), available.left(), lastX), std::clamp(wanted.y(), available.top(), lastY));
 }
 
 } // namespace Rimwise

@@ -27,11 +27,9 @@ namespace Rimwise {
 QPoint placeBeside(const QRect &mainFrame, const QList<QRect> &important, const QSize &size,
                    const QRect &available, int gap = 8);
 
-// The simpler rule placeBeside() grew from: to the right of the main window when
-// it fits there, else to its left, else as far right as the screen allows; the
-// top is the main window's, moved up just enough to keep the bottom on the
-// screen, and never above the screen's top. It gives the same position as
-// placeBeside() whenever the screen has room beside the main window.
-QPoint besideWindow(const QRect &mainFrame, const QSize &size, const QRect &available, int gap = 8);
+// A window whose frame is `size`, wanted at `wanted` (where the user last put
+// it, say), moved just enough to lie wholly on a screen whose free area is
+// `available`; a window larger than the screen keeps its top left corner on it.
+QPoint keptOnScreen(const QPoint &wanted, const QSize &size, const QRect &available);
 
 } // namespace Rimwise
