@@ -3,7 +3,6 @@
 
 #include "accessibleids.h"
 
-#include "display/windowplacement.h"
 #include "form1.h"
 #include "road/details.h"
 #include "sizes/loadspeed.h"
@@ -17,7 +16,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

@@ -1,7 +1,6 @@
 #include "equivalentswindow.h"
 
 #include "accessibleids.h"
-#include "display/windowplacement.h"
 #include "equivalentsmodel.h"
 #include "fonts.h"
 #include "form1.h"
@@ -11,10 +10,8 @@
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableView>
