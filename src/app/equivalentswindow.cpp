@@ -75,7 +75,10 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_within->setSuffix(QStringLiteral(" %"));
 
     m_diameter = new QComboBox(this);
-    nameControl(m_diameter, QStringLiteral("DiameterDirectionBox"), QStringLiteral("List sizes larger or smaller in diameter than the original, or either"), QStringLiteral("Diameter beside the original"));
+    nameControl(m_diameter,
+                QStringLiteral("DiameterDirectionBox"),
+                QStringLiteral("List sizes larger or smaller in diameter than the original, or either"),
+                QStringLiteral("Diameter beside the original"));
     m_diameter->addItem(QStringLiteral("Either"), int(EquivalentsFilter::Diameter::Either));
     m_diameter->addItem(QStringLiteral("Larger"), int(EquivalentsFilter::Diameter::Larger));
     m_diameter->addItem(QStringLiteral("Smaller"), int(EquivalentsFilter::Diameter::Smaller));
@@ -83,7 +86,10 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
                                           "the original's diameter is listed under Either only"));
 
     m_widthChange = new QComboBox(this);
-    nameControl(m_widthChange, QStringLiteral("WidthChangeBox"), QStringLiteral("List sizes whose section width is within this much of the original's"), QStringLiteral("Largest change of section width"));
+    nameControl(m_widthChange,
+                QStringLiteral("WidthChangeBox"),
+                QStringLiteral("List sizes whose section width is within this much of the original's"),
+                QStringLiteral("Largest change of section width"));
     for (int percent : {5, 10, 15, 20})
         m_widthChange->addItem(QStringLiteral("\u00b1%1 %").arg(percent), percent);
     m_widthChange->addItem(QStringLiteral("Any"), 0);
