@@ -610,8 +610,7 @@ QPoint Form1::placeWindow(const QSize &frame, const std::optional<QPoint> &userP
 
 ComparisonInput Form1::comparisonInput() const
 {
-    return windowComparisonInput(m_state.original, m_state.replacement, m_state.indicatedSpeed,
-                                 m_state.originalRatioText, m_state.newRatioText);
+    return windowComparisonInput(m_state);
 }
 
 int Form1::indicatedSpeed() const

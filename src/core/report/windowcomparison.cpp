@@ -17,6 +17,12 @@ ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &
     return input;
 }
 
+ComparisonInput windowComparisonInput(const ComparisonState &state)
+{
+    return windowComparisonInput(state.original, state.replacement, state.indicatedSpeed, state.originalRatioText,
+                                 state.newRatioText);
+}
+
 QString comparisonFileStem(const Comparison &comparison)
 {
     QString stem = QStringLiteral("rimwise-%1-%2").arg(comparison.original.name, comparison.newer.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/comparisonreport.h"
+#include "state/comparisonstate.h"
 
 #include <QString>
 
@@ -19,6 +20,9 @@ namespace Rimwise {
 // tires, as the command line does without --new-ratio.
 ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &newer, int indicatedMph,
                                       const QString &ratioText, const QString &newRatioText);
+
+// The same for the comparison the window holds.
+ComparisonInput windowComparisonInput(const ComparisonState &state);
 
 // A file name for the pair without its extension: "rimwise-P195-60R15-P205-55R16".
 QString comparisonFileStem(const Comparison &comparison);
