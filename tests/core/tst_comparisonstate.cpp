@@ -2,6 +2,7 @@
 // The rules that move a comparison from one state to the next, each checked
 // against sizes written out by hand.
 #include "state/comparisonstate.h"
+#include "../tiresizes.h"
 
 #include <QTest>
 
@@ -12,21 +13,25 @@ Q_DECLARE_METATYPE(Rimwise::SizePart)
 
 namespace {
 
-TireSize metric(TireKind kind, int width, int series, int rim, Tread tread = Tread::Highway, int flotation = -1)
+using TestSupport::flotation;
+using TestSupport::metric;
+
+// A size with the flotation entry its list holds while the size is metric.
+TireSize metric(TireKind kind, int width, int series, int rim, Tread tread, int entry)
 {
-    TireSize size;
-    size.kind = kind;
-    size.width = width;
-    size.series = series;
-    size.rim = rim;
-    size.tread = tread;
-    size.flotationIndex = flotation;
+    TireSize size = TestSupport::metric(kind, width, series, rim, tread);
+    size.flotationIndex = entry;
     return size;
 }
 
-TireSize flotation(int index, Tread tread = Tread::Highway, int width = 195, int series = 60, int rim = 15)
+// A flotation size with the numbers its arrows hold meanwhile.
+TireSize flotation(int index, Tread tread, int width, int series, int rim)
 {
-    return metric(TireKind::Flotation, width, series, rim, tread, index);
+    TireSize size = TestSupport::flotation(index, tread);
+    size.width = width;
+    size.series = series;
+    size.rim = rim;
+    return size;
 }
 
 constexpr TireKind P = TireKind::Passenger;
