@@ -259,6 +259,17 @@ private slots:
                                           << QByteArray("no section width for 145/30R12");
         QTest::newRow("unknown flotation size") << args({"equivalents", "33x11.50R15LT"}) << 3
                                                 << QByteArray("SIZE: \"33x11.50R15LT\"");
+        // Kinds that are read and not compared.
+        QTest::newRow("trailer size") << args({"compare", "ST225/75R15", "P205/55R16"}) << 3
+                                      << QByteArray("ORIGINAL: \"ST225/75R15\" is not a size Rimwise knows: ST marks "
+                                                    "a trailer tire; Rimwise compares passenger (P), light-truck (LT) "
+                                                    "and flotation");
+        QTest::newRow("temporary spare") << args({"equivalents", "T125/70R16 96M"}) << 3
+                                         << QByteArray("temporary spare");
+        QTest::newRow("numeric size") << args({"compare", "P195/60R15", "7.50-16"}) << 3
+                                      << QByteArray("NEW: \"7.50-16\" is not a size Rimwise knows: it is a numeric");
+        QTest::newRow("load range on a P size") << args({"compare", "P195/60R15 E", "P205/55R16"}) << 2
+                                                << QByteArray("P marks a passenger size");
     }
 
     void errors()
