@@ -266,6 +266,8 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     input.newer = newer->size;
     input.originalService = original->service;
     input.newService = newer->service;
+    input.originalLoadRange = original->loadRange;
+    input.newLoadRange = newer->loadRange;
     return Outcome{Success, formatComparison(computeComparison(input, *data), *format), QString()};
 }
 

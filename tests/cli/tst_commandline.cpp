@@ -120,6 +120,13 @@ private slots:
         // 3.73 x 631.9 / 615
         QVERIFY(std::abs(json.value(QStringLiteral("engine")).toObject().value(QStringLiteral("restoring_ratio")).toDouble()
                          - 3.83250) < 1e-5);
+        // 65 mph on 631.9 mm through 3.73: 65 / 0.00123330 / 60 x 3.73 = 3276.45 rpm.
+        QVERIFY(std::abs(json.value(QStringLiteral("engine")).toObject().value(QStringLiteral("new_rpm_same_road_speed"))
+                             .toDouble() - 3276.45) < 0.02);
+        // The loaded estimate: 1,609,344 / (pi x 615 x 0.97) = 858.72 a mile, 1,000,000 / (pi x 631.9 x 0.97)
+        // = 519.31 a kilometre.
+        QVERIFY(std::abs(original.value(QStringLiteral("loaded_revs_per_mile")).toDouble() - 858.72) < 0.01);
+        QVERIFY(std::abs(newer.value(QStringLiteral("loaded_revs_per_km")).toDouble() - 519.31) < 0.01);
     }
 
     // A final drive of 10, beyond any usual axle, is taken as it is: 615 mm is
@@ -134,7 +141,12 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         QVERIFY2(run.out.contains("Engine speed while the speedometer shows 65 mph: 9025 rpm on P195/60R15 with a "
                                   "10.00 final drive, 9054 rpm on P205/55R16 (actual 67 mph) with 10.00. A final "
-                                  "drive of 10.27 restores the original engine speed at the same road speed."),
+                                  "drive of 10.27 restores the original engine speed at the same road speed.\n"
+                                  // At the same road speed, 65 mph, on 631.9 mm: 65 / 0.00123330 / 60 x 10
+                                  // = 8,784.0 rpm.
+                                  "At the same road speed, 65 mph, the engine turns 8784 rpm on P205/55R16 with "
+                                  "10.00, against 9025 rpm on P195/60R15; the 9054 rpm above is what the new "
+                                  "tachometer shows, at the actual speed rounded to a whole mph.\n"),
                  run.out.constData());
     }
 

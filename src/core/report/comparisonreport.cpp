@@ -91,6 +91,22 @@ QString engineSentence(const Comparison &c)
              ratioText(e.restoringRatio));
 }
 
+// Which engine figure is which: the same road speed against the new tachometer.
+QString sameRoadSpeedSentence(const Comparison &c)
+{
+    const EngineFigures &e = *c.engine;
+    return QStringLiteral("At the same road speed, %1 mph, the engine turns %2 rpm on %3 with %4, against %5 rpm on "
+                          "%6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a "
+                          "whole mph.")
+        .arg(QString::number(c.indicatedMph), whole(e.newRpmSameRoadSpeed), sideName(c.newer), ratioText(e.newRatio),
+             whole(e.originalRpm), sideName(c.original), whole(e.newRpm));
+}
+
+QString loadRangeText(const ReportTire &tire)
+{
+    return tire.loadRange.isEmpty() ? QStringLiteral("-") : tire.loadRange;
+}
+
 // The figures beside the table, one row each: caption, original, new.
 QList<QStringList> roadRows(const Comparison &c, bool withUnits)
 {
@@ -103,9 +119,15 @@ QList<QStringList> roadRows(const Comparison &c, bool withUnits)
                         oneDecimal(c.newer.revolutionsPerMile)};
     rows << QStringList{QStringLiteral("Revolutions per km"), oneDecimal(c.original.revolutionsPerKm),
                         oneDecimal(c.newer.revolutionsPerKm)};
+    rows << QStringList{QStringLiteral("Revolutions per mile, loaded (estimate)"),
+                        oneDecimal(c.original.loadedRevolutionsPerMile), oneDecimal(c.newer.loadedRevolutionsPerMile)};
+    rows << QStringList{QStringLiteral("Revolutions per km, loaded (estimate)"),
+                        oneDecimal(c.original.loadedRevolutionsPerKm), oneDecimal(c.newer.loadedRevolutionsPerKm)};
     // The tread lamps are shown beside a light-truck or flotation size.
     if (c.original.size.kind != TireKind::Passenger || c.newer.size.kind != TireKind::Passenger)
         rows << QStringList{QStringLiteral("Tread"), treadCode(c.original.size.tread), treadCode(c.newer.size.tread)};
+    if (!c.original.loadRange.isEmpty() || !c.newer.loadRange.isEmpty())
+        rows << QStringList{QStringLiteral("Load range"), loadRangeText(c.original), loadRangeText(c.newer)};
     if (hasServiceDescriptions(c)) {
         rows << QStringList{QStringLiteral("Service description"), serviceText(c.original), serviceText(c.newer)};
         rows << QStringList{QStringLiteral("Load per tire"), loadText(c.original), loadText(c.newer)};
@@ -128,10 +150,10 @@ QString formatText(const Comparison &c)
     QString out = c.originalTitle + QLatin1Char('\n') + c.newTitle + QLatin1String("\n\n");
     out += textTable(tableRows(c)) + QLatin1Char('\n');
     out += textTable(roadRows(c, true));
-    out += revolutionsNote() + QLatin1String("\n\n");
+    out += revolutionsNote() + QLatin1Char('\n') + loadedRevolutionsNote() + QLatin1String("\n\n");
     out += speedSentence(c) + QLatin1Char('\n');
     if (c.engine)
-        out += engineSentence(c) + QLatin1Char('\n');
+        out += engineSentence(c) + QLatin1Char('\n') + sameRoadSpeedSentence(c) + QLatin1Char('\n');
     if (c.loadSpeed)
         out += loadSpeedVerdict(c) + QLatin1Char('\n');
     out += QLatin1String("\nCautions:\n");
@@ -145,10 +167,11 @@ QString formatMarkdown(const Comparison &c)
     QString out = QStringLiteral("**Original:** %1  \n**New:** %2\n\n").arg(sideName(c.original), sideName(c.newer));
     out += markdownTable(tableRows(c)) + QLatin1Char('\n');
     out += markdownTable(roadRows(c, true)) + QLatin1Char('\n');
-    out += QLatin1Char('*') + revolutionsNote() + QLatin1String("*\n\n");
+    out += QLatin1Char('*') + revolutionsNote() + QLatin1Char(' ') + loadedRevolutionsNote() + QLatin1String("*\n\n");
     out += QStringLiteral("**Speed:** ") + speedSentence(c) + QLatin1String("\n\n");
     if (c.engine)
-        out += QStringLiteral("**Engine:** ") + engineSentence(c) + QLatin1String("\n\n");
+        out += QStringLiteral("**Engine:** ") + engineSentence(c) + QLatin1Char(' ') + sameRoadSpeedSentence(c)
+            + QLatin1String("\n\n");
     if (c.loadSpeed)
         out += QStringLiteral("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {
@@ -184,6 +207,8 @@ QString formatCsv(const Comparison &c)
     if (c.engine) {
         record(QStringLiteral("Final drive ratio"), ratioText(c.engine->ratio), ratioText(c.engine->newRatio));
         record(QStringLiteral("Engine speed (rpm)"), whole(c.engine->originalRpm), whole(c.engine->newRpm));
+        record(QStringLiteral("Engine speed at the same road speed (rpm)"), whole(c.engine->originalRpm),
+               whole(c.engine->newRpmSameRoadSpeed));
         record(QStringLiteral("Ratio restoring the original engine speed"), QString(),
                ratioText(c.engine->restoringRatio));
     }
@@ -191,6 +216,7 @@ QString formatCsv(const Comparison &c)
         record(QStringLiteral("Load and speed check"), loadSpeedVerdict(c), QString());
     record(QStringLiteral("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
     record(QStringLiteral("Note"), revolutionsNote(), QString());
+    record(QStringLiteral("Note"), loadedRevolutionsNote(), QString());
     return out;
 }
 
@@ -215,8 +241,8 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
     // height of the size before it, as the window's records do.
     const TireDimensions originalTire = tireDimensions(original, data, tireDimensions(TireSize(), data));
     const TireDimensions newTire = tireDimensions(newer, data, originalTire);
-    c.original = makeReportTire(original, input.originalService, originalTire, data);
-    c.newer = makeReportTire(newer, input.newService, newTire, data);
+    c.original = makeReportTire(original, input.originalService, originalTire, data, input.originalLoadRange);
+    c.newer = makeReportTire(newer, input.newService, newTire, data, input.newLoadRange);
     c.originalTitle = sideTitle(Side::Original, original, c.original.known, data);
     c.newTitle = sideTitle(Side::New, newer, c.newer.known, data);
 
@@ -246,6 +272,9 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
         e.newTach = tachometer(newTire.Diameter, c.actualMph, e.newRatio);
         e.originalRpm = engineSpeedRpm(originalTire.Diameter, input.indicatedMph, e.ratio);
         e.newRpm = engineSpeedRpm(newTire.Diameter, c.actualMph, e.newRatio);
+        // The speedometer is set for the original tires: the indicated speed is
+        // their true road speed.
+        e.newRpmSameRoadSpeed = engineSpeedRpm(newTire.Diameter, input.indicatedMph, e.newRatio);
         e.restoringRatio = restoringRatio(e.ratio, originalTire.Diameter, newTire.Diameter);
         c.engine = e;
     }
@@ -321,6 +350,7 @@ QJsonObject comparisonJson(const Comparison &c)
                                                   {QStringLiteral("new_ratio"), e.newRatio},
                                                   {QStringLiteral("original_rpm"), e.originalRpm},
                                                   {QStringLiteral("new_rpm"), e.newRpm},
+                                                  {QStringLiteral("new_rpm_same_road_speed"), e.newRpmSameRoadSpeed},
                                                   {QStringLiteral("restoring_ratio"), e.restoringRatio},
                                               });
     }
@@ -386,10 +416,13 @@ QString comparisonHtml(const Comparison &c)
                .arg(sideName(c.original).toHtmlEscaped(), sideName(c.newer).toHtmlEscaped());
     out += comparisonTableHtml(c);
     out += QLatin1String("<p></p>\n") + htmlTable(roadRows(c, true));
-    out += QLatin1String("<p><i>") + revolutionsNote().toHtmlEscaped() + QLatin1String("</i></p>\n");
+    out += QLatin1String("<p><i>") + revolutionsNote().toHtmlEscaped() + QLatin1Char(' ')
+        + loadedRevolutionsNote().toHtmlEscaped() + QLatin1String("</i></p>\n");
     out += paragraph(speedSentence(c));
-    if (c.engine)
+    if (c.engine) {
         out += paragraph(engineSentence(c));
+        out += paragraph(sameRoadSpeedSentence(c));
+    }
     if (c.loadSpeed)
         out += paragraph(loadSpeedVerdict(c));
     // The cautions: a heading, then points (the bulleted lines) and sentences.
