@@ -36,8 +36,9 @@ QString helpText()
         "Usage:\n"
         "  rimwise                      open the window\n"
         "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
+        "                               [--plain]\n"
         "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]\n"
-        "                           [--format FORMAT]\n"
+        "                           [--format FORMAT] [--plain]\n"
         "  rimwise --help | --version\n"
         "\n"
         "Commands:\n"
@@ -55,6 +56,8 @@ QString helpText()
         "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
         "  --kind KIND       only metric or only flotation sizes\n"
         "  --format FORMAT   text (default), csv, json or markdown\n"
+        "  --plain           with --format csv: every cell a plain number, the unit in the column's\n"
+        "                    header (one record per tire); the equivalents' CSV is always so\n"
         "  -h, --help        this help\n"
         "  -v, --version     the version\n"
         "\n"
@@ -111,11 +114,11 @@ std::optional<QString> singleValue(const QCommandLineParser &parser, const QStri
 std::optional<ReportFormat> formatOption(const QCommandLineParser &parser, QString *error)
 {
     const auto text = singleValue(parser, QStringLiteral("format"), error);
-    if (!text)
-        return ReportFormat::Text;
-    const auto format = reportFormatFromName(text->trimmed());
+    const auto format = text ? reportFormatFromName(text->trimmed()) : std::optional(ReportFormat::Text);
     if (!format)
         *error = QStringLiteral("--format \"%1\": the formats are text, csv, json and markdown").arg(*text);
+    else if (parser.isSet(QStringLiteral("plain")) && *format != ReportFormat::Csv)
+        *error = QStringLiteral("--plain is for CSV: give it with --format csv");
     return format;
 }
 
@@ -213,6 +216,7 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("new-ratio"), QStringLiteral("final drive ratio on the new tires"),
                     QStringLiteral("R")),
         valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
+        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
     };
     if (!parseCommand(parser, arguments, options, Compare, &error))
         return usage(error);
@@ -268,7 +272,10 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     input.newService = newer->service;
     input.originalLoadRange = original->loadRange;
     input.newLoadRange = newer->loadRange;
-    return Outcome{Success, formatComparison(computeComparison(input, *data), *format), QString()};
+    const Comparison comparison = computeComparison(input, *data);
+    if (parser.isSet(QStringLiteral("plain")))
+        return Outcome{Success, comparisonPlainCsv(comparison), QString()};
+    return Outcome{Success, formatComparison(comparison, *format), QString()};
 }
 
 Outcome equivalents(const QStringList &arguments, const QString &folder)
@@ -280,6 +287,7 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("rim"), QStringLiteral("rim diameter"), QStringLiteral("INCHES")),
         valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),
         valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
+        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
     };
     if (!parseCommand(parser, arguments, options, Equivalents, &error))
         return usage(error);

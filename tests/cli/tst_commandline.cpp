@@ -150,6 +150,27 @@ private slots:
                  run.out.constData());
     }
 
+    // Plain numbers for a spreadsheet: the unit in each column's header. The
+    // figures are those worked in compareJson; 3.73 gives 3366 and 3377 rpm on the
+    // tachometers and 65 / 0.00123330 / 60 x 3.73 = 3276 rpm at the same road speed.
+    void comparePlainCsv()
+    {
+        const Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv", "--plain", "--ratio",
+                                      "3.73"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QList<QByteArray> records = run.out.split('\n');
+        QCOMPARE(records.size(), 4);
+        QVERIFY(records.at(0).startsWith("Tire,Size,Diameter (in),Section width (in),"));
+        QCOMPARE(records.at(2), QByteArray("new,P205/55R16,24.88,8.43,8.00,3.94,2.7,0.33,6.5,0.26,0.88,-0.17,1985.2,"
+                                           "810.7,503.7,835.8,519.3,67,3.73,3377,3276,,,,,\r"));
+        // The equivalents' CSV is plain already; --plain leaves it so.
+        const Run equivalents = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within",
+                                              "0.3", "--format", "csv", "--plain"}));
+        QCOMPARE(equivalents.status, 0);
+        QVERIFY(equivalents.out.startsWith("Size,Diameter (in),Change (%)"));
+    }
+
     void otherCommands()
     {
         Run run = rimwise(args({"compare", "LT285/75R16 121/118S TRAC", "33x12.5-15", "--format", "markdown",
@@ -252,6 +273,9 @@ private slots:
         QTest::newRow("new ratio bad") << compare({"--ratio", "3.73", "--new-ratio", "x"}) << 2
                                        << QByteArray("--new-ratio \"x\"");
         QTest::newRow("new ratio alone") << compare({"--new-ratio", "3.73"}) << 2 << QByteArray("needs --ratio");
+        QTest::newRow("plain without csv") << compare({"--plain"}) << 2 << QByteArray("--plain is for CSV");
+        QTest::newRow("plain with json") << compare({"--plain", "--format", "json"}) << 2
+                                         << QByteArray("give it with --format csv");
         QTest::newRow("format unknown") << compare({"--format", "xml"}) << 2 << QByteArray("--format \"xml\"");
         QTest::newRow("within negative") << args({"equivalents", "195/60R15", "--within", "-1"}) << 2
                                          << QByteArray("--within \"-1\"");

@@ -404,6 +404,58 @@ private slots:
         QCOMPARE(formatComparison(c, ReportFormat::Markdown), QString::fromUtf8(ExpectedMarkdown));
     }
 
+    // The worked figures above without their units, the new record carrying the
+    // changes; with 3.73, 3366 and 3377 rpm on the tachometers and 3276 rpm on
+    // the new tires at the same road speed (worked in engineSpeedAsTheTachometersShowIt).
+    void plainCsv()
+    {
+        ComparisonInput in = input("P195/60R15 91H", "P205/55R16 94V");
+        in.ratio = 3.73;
+        in.newLoadRange = QStringLiteral("E");  // not a passenger tire's, but the record shows what it is given
+        const QString csv = comparisonPlainCsv(computeComparison(in, fixtureData()));
+        const QStringList records = csv.split(QStringLiteral("\r\n"));
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(records.at(3), QString());
+        QCOMPARE(records.at(0),
+                 QStringLiteral("Tire,Size,Diameter (in),Section width (in),Tread width (in),Section height (in),"
+                                "Diameter change (%),Diameter extra clearance each side (in),Section width change (%),"
+                                "Section width extra clearance each side (in),Tread width change (in),"
+                                "Section height change (in),Circumference (mm),Revolutions per mile,"
+                                "Revolutions per km,Loaded revolutions per mile (estimate),"
+                                "Loaded revolutions per km (estimate),Speed (mph),Final drive ratio,"
+                                "Engine speed on the tachometer (rpm),Engine speed at the same road speed (rpm),"
+                                "Load range,Load index,Load per tire (kg),Speed symbol,Speed rating (km/h)"));
+        QCOMPARE(records.at(1), QStringLiteral("original,P195/60R15,24.21,7.91,7.12,4.11,,,,,,,1932.1,833.0,517.6,"
+                                               "858.7,533.6,65,3.73,3366,3366,,91,615,H,210"));
+        QCOMPARE(records.at(2), QStringLiteral("new,P205/55R16,24.88,8.43,8.00,3.94,2.7,0.33,6.5,0.26,0.88,-0.17,"
+                                               "1985.2,810.7,503.7,835.8,519.3,67,3.73,3377,3276,E,94,670,V,240"));
+        // Every field after the two names is a number or empty: no unit is left in a cell.
+        for (int i = 1; i <= 2; ++i) {
+            const QStringList fields = records.at(i).split(QLatin1Char(','));
+            QCOMPARE(fields.size(), 26);
+            for (int f = 2; f < fields.size(); ++f) {
+                if (f == 21 || f == 24)
+                    continue;  // the load range and speed symbol are letters
+                bool ok = fields.at(f).isEmpty();
+                if (!ok)
+                    fields.at(f).toDouble(&ok);
+                QVERIFY2(ok, qPrintable(fields.at(f)));
+            }
+        }
+    }
+
+    void plainCsvOfAnUnknownSizeAndNoRatio()
+    {
+        SizeData data = fixtureData();
+        ComparisonInput in = input("P195/60R15", "P205/55R16", data);
+        data.SectionWidthTable.set(205 / 5, 55 / 5, 0);
+        const QStringList records = comparisonPlainCsv(computeComparison(in, data)).split(QStringLiteral("\r\n"));
+        // The table's cells of an unknown size are empty, and so are its dimensions and
+        // changes here; without a ratio and a service description those cells are empty too.
+        QVERIFY2(records.at(2).startsWith(QStringLiteral("new,Unknown Size Selected,,,,,,,,,,,")), qPrintable(records.at(2)));
+        QVERIFY2(records.at(1).contains(QStringLiteral(",65,,,,,,,,")), qPrintable(records.at(1)));
+    }
+
     void jsonFormat()
     {
         ComparisonInput in = input("P195/60R15 91H", "P205/55R16 94V");

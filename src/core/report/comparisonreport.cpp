@@ -220,7 +220,80 @@ QString formatCsv(const Comparison &c)
     return out;
 }
 
+// A table cell's figure without its unit: 24.21" gives 24.21, +2.7% gives 2.7.
+QString plainFigure(const QString &cell)
+{
+    QString text = cell.trimmed();
+    while (text.endsWith(QLatin1Char('"')) || text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    return text;
+}
+
 } // namespace
+
+QString comparisonPlainCsv(const Comparison &c)
+{
+    const QStringList header{
+        QStringLiteral("Tire"),
+        QStringLiteral("Size"),
+        QStringLiteral("Diameter (in)"),
+        QStringLiteral("Section width (in)"),
+        QStringLiteral("Tread width (in)"),
+        QStringLiteral("Section height (in)"),
+        QStringLiteral("Diameter change (%)"),
+        QStringLiteral("Diameter extra clearance each side (in)"),
+        QStringLiteral("Section width change (%)"),
+        QStringLiteral("Section width extra clearance each side (in)"),
+        QStringLiteral("Tread width change (in)"),
+        QStringLiteral("Section height change (in)"),
+        QStringLiteral("Circumference (mm)"),
+        QStringLiteral("Revolutions per mile"),
+        QStringLiteral("Revolutions per km"),
+        QStringLiteral("Loaded revolutions per mile (estimate)"),
+        QStringLiteral("Loaded revolutions per km (estimate)"),
+        QStringLiteral("Speed (mph)"),
+        QStringLiteral("Final drive ratio"),
+        QStringLiteral("Engine speed on the tachometer (rpm)"),
+        QStringLiteral("Engine speed at the same road speed (rpm)"),
+        QStringLiteral("Load range"),
+        QStringLiteral("Load index"),
+        QStringLiteral("Load per tire (kg)"),
+        QStringLiteral("Speed symbol"),
+        QStringLiteral("Speed rating (km/h)"),
+    };
+    const auto cell = [&](int row, int column) { return plainFigure(c.table[size_t(row)][size_t(column)]); };
+    const auto record = [&](bool isNew) {
+        const ReportTire &tire = isNew ? c.newer : c.original;
+        const int column = isNew ? 2 : 1;
+        QStringList fields{isNew ? QStringLiteral("new") : QStringLiteral("original"), sideName(tire)};
+        for (int row = 0; row < 4; ++row)
+            fields << cell(row, column);
+        if (isNew)
+            fields << cell(0, 3) << cell(0, 4) << cell(1, 3) << cell(1, 4) << cell(2, 3) << cell(3, 3);
+        else
+            fields << QString() << QString() << QString() << QString() << QString() << QString();
+        fields << oneDecimal(tire.circumferenceMm) << oneDecimal(tire.revolutionsPerMile)
+               << oneDecimal(tire.revolutionsPerKm) << oneDecimal(tire.loadedRevolutionsPerMile)
+               << oneDecimal(tire.loadedRevolutionsPerKm);
+        fields << QString::number(isNew ? c.actualMph : c.indicatedMph);
+        if (c.engine) {
+            const EngineFigures &e = *c.engine;
+            fields << ratioText(isNew ? e.newRatio : e.ratio) << whole(isNew ? e.newRpm : e.originalRpm)
+                   << whole(isNew ? e.newRpmSameRoadSpeed : e.originalRpm);
+        } else {
+            fields << QString() << QString() << QString();
+        }
+        fields << tire.loadRange;
+        const auto load = tire.service ? loadRating(tire.service->loadIndex) : std::nullopt;
+        const auto speed = tire.service ? speedRating(tire.service->speedSymbol) : std::nullopt;
+        fields << (load ? QString::number(load->index) : QString()) << (load ? QString::number(load->kg) : QString())
+               << (speed ? speed->symbol : QString()) << (speed ? QString::number(speed->kmh) : QString());
+        return csvRecord(fields);
+    };
+    return csvRecord(header) + record(false) + record(true);
+}
 
 QStringList comparisonTableHeader()
 {

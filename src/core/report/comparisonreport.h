@@ -83,6 +83,13 @@ QString loadSpeedVerdict(const Comparison &comparison);
 QJsonObject comparisonJson(const Comparison &comparison);
 QString formatComparison(const Comparison &comparison, ReportFormat format);
 
+// The comparison as CSV for a spreadsheet: a header row naming each column with
+// its unit, then one record for the original tire and one for the new, every
+// figure a plain number ("24.21", "2.7", "-0.17") with the precision the window
+// shows; the changes and clearances stand in the new tire's record. A cell with
+// nothing to show is empty.
+QString comparisonPlainCsv(const Comparison &comparison);
+
 // The main table as HTML: the header row and rows 1 to 4, each cell in the
 // colour the window gives it.
 QString comparisonTableHtml(const Comparison &comparison);
