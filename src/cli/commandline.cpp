@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <cstdio>
@@ -34,7 +35,7 @@ QString helpText()
         "Rimwise compares the tire size on a vehicle now with a size you are considering.\n"
         "\n"
         "Usage:\n"
-        "  rimwise                      open the window\n"
+        "  rimwise [--sizing FILE]      open the window\n"
         "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
         "                               [--plain]\n"
         "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]\n"
@@ -56,6 +57,8 @@ QString helpText()
         "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
         "  --kind KIND       only metric or only flotation sizes\n"
         "  --format FORMAT   text (default), csv, json or markdown\n"
+        "  --sizing FILE     read the size data from FILE instead of the sizing.txt beside the\n"
+        "                    program (also RIMWISE_SIZING=FILE in the environment; --sizing wins)\n"
         "  --plain           with --format csv: every cell a plain number, the unit in the column's\n"
         "                    header (one record per tire); the equivalents' CSV is always so\n"
         "  -h, --help        this help\n"
@@ -137,15 +140,46 @@ std::optional<double> ratioOption(const QCommandLineParser &parser, const QStrin
     return ratio;
 }
 
-// Loads sizing.txt from the program's folder; the window's message on failure.
-std::optional<SizeData> loadData(const QString &folder, Outcome *outcome)
+// The size data file: --sizing, else RIMWISE_SIZING, else sizing.txt in the
+// program's folder.
+struct SizingChoice
 {
-    const SizeDataResult result = loadSizeDataFile(folder + QStringLiteral("/sizing.txt"));
+    QString folder;  // the program's folder
+    QString file;    // another file, absolute; empty for the folder's sizing.txt
+
+    QString path() const { return file.isEmpty() ? folder + QStringLiteral("/sizing.txt") : file; }
+    // How messages name the file.
+    QString shownName() const
+    {
+        return file.isEmpty() ? QStringLiteral("sizing.txt") : QDir::toNativeSeparators(file);
+    }
+};
+
+SizingChoice sizingChoice(const QCommandLineParser &parser, const QString &folder, QString *error)
+{
+    SizingChoice choice{folder, QString()};
+    if (const auto option = singleValue(parser, QStringLiteral("sizing"), error)) {
+        if (option->isEmpty())
+            *error = QStringLiteral("--sizing \"\": name a size data file, such as --sizing ~/sizing.txt");
+        choice.file = *option;
+    } else {
+        choice.file = qEnvironmentVariable("RIMWISE_SIZING");
+    }
+    if (!choice.file.isEmpty())
+        choice.file = QFileInfo(choice.file).absoluteFilePath();
+    return choice;
+}
+
+// Loads the size data; the window's message on failure.
+std::optional<SizeData> loadData(const SizingChoice &sizing, Outcome *outcome)
+{
+    const SizeDataResult result = loadSizeDataFile(sizing.path());
     if (result.ok())
         return result.data;
     // The message box's text; its line break is a carriage return, which a
     // terminal would write over.
-    QString message = sizeDataMessage(result, QDir::toNativeSeparators(folder));
+    QString message = sizing.file.isEmpty() ? sizeDataMessage(result, QDir::toNativeSeparators(sizing.folder))
+                                            : sizeDataFileMessage(result, sizing.file);
     message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     *outcome = failure(SizeDataUnreadable, message);
     return std::nullopt;
@@ -153,16 +187,19 @@ std::optional<SizeData> loadData(const QString &folder, Outcome *outcome)
 
 // Reads a size argument; on failure fills *outcome. `what` names the argument.
 std::optional<SizeNameResult> readSize(const QString &what, const QString &text, const SizeData &data,
-                                       Outcome *outcome)
+                                       const SizingChoice &sizing, Outcome *outcome)
 {
     const SizeNameResult result = parseSizeName(text, data);
     if (result.ok())
         return result;
-    const QString message = what + QStringLiteral(": ") + result.message;
-    if (result.error == SizeNameError::UnknownSize)
+    QString message = what + QStringLiteral(": ") + result.message;
+    if (result.error == SizeNameError::UnknownSize) {
+        // The reader names the usual file; a well-formed size name cannot hold that word.
+        message.replace(QStringLiteral("sizing.txt"), sizing.shownName());
         *outcome = failure(UnknownSize, message);
-    else
+    } else {
         *outcome = usage(message);
+    }
     return std::nullopt;
 }
 
@@ -217,6 +254,7 @@ Outcome compare(const QStringList &arguments, const QString &folder)
                     QStringLiteral("R")),
         valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
         QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
+        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
     };
     if (!parseCommand(parser, arguments, options, Compare, &error))
         return usage(error);
@@ -247,6 +285,9 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     if (error.isEmpty() && input.newRatio && !input.ratio)
         error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
+    SizingChoice sizing{folder, QString()};
+    if (error.isEmpty())
+        sizing = sizingChoice(parser, folder, &error);
     if (!error.isEmpty())
         return usage(error);
 
@@ -256,13 +297,13 @@ Outcome compare(const QStringList &arguments, const QString &folder)
             return *outcome;
     }
     Outcome outcome;
-    const auto data = loadData(folder, &outcome);
+    const auto data = loadData(sizing, &outcome);
     if (!data)
         return outcome;
-    const auto original = readSize(QStringLiteral("ORIGINAL"), sizes.at(0), *data, &outcome);
+    const auto original = readSize(QStringLiteral("ORIGINAL"), sizes.at(0), *data, sizing, &outcome);
     if (!original)
         return outcome;
-    const auto newer = readSize(QStringLiteral("NEW"), sizes.at(1), *data, &outcome);
+    const auto newer = readSize(QStringLiteral("NEW"), sizes.at(1), *data, sizing, &outcome);
     if (!newer)
         return outcome;
 
@@ -288,6 +329,7 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),
         valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
         QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
+        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
     };
     if (!parseCommand(parser, arguments, options, Equivalents, &error))
         return usage(error);
@@ -328,16 +370,19 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
             error = QStringLiteral("--kind \"%1\": the kinds are metric and flotation").arg(*kind);
     }
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
+    SizingChoice sizing{folder, QString()};
+    if (error.isEmpty())
+        sizing = sizingChoice(parser, folder, &error);
     if (!error.isEmpty())
         return usage(error);
 
     if (const auto outcome = syntaxError(QStringLiteral("SIZE"), sizes.first()))
         return *outcome;
     Outcome outcome;
-    const auto data = loadData(folder, &outcome);
+    const auto data = loadData(sizing, &outcome);
     if (!data)
         return outcome;
-    const auto size = readSize(QStringLiteral("SIZE"), sizes.first(), *data, &outcome);
+    const auto size = readSize(QStringLiteral("SIZE"), sizes.first(), *data, sizing, &outcome);
     if (!size)
         return outcome;
     return Outcome{Success, formatEquivalents(computeEquivalents(size->size, size->service, filter, *data), *format),
@@ -352,6 +397,14 @@ void write(FILE *stream, const QString &text)
 }
 
 } // namespace
+
+bool opensWindow(int argc, char *argv[])
+{
+    if (argc <= 1)
+        return true;
+    const QByteArray first(argv[1]);
+    return (argc == 2 && first.startsWith("--sizing=")) || (argc == 3 && first == "--sizing");
+}
 
 Outcome execute(const QStringList &arguments, const QString &programFolder)
 {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -318,6 +319,67 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.startsWith("rimwise: "), run.err.constData());
         QVERIFY2(run.err.contains(says), run.err.constData());
+    }
+
+    // Another size data file, by option or by environment; the messages name it.
+    void anotherSizeDataFile()
+    {
+        QTemporaryDir dir;
+        const QString corrupt = dir.filePath(QStringLiteral("corrupt sizing.txt"));
+        QFile file(corrupt);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("150, 0, 0\n") > 0);
+        file.close();
+        const QString shipped = QFileInfo(QStringLiteral(RIMWISE_PROGRAM)).absolutePath() + QStringLiteral("/sizing.txt");
+
+        Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16"}) << QStringLiteral("--sizing") << corrupt);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, (QStringLiteral("rimwise: ") + corrupt + QStringLiteral(" file is corrupt - Error #1\n")).toUtf8());
+
+        run = rimwise(args({"equivalents", "195/60R15"}), {QStringLiteral("RIMWISE_SIZING=") + corrupt});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(corrupt.toUtf8()), run.err.constData());
+
+        // The option wins over the environment; a relative name is taken from the current folder.
+        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}) << QStringLiteral("--sizing")
+                          << shipped,
+                      {QStringLiteral("RIMWISE_SIZING=") + corrupt});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.csv"));
+        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--sizing", "no such sizing.txt"}));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains((QDir::currentPath() + QStringLiteral("/no such sizing.txt:\nFile not found")).toUtf8()),
+                 run.err.constData());
+
+        // An unknown size names the file that does not know it.
+        run = rimwise(args({"equivalents", "33x11.50R15LT"}) << QStringLiteral("--sizing=") + shipped);
+        QCOMPARE(run.status, 3);
+        QVERIFY2(run.err.contains((QStringLiteral("listed in ") + shipped).toUtf8()), run.err.constData());
+
+        // An empty variable is no choice; an empty option is a usage error.
+        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}), {QStringLiteral("RIMWISE_SIZING=")});
+        QCOMPARE(run.status, 0);
+        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--sizing", ""}));
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("--sizing \"\""), run.err.constData());
+    }
+
+    // The window alone is opened with another file: with no display to open it on,
+    // the window's start is what answers, not the command line.
+    void windowWithAnotherSizeDataFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--sizing FILE") << args({"--sizing", "/nonexistent/sizing.txt"});
+        QTest::newRow("--sizing=FILE") << args({"--sizing=/nonexistent/sizing.txt"});
+    }
+
+    void windowWithAnotherSizeDataFile()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = rimwise(arguments, args({"XDG_SESSION_TYPE="}));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.endsWith("rimwise: the window cannot be opened here. Sizes can be compared without a "
+                                  "display on the command line: rimwise --help\n"),
+                 run.err.constData());
     }
 
     void unreadableSizeData()

@@ -213,7 +213,12 @@ SizeDataResult loadSizeDataFile(const QString &filePath)
 
 QString sizeDataMessage(const SizeDataResult &result, const QString &folder)
 {
-    const QString file = QDir::toNativeSeparators(folder) + QDir::separator() + QStringLiteral("sizing.txt");
+    return sizeDataFileMessage(result, folder + QStringLiteral("/sizing.txt"));
+}
+
+QString sizeDataFileMessage(const SizeDataResult &result, const QString &filePath)
+{
+    const QString file = QDir::toNativeSeparators(filePath);
     switch (result.failure) {
     case SizeDataFailure::None:
         return {};

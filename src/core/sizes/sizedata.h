@@ -89,6 +89,8 @@ SizeDataResult loadSizeDataFile(const QString &filePath);
 
 // The message box's text and title for a failure; folder is the program's folder.
 QString sizeDataMessage(const SizeDataResult &result, const QString &folder);
+// The same text for a size data file of any name and place.
+QString sizeDataFileMessage(const SizeDataResult &result, const QString &filePath);
 QString sizeDataTitle(const SizeDataResult &result);
 
 } // namespace Rimwise
