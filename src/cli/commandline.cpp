@@ -39,15 +39,15 @@ QString helpText()
         "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
         "                               [--plain]\n"
         "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]\n"
-        "                           [--format FORMAT] [--plain]\n"
+        "                           [--all] [--format FORMAT] [--plain]\n"
         "  rimwise --help | --version\n"
         "\n"
         "Commands:\n"
         "  compare      both tires' dimensions and the change, as the window shows them after the\n"
         "               two sizes are entered; circumference and revolutions of each tire; the actual\n"
         "               speed and, with --ratio, the engine speed; the cautions\n"
-        "  equivalents  every size the window offers whose overall diameter is within PERCENT of\n"
-        "               SIZE's, the closest first\n"
+        "  equivalents  every size that is made (of those the window offers) whose overall\n"
+        "               diameter is within PERCENT of SIZE's, the closest first\n"
         "\n"
         "Options:\n"
         "  --speed MPH       what the speedometer shows, a whole number from 1 to 130 (default 65)\n"
@@ -56,6 +56,7 @@ QString helpText()
         "  --within PERCENT  the largest change of overall diameter, either way (default 3)\n"
         "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
         "  --kind KIND       only metric or only flotation sizes\n"
+        "  --all             every width, series and rim combination, made or not\n"
         "  --format FORMAT   text (default), csv, json or markdown\n"
         "  --sizing FILE     read the size data from FILE instead of the sizing.txt beside the\n"
         "                    program (also RIMWISE_SIZING=FILE in the environment; --sizing wins)\n"
@@ -327,6 +328,7 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("within"), QStringLiteral("largest change of diameter"), QStringLiteral("PERCENT")),
         valueOption(QStringLiteral("rim"), QStringLiteral("rim diameter"), QStringLiteral("INCHES")),
         valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),
+        QCommandLineOption(QStringLiteral("all"), QStringLiteral("sizes not made as well")),
         valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
         QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
         valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
@@ -343,6 +345,7 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
         return usage(tooManySizes(Equivalents, 1, sizes));
 
     EquivalentsFilter filter;
+    filter.includeNotMade = parser.isSet(QStringLiteral("all"));
     if (const auto within = singleValue(parser, QStringLiteral("within"), &error)) {
         bool ok = false;
         filter.withinPercent = within->trimmed().toDouble(&ok);

@@ -181,13 +181,34 @@ private slots:
 
         // By hand: 175/60R16 is 2 x 105 + 406.4 = 616.4 mm, +0.23 %, 60 x 616.4 / 615 = 60.14 mph;
         // 345/30R16 is 2 x 103.5 + 406.4 = 613.4 mm, -0.26 %, 59.84 mph; the next on 16-inch
-        // rims, 295/35R16, is -0.34 %.
+        // rims, 295/35R16, is -0.34 %. Nobody makes 345/30R16: only --all lists it.
         run = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within", "0.3",
-                            "--format", "csv"}));
+                            "--format", "csv", "--all"}));
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QByteArray("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"
                                      "175/60R16,24.27,+0.23,6.97,60.1\r\n"
                                      "345/30R16,24.15,-0.26,13.78,59.8\r\n"));
+        run = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within", "0.3",
+                            "--format", "csv"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"
+                                     "175/60R16,24.27,+0.23,6.97,60.1\r\n"));
+        // Combinations within 1 % of 33x12.50R15LT (838 mm) that no maker makes: 195/65R23
+        // (2 x 126.75 + 584.2 = 837.7 mm), 175/80R22 (839.8 mm), 325/35R24 (837.1 mm).
+        for (const bool all : {false, true}) {
+            run = rimwise(args({"equivalents", "33x12.50R15LT", "--within", "1", "--format", "json"})
+                          + (all ? args({"--all"}) : QStringList()));
+            QCOMPARE(run.status, 0);
+            const QJsonObject found = QJsonDocument::fromJson(run.out).object();
+            QCOMPARE(found.value(QStringLiteral("include_not_made")).toBool(), all);
+            QStringList names;
+            for (const QJsonValue &size : found.value(QStringLiteral("sizes")).toArray())
+                names << size.toObject().value(QStringLiteral("size")).toString();
+            QVERIFY(names.contains(QStringLiteral("285/75R16")));
+            QVERIFY(names.contains(QStringLiteral("33x12.50R17LT")));
+            for (const char *unmade : {"195/65R23", "175/80R22", "325/35R24"})
+                QVERIFY2(names.contains(QLatin1String(unmade)) == all, unmade);
+        }
         run = rimwise(args({"equivalents", "33x12.50R15LT", "--kind", "flotation", "--format", "json"}));
         QCOMPARE(run.status, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
