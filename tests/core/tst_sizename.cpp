@@ -210,6 +210,8 @@ private slots:
         QTest::newRow("P and LT") << "P195/60R15LT" << syntax << "both P";
         QTest::newRow("LT twice") << "LT285/75R16LT" << syntax << "LT stands both";
         QTest::newRow("P prefix on flotation") << "P33x12.50R15" << syntax << "no P, ST or T prefix";
+        QTest::newRow("prefix on flotation, the user's own numbers")
+            << "ST35x12.5-20" << syntax << "write it as 35x12.5R20LT";
         QTest::newRow("LT before and after a flotation size") << "LT33x12.50R15LT" << syntax << "LT stands both";
         QTest::newRow("ZR on flotation") << "33x12.50ZR15LT" << syntax << "R or -";
         QTest::newRow("flotation without width") << "33x R15" << syntax << "width in inches";

@@ -197,8 +197,6 @@ QString readSizePart(Scanner &in, SizePart *part)
     } else if (isTimesSign(in.peek())) {
         in.take(in.peek());
         part->kind = WrittenKind::Flotation;
-        if (part->prefixP || prefixST || prefixT)
-            return QStringLiteral("a flotation size has no P, ST or T prefix; write it as 33x12.50R15LT");
         in.skipBlanks();
         part->second = in.decimal();
         if (part->second.isEmpty())
@@ -222,6 +220,9 @@ QString readSizePart(Scanner &in, SizePart *part)
     if (part->rim.isEmpty())
         return QStringLiteral("expected the rim diameter in inches after R, ZR or -, found ") + foundText(in);
     in.skipBlanks();
+    if (part->flotation() && (part->prefixP || prefixST || prefixT))
+        return QStringLiteral("a flotation size has no P, ST or T prefix; write it as %1x%2R%3LT")
+            .arg(part->first.toString(), part->second.toString(), part->rim.toString());
     if (in.take(QLatin1String("LT"))) {
         if (part->prefixP)
             return QStringLiteral("a size cannot be both P (passenger) and LT (light truck)");
