@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
 {
     // With arguments Rimwise answers on the command line; that is decided before
     // any GUI application exists, so no display is ever needed for it.
-    if (argc > 1)
+    if (!Rimwise::Cli::opensWindow(argc, argv))
         return Rimwise::Cli::run(argc, argv);
     Rimwise::WindowSystemCheck windowSystem;
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "table/numberformat.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableView>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace Rimwise {
@@ -118,6 +120,11 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_width->addItem(QStringLiteral("Narrower"), int(EquivalentsFilter::Width::Narrower));
     m_width->addItem(QStringLiteral("Same"), int(EquivalentsFilter::Width::Same));
     m_width->addItem(QStringLiteral("Wider"), int(EquivalentsFilter::Width::Wider));
+    // Metric combinations that no maker lists are left out unless ticked.
+    m_allSizes = new QCheckBox(QStringLiteral("Include sizes &not made"), this);
+    nameControl(m_allSizes, QStringLiteral("AllSizesBox"),
+                QStringLiteral("List every width, series and rim combination, also those no maker lists"),
+                QStringLiteral("Include sizes not made"));
     resetFilters();
 
     m_count = new QLabel(this);
@@ -178,7 +185,11 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_original);
     layout->addLayout(filters);
-    layout->addWidget(m_count);
+    // The count and, on the same line, the choice of sizes not made.
+    auto *countLine = new QHBoxLayout;
+    countLine->addWidget(m_count, 1);
+    countLine->addWidget(m_allSizes);
+    layout->addLayout(countLine);
     layout->addWidget(m_table, 1);
 
     setTabOrder(m_within, m_diameter);
@@ -186,11 +197,13 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     setTabOrder(m_widthChange, m_width);
     setTabOrder(m_width, m_rim);
     setTabOrder(m_rim, m_kind);
-    setTabOrder(m_kind, m_table);
+    setTabOrder(m_kind, m_allSizes);
+    setTabOrder(m_allSizes, m_table);
 
     connect(m_within, &QDoubleSpinBox::valueChanged, this, [this] { search(); });
     for (QComboBox *list : {m_diameter, m_widthChange, m_rim, m_kind, m_width})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { search(); });
+    connect(m_allSizes, &QCheckBox::toggled, this, [this] { search(); });
     // Enter and a double-click activate a row (a single click where the desktop says so).
     connect(m_table, &QAbstractItemView::activated, this, &EquivalentsWindow::chooseRow);
     connect(form, &Form1::refreshed, this, &EquivalentsWindow::followOriginal);
@@ -238,6 +251,7 @@ EquivalentsFilter EquivalentsWindow::filter() const
     if (const int widthWithin = m_widthChange->currentData().toInt())
         filter.widthWithinPercent = widthWithin;
     filter.diameter = EquivalentsFilter::Diameter(m_diameter->currentData().toInt());
+    filter.includeNotMade = m_allSizes->isChecked();
     return filter;
 }
 
@@ -249,12 +263,14 @@ void EquivalentsWindow::resetFilters()
     const QSignalBlocker rim(m_rim);
     const QSignalBlocker kind(m_kind);
     const QSignalBlocker width(m_width);
+    const QSignalBlocker allSizes(m_allSizes);
     m_within->setValue(DefaultWithin);
     m_diameter->setCurrentIndex(m_diameter->findData(int(EquivalentsFilter::Diameter::Either)));
     m_widthChange->setCurrentIndex(m_widthChange->findData(DefaultWidthWithin));
     m_rim->setCurrentIndex(0);
     m_kind->setCurrentIndex(m_kind->findData(int(EquivalentsFilter::Kind::All)));
     m_width->setCurrentIndex(m_width->findData(int(EquivalentsFilter::Width::All)));
+    m_allSizes->setChecked(false);
 }
 
 void EquivalentsWindow::showBesideMainWindow()

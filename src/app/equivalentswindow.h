@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -21,7 +22,7 @@ class Form1;
 // The equivalent-size finder: every size whose overall diameter lies close to
 // the main window's original, filtered by the change of diameter and its
 // direction, the change of section width, the section width beside the
-// original's, the rim and the kind, in a table sortable by any column; over an
+// original's, the rim, the kind and whether sizes no maker lists are included, in a table sortable by any column; over an
 // empty table, which filter to loosen. It follows the original: after each
 // refresh cycle of the main window it searches again, but only when the
 // original has changed (and then from the usual filters), so steps of the new
@@ -80,6 +81,7 @@ private:
     QComboBox *m_rim = nullptr;
     QComboBox *m_kind = nullptr;
     QComboBox *m_width = nullptr;
+    QCheckBox *m_allSizes = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_hint = nullptr;
     QTableView *m_table = nullptr;

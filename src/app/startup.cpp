@@ -4,9 +4,29 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace Rimwise {
+
+namespace {
+
+// The size data file another than the folder's sizing.txt: the program's
+// --sizing FILE (or --sizing=FILE), else RIMWISE_SIZING; empty for none.
+QString chosenSizingFile()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    QString file = qEnvironmentVariable("RIMWISE_SIZING");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--sizing") && i + 1 < arguments.size())
+            file = arguments.at(i + 1);
+        else if (arguments.at(i).startsWith(QLatin1String("--sizing=")))
+            file = arguments.at(i).mid(9);
+    }
+    return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+}
+
+} // namespace
 
 Startup::Startup()
     : showFailure([](const QString &title, const QString &text) {
@@ -22,13 +42,15 @@ Startup::~Startup() = default;
 
 bool Startup::LoadSizeData(const QString &folder)
 {
-    const SizeDataResult result = loadSizeDataFile(folder + QStringLiteral("/sizing.txt"));
+    const QString chosen = chosenSizingFile();
+    const SizeDataResult result = loadSizeDataFile(chosen.isEmpty() ? folder + QStringLiteral("/sizing.txt") : chosen);
     // The window exists as soon as the table and its separator are read; its load
     // step runs before any flotation line is used.
     if (result.tableComplete)
         m_form = std::make_unique<Form1>(result.data);
     if (!result.ok()) {
-        showFailure(sizeDataTitle(result), sizeDataMessage(result, folder));
+        showFailure(sizeDataTitle(result), chosen.isEmpty() ? sizeDataMessage(result, folder)
+                                                            : sizeDataFileMessage(result, chosen));
         return false;
     }
     m_form->fillFlotationLists(result.data.FlotationNames);

@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <cstdio>
@@ -34,18 +35,19 @@ QString helpText()
         "Rimwise compares the tire size on a vehicle now with a size you are considering.\n"
         "\n"
         "Usage:\n"
-        "  rimwise                      open the window\n"
+        "  rimwise [--sizing FILE]      open the window\n"
         "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
+        "                               [--plain]\n"
         "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]\n"
-        "                           [--format FORMAT]\n"
+        "                           [--all] [--format FORMAT] [--plain]\n"
         "  rimwise --help | --version\n"
         "\n"
         "Commands:\n"
         "  compare      both tires' dimensions and the change, as the window shows them after the\n"
         "               two sizes are entered; circumference and revolutions of each tire; the actual\n"
         "               speed and, with --ratio, the engine speed; the cautions\n"
-        "  equivalents  every size the window offers whose overall diameter is within PERCENT of\n"
-        "               SIZE's, the closest first\n"
+        "  equivalents  every size that is made (of those the window offers) whose overall\n"
+        "               diameter is within PERCENT of SIZE's, the closest first\n"
         "\n"
         "Options:\n"
         "  --speed MPH       what the speedometer shows, a whole number from 1 to 130 (default 65)\n"
@@ -54,17 +56,27 @@ QString helpText()
         "  --within PERCENT  the largest change of overall diameter, either way (default 3)\n"
         "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
         "  --kind KIND       only metric or only flotation sizes\n"
+        "  --all             every width, series and rim combination, made or not\n"
         "  --format FORMAT   text (default), csv, json or markdown\n"
+        "  --sizing FILE     read the size data from FILE instead of the sizing.txt beside the\n"
+        "                    program (also RIMWISE_SIZING=FILE in the environment; --sizing wins)\n"
+        "  --plain           with --format csv: every cell a plain number, the unit in the column's\n"
+        "                    header (one record per tire); the equivalents' CSV is always so\n"
         "  -h, --help        this help\n"
         "  -v, --version     the version\n"
         "\n"
         "Size forms (letters in any case; blanks may stand between the pieces):\n"
         "  metric     195/60R15  P195/60R15  LT285/75R16  285/75R16LT  225/45ZR17  195/60-15\n"
-        "             without P or LT a metric size is a passenger size\n"
-        "  flotation  33x12.50R15LT  33X12.50R15  33x12.5-15  (a size of sizing.txt's list)\n"
-        "  After the size, each optional: a service description (91H, 112/109S, 100V, (Y)), the\n"
-        "  marks XL, SL, RF or M+S (ignored), and HWY or TRAC, the tread of a light-truck or\n"
-        "  flotation size. A size of more than one word is one argument: quote it.\n"
+        "             205/55/R16  \"205 55 R16\"; without P or LT a metric size is a passenger\n"
+        "             size, unless a load range or a dual load index (126/123R) marks it light truck\n"
+        "  flotation  33x12.50R15LT  33X12.50R15  33x12.5-15  35x12.50x20  LT33x12.50R17\n"
+        "             (a size of sizing.txt's list)\n"
+        "  After the size, each optional: a service description (91H, 112/109S, 100V, (Y)), a\n"
+        "  load range (C, D, E, F, LRE, \"Load Range E\", 6PR 8PR 10PR 12PR), the marks XL, SL,\n"
+        "  EXTRA LOAD, RF, RFT, ROF, REINF, M+S, M/S, 3PMSF (ignored), and HWY or TRAC, the tread\n"
+        "  of a light-truck or flotation size. A size of more than one word is one argument:\n"
+        "  quote it. Trailer (ST), temporary spare (T) and numeric sizes (7.50-16) are not\n"
+        "  compared (exit status 3).\n"
         "\n"
         "Examples:\n"
         "  rimwise compare P195/60R15 P205/55R16\n"
@@ -106,11 +118,11 @@ std::optional<QString> singleValue(const QCommandLineParser &parser, const QStri
 std::optional<ReportFormat> formatOption(const QCommandLineParser &parser, QString *error)
 {
     const auto text = singleValue(parser, QStringLiteral("format"), error);
-    if (!text)
-        return ReportFormat::Text;
-    const auto format = reportFormatFromName(text->trimmed());
+    const auto format = text ? reportFormatFromName(text->trimmed()) : std::optional(ReportFormat::Text);
     if (!format)
         *error = QStringLiteral("--format \"%1\": the formats are text, csv, json and markdown").arg(*text);
+    else if (parser.isSet(QStringLiteral("plain")) && *format != ReportFormat::Csv)
+        *error = QStringLiteral("--plain is for CSV: give it with --format csv");
     return format;
 }
 
@@ -129,15 +141,46 @@ std::optional<double> ratioOption(const QCommandLineParser &parser, const QStrin
     return ratio;
 }
 
-// Loads sizing.txt from the program's folder; the window's message on failure.
-std::optional<SizeData> loadData(const QString &folder, Outcome *outcome)
+// The size data file: --sizing, else RIMWISE_SIZING, else sizing.txt in the
+// program's folder.
+struct SizingChoice
 {
-    const SizeDataResult result = loadSizeDataFile(folder + QStringLiteral("/sizing.txt"));
+    QString folder;  // the program's folder
+    QString file;    // another file, absolute; empty for the folder's sizing.txt
+
+    QString path() const { return file.isEmpty() ? folder + QStringLiteral("/sizing.txt") : file; }
+    // How messages name the file.
+    QString shownName() const
+    {
+        return file.isEmpty() ? QStringLiteral("sizing.txt") : QDir::toNativeSeparators(file);
+    }
+};
+
+SizingChoice sizingChoice(const QCommandLineParser &parser, const QString &folder, QString *error)
+{
+    SizingChoice choice{folder, QString()};
+    if (const auto option = singleValue(parser, QStringLiteral("sizing"), error)) {
+        if (option->isEmpty())
+            *error = QStringLiteral("--sizing \"\": name a size data file, such as --sizing ~/sizing.txt");
+        choice.file = *option;
+    } else {
+        choice.file = qEnvironmentVariable("RIMWISE_SIZING");
+    }
+    if (!choice.file.isEmpty())
+        choice.file = QFileInfo(choice.file).absoluteFilePath();
+    return choice;
+}
+
+// Loads the size data; the window's message on failure.
+std::optional<SizeData> loadData(const SizingChoice &sizing, Outcome *outcome)
+{
+    const SizeDataResult result = loadSizeDataFile(sizing.path());
     if (result.ok())
         return result.data;
     // The message box's text; its line break is a carriage return, which a
     // terminal would write over.
-    QString message = sizeDataMessage(result, QDir::toNativeSeparators(folder));
+    QString message = sizing.file.isEmpty() ? sizeDataMessage(result, QDir::toNativeSeparators(sizing.folder))
+                                            : sizeDataFileMessage(result, sizing.file);
     message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     *outcome = failure(SizeDataUnreadable, message);
     return std::nullopt;
@@ -145,16 +188,19 @@ std::optional<SizeData> loadData(const QString &folder, Outcome *outcome)
 
 // Reads a size argument; on failure fills *outcome. `what` names the argument.
 std::optional<SizeNameResult> readSize(const QString &what, const QString &text, const SizeData &data,
-                                       Outcome *outcome)
+                                       const SizingChoice &sizing, Outcome *outcome)
 {
     const SizeNameResult result = parseSizeName(text, data);
     if (result.ok())
         return result;
-    const QString message = what + QStringLiteral(": ") + result.message;
-    if (result.error == SizeNameError::UnknownSize)
+    QString message = what + QStringLiteral(": ") + result.message;
+    if (result.error == SizeNameError::UnknownSize) {
+        // The reader names the usual file; a well-formed size name cannot hold that word.
+        message.replace(QStringLiteral("sizing.txt"), sizing.shownName());
         *outcome = failure(UnknownSize, message);
-    else
+    } else {
         *outcome = usage(message);
+    }
     return std::nullopt;
 }
 
@@ -208,6 +254,8 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("new-ratio"), QStringLiteral("final drive ratio on the new tires"),
                     QStringLiteral("R")),
         valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
+        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
+        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
     };
     if (!parseCommand(parser, arguments, options, Compare, &error))
         return usage(error);
@@ -238,6 +286,9 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     if (error.isEmpty() && input.newRatio && !input.ratio)
         error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
+    SizingChoice sizing{folder, QString()};
+    if (error.isEmpty())
+        sizing = sizingChoice(parser, folder, &error);
     if (!error.isEmpty())
         return usage(error);
 
@@ -247,13 +298,13 @@ Outcome compare(const QStringList &arguments, const QString &folder)
             return *outcome;
     }
     Outcome outcome;
-    const auto data = loadData(folder, &outcome);
+    const auto data = loadData(sizing, &outcome);
     if (!data)
         return outcome;
-    const auto original = readSize(QStringLiteral("ORIGINAL"), sizes.at(0), *data, &outcome);
+    const auto original = readSize(QStringLiteral("ORIGINAL"), sizes.at(0), *data, sizing, &outcome);
     if (!original)
         return outcome;
-    const auto newer = readSize(QStringLiteral("NEW"), sizes.at(1), *data, &outcome);
+    const auto newer = readSize(QStringLiteral("NEW"), sizes.at(1), *data, sizing, &outcome);
     if (!newer)
         return outcome;
 
@@ -261,7 +312,12 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     input.newer = newer->size;
     input.originalService = original->service;
     input.newService = newer->service;
-    return Outcome{Success, formatComparison(computeComparison(input, *data), *format), QString()};
+    input.originalLoadRange = original->loadRange;
+    input.newLoadRange = newer->loadRange;
+    const Comparison comparison = computeComparison(input, *data);
+    if (parser.isSet(QStringLiteral("plain")))
+        return Outcome{Success, comparisonPlainCsv(comparison), QString()};
+    return Outcome{Success, formatComparison(comparison, *format), QString()};
 }
 
 Outcome equivalents(const QStringList &arguments, const QString &folder)
@@ -272,7 +328,10 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("within"), QStringLiteral("largest change of diameter"), QStringLiteral("PERCENT")),
         valueOption(QStringLiteral("rim"), QStringLiteral("rim diameter"), QStringLiteral("INCHES")),
         valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),
+        QCommandLineOption(QStringLiteral("all"), QStringLiteral("sizes not made as well")),
         valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
+        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
+        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
     };
     if (!parseCommand(parser, arguments, options, Equivalents, &error))
         return usage(error);
@@ -286,6 +345,7 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
         return usage(tooManySizes(Equivalents, 1, sizes));
 
     EquivalentsFilter filter;
+    filter.includeNotMade = parser.isSet(QStringLiteral("all"));
     if (const auto within = singleValue(parser, QStringLiteral("within"), &error)) {
         bool ok = false;
         filter.withinPercent = within->trimmed().toDouble(&ok);
@@ -313,16 +373,19 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
             error = QStringLiteral("--kind \"%1\": the kinds are metric and flotation").arg(*kind);
     }
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
+    SizingChoice sizing{folder, QString()};
+    if (error.isEmpty())
+        sizing = sizingChoice(parser, folder, &error);
     if (!error.isEmpty())
         return usage(error);
 
     if (const auto outcome = syntaxError(QStringLiteral("SIZE"), sizes.first()))
         return *outcome;
     Outcome outcome;
-    const auto data = loadData(folder, &outcome);
+    const auto data = loadData(sizing, &outcome);
     if (!data)
         return outcome;
-    const auto size = readSize(QStringLiteral("SIZE"), sizes.first(), *data, &outcome);
+    const auto size = readSize(QStringLiteral("SIZE"), sizes.first(), *data, sizing, &outcome);
     if (!size)
         return outcome;
     return Outcome{Success, formatEquivalents(computeEquivalents(size->size, size->service, filter, *data), *format),
@@ -337,6 +400,14 @@ void write(FILE *stream, const QString &text)
 }
 
 } // namespace
+
+bool opensWindow(int argc, char *argv[])
+{
+    if (argc <= 1)
+        return true;
+    const QByteArray first(argv[1]);
+    return (argc == 2 && first.startsWith("--sizing=")) || (argc == 3 && first == "--sizing");
+}
 
 Outcome execute(const QStringList &arguments, const QString &programFolder)
 {

@@ -24,8 +24,13 @@ struct Outcome
     QString err;  // the error message, for stderr
 };
 
+// Whether the arguments open the window: none, or only --sizing FILE
+// (--sizing=FILE), which the window's start reads.
+bool opensWindow(int argc, char *argv[]);
+
 // Runs a command: arguments as QCoreApplication::arguments() gives them (the
-// program first); sizing.txt is read from programFolder.
+// program first); sizing.txt is read from programFolder unless --sizing or
+// RIMWISE_SIZING names another file.
 Outcome execute(const QStringList &arguments, const QString &programFolder);
 
 // The program's entry for a run with arguments: a QCoreApplication, execute(),

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,6 +121,13 @@ private slots:
         // 3.73 x 631.9 / 615
         QVERIFY(std::abs(json.value(QStringLiteral("engine")).toObject().value(QStringLiteral("restoring_ratio")).toDouble()
                          - 3.83250) < 1e-5);
+        // 65 mph on 631.9 mm through 3.73: 65 / 0.00123330 / 60 x 3.73 = 3276.45 rpm.
+        QVERIFY(std::abs(json.value(QStringLiteral("engine")).toObject().value(QStringLiteral("new_rpm_same_road_speed"))
+                             .toDouble() - 3276.45) < 0.02);
+        // The loaded estimate: 1,609,344 / (pi x 615 x 0.97) = 858.72 a mile, 1,000,000 / (pi x 631.9 x 0.97)
+        // = 519.31 a kilometre.
+        QVERIFY(std::abs(original.value(QStringLiteral("loaded_revs_per_mile")).toDouble() - 858.72) < 0.01);
+        QVERIFY(std::abs(newer.value(QStringLiteral("loaded_revs_per_km")).toDouble() - 519.31) < 0.01);
     }
 
     // A final drive of 10, beyond any usual axle, is taken as it is: 615 mm is
@@ -134,8 +142,34 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         QVERIFY2(run.out.contains("Engine speed while the speedometer shows 65 mph: 9025 rpm on P195/60R15 with a "
                                   "10.00 final drive, 9054 rpm on P205/55R16 (actual 67 mph) with 10.00. A final "
-                                  "drive of 10.27 restores the original engine speed at the same road speed."),
+                                  "drive of 10.27 restores the original engine speed at the same road speed.\n"
+                                  // At the same road speed, 65 mph, on 631.9 mm: 65 / 0.00123330 / 60 x 10
+                                  // = 8,784.0 rpm.
+                                  "At the same road speed, 65 mph, the engine turns 8784 rpm on P205/55R16 with "
+                                  "10.00, against 9025 rpm on P195/60R15; the 9054 rpm above is what the new "
+                                  "tachometer shows, at the actual speed rounded to a whole mph.\n"),
                  run.out.constData());
+    }
+
+    // Plain numbers for a spreadsheet: the unit in each column's header. The
+    // figures are those worked in compareJson; 3.73 gives 3366 and 3377 rpm on the
+    // tachometers and 65 / 0.00123330 / 60 x 3.73 = 3276 rpm at the same road speed.
+    void comparePlainCsv()
+    {
+        const Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv", "--plain", "--ratio",
+                                      "3.73"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QList<QByteArray> records = run.out.split('\n');
+        QCOMPARE(records.size(), 4);
+        QVERIFY(records.at(0).startsWith("Tire,Size,Diameter (in),Section width (in),"));
+        QCOMPARE(records.at(2), QByteArray("new,P205/55R16,24.88,8.43,8.00,3.94,2.7,0.33,6.5,0.26,0.88,-0.17,1985.2,"
+                                           "810.7,503.7,835.8,519.3,67,3.73,3377,3276,,,,,\r"));
+        // The equivalents' CSV is plain already; --plain leaves it so.
+        const Run equivalents = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within",
+                                              "0.3", "--format", "csv", "--plain"}));
+        QCOMPARE(equivalents.status, 0);
+        QVERIFY(equivalents.out.startsWith("Size,Diameter (in),Change (%)"));
     }
 
     void otherCommands()
@@ -147,13 +181,34 @@ private slots:
 
         // By hand: 175/60R16 is 2 x 105 + 406.4 = 616.4 mm, +0.23 %, 60 x 616.4 / 615 = 60.14 mph;
         // 345/30R16 is 2 x 103.5 + 406.4 = 613.4 mm, -0.26 %, 59.84 mph; the next on 16-inch
-        // rims, 295/35R16, is -0.34 %.
+        // rims, 295/35R16, is -0.34 %. Nobody makes 345/30R16: only --all lists it.
         run = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within", "0.3",
-                            "--format", "csv"}));
+                            "--format", "csv", "--all"}));
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QByteArray("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"
                                      "175/60R16,24.27,+0.23,6.97,60.1\r\n"
                                      "345/30R16,24.15,-0.26,13.78,59.8\r\n"));
+        run = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within", "0.3",
+                            "--format", "csv"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"
+                                     "175/60R16,24.27,+0.23,6.97,60.1\r\n"));
+        // Combinations within 1 % of 33x12.50R15LT (838 mm) that no maker makes: 195/65R23
+        // (2 x 126.75 + 584.2 = 837.7 mm), 175/80R22 (839.8 mm), 325/35R24 (837.1 mm).
+        for (const bool all : {false, true}) {
+            run = rimwise(args({"equivalents", "33x12.50R15LT", "--within", "1", "--format", "json"})
+                          + (all ? args({"--all"}) : QStringList()));
+            QCOMPARE(run.status, 0);
+            const QJsonObject found = QJsonDocument::fromJson(run.out).object();
+            QCOMPARE(found.value(QStringLiteral("include_not_made")).toBool(), all);
+            QStringList names;
+            for (const QJsonValue &size : found.value(QStringLiteral("sizes")).toArray())
+                names << size.toObject().value(QStringLiteral("size")).toString();
+            QVERIFY(names.contains(QStringLiteral("285/75R16")));
+            QVERIFY(names.contains(QStringLiteral("33x12.50R17LT")));
+            for (const char *unmade : {"195/65R23", "175/80R22", "325/35R24"})
+                QVERIFY2(names.contains(QLatin1String(unmade)) == all, unmade);
+        }
         run = rimwise(args({"equivalents", "33x12.50R15LT", "--kind", "flotation", "--format", "json"}));
         QCOMPARE(run.status, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
@@ -240,6 +295,9 @@ private slots:
         QTest::newRow("new ratio bad") << compare({"--ratio", "3.73", "--new-ratio", "x"}) << 2
                                        << QByteArray("--new-ratio \"x\"");
         QTest::newRow("new ratio alone") << compare({"--new-ratio", "3.73"}) << 2 << QByteArray("needs --ratio");
+        QTest::newRow("plain without csv") << compare({"--plain"}) << 2 << QByteArray("--plain is for CSV");
+        QTest::newRow("plain with json") << compare({"--plain", "--format", "json"}) << 2
+                                         << QByteArray("give it with --format csv");
         QTest::newRow("format unknown") << compare({"--format", "xml"}) << 2 << QByteArray("--format \"xml\"");
         QTest::newRow("within negative") << args({"equivalents", "195/60R15", "--within", "-1"}) << 2
                                          << QByteArray("--within \"-1\"");
@@ -259,6 +317,17 @@ private slots:
                                           << QByteArray("no section width for 145/30R12");
         QTest::newRow("unknown flotation size") << args({"equivalents", "33x11.50R15LT"}) << 3
                                                 << QByteArray("SIZE: \"33x11.50R15LT\"");
+        // Kinds that are read and not compared.
+        QTest::newRow("trailer size") << args({"compare", "ST225/75R15", "P205/55R16"}) << 3
+                                      << QByteArray("ORIGINAL: \"ST225/75R15\" is not a size Rimwise knows: ST marks "
+                                                    "a trailer tire; Rimwise compares passenger (P), light-truck (LT) "
+                                                    "and flotation");
+        QTest::newRow("temporary spare") << args({"equivalents", "T125/70R16 96M"}) << 3
+                                         << QByteArray("temporary spare");
+        QTest::newRow("numeric size") << args({"compare", "P195/60R15", "7.50-16"}) << 3
+                                      << QByteArray("NEW: \"7.50-16\" is not a size Rimwise knows: it is a numeric");
+        QTest::newRow("load range on a P size") << args({"compare", "P195/60R15 E", "P205/55R16"}) << 2
+                                                << QByteArray("P marks a passenger size");
     }
 
     void errors()
@@ -271,6 +340,67 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.startsWith("rimwise: "), run.err.constData());
         QVERIFY2(run.err.contains(says), run.err.constData());
+    }
+
+    // Another size data file, by option or by environment; the messages name it.
+    void anotherSizeDataFile()
+    {
+        QTemporaryDir dir;
+        const QString corrupt = dir.filePath(QStringLiteral("corrupt sizing.txt"));
+        QFile file(corrupt);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("150, 0, 0\n") > 0);
+        file.close();
+        const QString shipped = QFileInfo(QStringLiteral(RIMWISE_PROGRAM)).absolutePath() + QStringLiteral("/sizing.txt");
+
+        Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16"}) << QStringLiteral("--sizing") << corrupt);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, (QStringLiteral("rimwise: ") + corrupt + QStringLiteral(" file is corrupt - Error #1\n")).toUtf8());
+
+        run = rimwise(args({"equivalents", "195/60R15"}), {QStringLiteral("RIMWISE_SIZING=") + corrupt});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(corrupt.toUtf8()), run.err.constData());
+
+        // The option wins over the environment; a relative name is taken from the current folder.
+        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}) << QStringLiteral("--sizing")
+                          << shipped,
+                      {QStringLiteral("RIMWISE_SIZING=") + corrupt});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.csv"));
+        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--sizing", "no such sizing.txt"}));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains((QDir::currentPath() + QStringLiteral("/no such sizing.txt:\nFile not found")).toUtf8()),
+                 run.err.constData());
+
+        // An unknown size names the file that does not know it.
+        run = rimwise(args({"equivalents", "33x11.50R15LT"}) << QStringLiteral("--sizing=") + shipped);
+        QCOMPARE(run.status, 3);
+        QVERIFY2(run.err.contains((QStringLiteral("listed in ") + shipped).toUtf8()), run.err.constData());
+
+        // An empty variable is no choice; an empty option is a usage error.
+        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}), {QStringLiteral("RIMWISE_SIZING=")});
+        QCOMPARE(run.status, 0);
+        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--sizing", ""}));
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("--sizing \"\""), run.err.constData());
+    }
+
+    // The window alone is opened with another file: with no display to open it on,
+    // the window's start is what answers, not the command line.
+    void windowWithAnotherSizeDataFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--sizing FILE") << args({"--sizing", "/nonexistent/sizing.txt"});
+        QTest::newRow("--sizing=FILE") << args({"--sizing=/nonexistent/sizing.txt"});
+    }
+
+    void windowWithAnotherSizeDataFile()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = rimwise(arguments, args({"XDG_SESSION_TYPE="}));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.endsWith("rimwise: the window cannot be opened here. Sizes can be compared without a "
+                                  "display on the command line: rimwise --help\n"),
+                 run.err.constData());
     }
 
     void unreadableSizeData()

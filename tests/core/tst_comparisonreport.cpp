@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Rimwise;
@@ -70,6 +71,7 @@ bool near(double value, double expected, double tolerance)
 //   height shown less 12.7 mm: 104.3 -> 4.11", 100.05 -> 3.94", -4.25 / 25.4 = -0.17"
 //   circumference pi x 615 = 1932.08, pi x 631.9 = 1985.17 mm
 //   revolutions 1609344 / 1932.08 = 832.96 and 810.68 a mile, 517.58 and 503.73 a kilometre
+//   loaded, on a circumference 3 % smaller: / 0.97 = 858.72 and 835.75 a mile, 533.58 and 519.31 a km
 //   at 65 mph indicated: 65 x 631.9 / 615 = 66.79, shown 67
 const char ExpectedText[] =
     "Original:  P195/60R15\n"
@@ -81,12 +83,15 @@ const char ExpectedText[] =
     "Tread Width      7.12\"           8.00\"      +0.88\"\n"
     "Section Height   4.11\"           3.94\"      -0.17\"\n"
     "\n"
-    "                       P195/60R15   P205/55R16\n"
-    "Circumference          1932.1 mm    1985.2 mm\n"
-    "Revolutions per mile   833.0        810.7\n"
-    "Revolutions per km     517.6        503.7\n"
+    "                                          P195/60R15   P205/55R16\n"
+    "Circumference                             1932.1 mm    1985.2 mm\n"
+    "Revolutions per mile                      833.0        810.7\n"
+    "Revolutions per km                        517.6        503.7\n"
+    "Revolutions per mile, loaded (estimate)   858.7        835.8\n"
+    "Revolutions per km, loaded (estimate)     533.6        519.3\n"
     "Revolutions are geometric, from the unloaded diameter; published figures, measured under load, run a few "
     "percent higher.\n"
+    "Loaded revolutions are an estimate: a loaded tire rolls on a circumference about 3% smaller.\n"
     "\n"
     "While the speedometer shows 65 mph, the actual speed on P205/55R16 is 67 mph.\n"
     "\n"
@@ -104,12 +109,15 @@ const char ExpectedCsv[] =
     "Circumference (mm),1932.1,1985.2,,\r\n"
     "Revolutions per mile,833.0,810.7,,\r\n"
     "Revolutions per km,517.6,503.7,,\r\n"
+    "\"Revolutions per mile, loaded (estimate)\",858.7,835.8,,\r\n"
+    "\"Revolutions per km, loaded (estimate)\",533.6,519.3,,\r\n"
     "Speed (mph),65,67,,\r\n"
     "Cautions,\"Special Cautions\n"
     "\u2022 Always use speed ratings and load ratings equal to or greater than the OE fitment.\n"
     "\u2022 Do not exceed recommended rim widths for a specific tire size\",,,\r\n"
     "Note,\"Revolutions are geometric, from the unloaded diameter; published figures, measured under load, run a "
-    "few percent higher.\",,,\r\n";
+    "few percent higher.\",,,\r\n"
+    "Note,Loaded revolutions are an estimate: a loaded tire rolls on a circumference about 3% smaller.,,,\r\n";
 
 const char ExpectedMarkdown[] =
     "**Original:** P195/60R15  \n"
@@ -127,9 +135,11 @@ const char ExpectedMarkdown[] =
     "| Circumference | 1932.1 mm | 1985.2 mm |\n"
     "| Revolutions per mile | 833.0 | 810.7 |\n"
     "| Revolutions per km | 517.6 | 503.7 |\n"
+    "| Revolutions per mile, loaded (estimate) | 858.7 | 835.8 |\n"
+    "| Revolutions per km, loaded (estimate) | 533.6 | 519.3 |\n"
     "\n"
     "*Revolutions are geometric, from the unloaded diameter; published figures, measured under load, run a few "
-    "percent higher.*\n"
+    "percent higher. Loaded revolutions are an estimate: a loaded tire rolls on a circumference about 3% smaller.*\n"
     "\n"
     "**Speed:** While the speedometer shows 65 mph, the actual speed on P205/55R16 is 67 mph.\n"
     "\n"
@@ -164,6 +174,10 @@ private slots:
         QVERIFY(near(c.newer.revolutionsPerMile, 810.6822, 1e-3));
         QVERIFY(near(c.original.revolutionsPerKm, 517.5771, 1e-3));
         QVERIFY(near(c.newer.revolutionsPerKm, 503.7346, 1e-3));
+        QVERIFY(near(c.original.loadedRevolutionsPerMile, 858.7212, 1e-3));
+        QVERIFY(near(c.newer.loadedRevolutionsPerMile, 835.7549, 1e-3));
+        QVERIFY(near(c.original.loadedRevolutionsPerKm, 533.5846, 1e-3));
+        QVERIFY(near(c.newer.loadedRevolutionsPerKm, 519.3140, 1e-3));
         QCOMPARE(c.indicatedMph, 65);
         QCOMPARE(c.actualMph, 67);
         QVERIFY(near(c.trueMph, 66.7862, 1e-3));
@@ -189,13 +203,25 @@ private slots:
         QVERIFY(near(c.engine->newRpm, 3377.26, 0.02));
         QCOMPARE(c.engine->originalTach * 1000, c.engine->originalRpm);
         QCOMPARE(c.engine->newRatio, 3.73);
+        // At the same road speed, 65 mph, the taller tire turns less often:
+        // 65 x 63360 / (24.8780 x 3.141) / 60 x 3.73 = 3276.45 rpm.
+        QVERIFY(near(c.engine->newRpmSameRoadSpeed, 3276.45, 0.02));
         // 3.73 x 631.9 / 615 = 3.83250
         QVERIFY(near(c.engine->restoringRatio, 3.83250, 1e-5));
-        QVERIFY(formatComparison(c, ReportFormat::Text)
-                    .contains(QStringLiteral("Engine speed while the speedometer shows 65 mph: 3366 rpm on P195/60R15 "
-                                             "with a 3.73 final drive, 3377 rpm on P205/55R16 (actual 67 mph) with "
-                                             "3.73. A final drive of 3.83 restores the original engine speed at the "
-                                             "same road speed.")));
+        const QString text = formatComparison(c, ReportFormat::Text);
+        QVERIFY2(text.contains(QStringLiteral("Engine speed while the speedometer shows 65 mph: 3366 rpm on P195/60R15 "
+                                              "with a 3.73 final drive, 3377 rpm on P205/55R16 (actual 67 mph) with "
+                                              "3.73. A final drive of 3.83 restores the original engine speed at the "
+                                              "same road speed.\n"
+                                              "At the same road speed, 65 mph, the engine turns 3276 rpm on "
+                                              "P205/55R16 with 3.73, against 3366 rpm on P195/60R15; the 3377 rpm "
+                                              "above is what the new tachometer shows, at the actual speed rounded "
+                                              "to a whole mph.\n")),
+                 qPrintable(text));
+        const QString csv = formatComparison(c, ReportFormat::Csv);
+        QVERIFY2(csv.contains(QStringLiteral("Engine speed (rpm),3366,3377,,\r\n"
+                                             "Engine speed at the same road speed (rpm),3366,3276,,\r\n")),
+                 qPrintable(csv));
 
         // Another axle on the new tires, at another speed: 70 x 631.9 / 615 = 71.92, shown 72;
         // 72 x 63360 / (24.8780 x 3.141) / 60 x 4.10 = 3989.31 rpm.
@@ -205,6 +231,8 @@ private slots:
         QCOMPARE(c.actualMph, 72);
         QCOMPARE(c.engine->newRatio, 4.10);
         QVERIFY(near(c.engine->newRpm, 3989.31, 0.02));
+        // At 70 mph on the new tires through 4.10: 70 x 63360 / (24.8780 x 3.141) / 60 x 4.10 = 3878.50 rpm.
+        QVERIFY(near(c.engine->newRpmSameRoadSpeed, 3878.50, 0.02));
         QVERIFY(near(c.engine->restoringRatio, 3.83250, 1e-5));  // from the original ratio
     }
 
@@ -243,7 +271,7 @@ private slots:
         QCOMPARE(newer.value(QStringLiteral("tread")).toString(), QStringLiteral("highway"));
         QVERIFY(newer.value(QStringLiteral("section_height_mm")).isNull());
         QCOMPARE(newer.value(QStringLiteral("size")).toString(), QStringLiteral("33x12.50R15LT"));
-        QVERIFY(formatComparison(c, ReportFormat::Text).contains(QStringLiteral("\nTread                  traction      highway\n")));
+        QVERIFY(formatComparison(c, ReportFormat::Text).contains(QStringLiteral("\nTread                                     traction      highway\n")));
     }
 
     void unknownSizeAsTheWindowShowsIt()
@@ -260,6 +288,30 @@ private slots:
         const QJsonObject json = comparisonJson(c);
         QVERIFY(json.value(QStringLiteral("change")).toObject().value(QStringLiteral("diameter_percent")).isNull());
         QCOMPARE(json.value(QStringLiteral("new")).toObject().value(QStringLiteral("known")).toBool(), false);
+    }
+
+    // A load range read from the name is shown in the text and the JSON; a
+    // passenger tire has none. The bare 285/75R16 126/123R reads as light truck,
+    // and its 1700 kg (index 126) is not divided by 1.10 as a passenger tire's would be.
+    void loadRangeShown()
+    {
+        ComparisonInput in = input("LT285/75R16 121/118S Load Range E", "285/75R16 126/123R");
+        SizeNameResult named = parseSizeName(u"LT285/75R16 121/118S Load Range E", fixtureData());
+        in.originalLoadRange = named.loadRange;
+        const Comparison c = computeComparison(in, fixtureData());
+        QCOMPARE(c.newer.size.kind, TireKind::LightTruck);
+        QVERIFY(c.loadSpeed);
+        QVERIFY(!c.loadSpeed->newDerated);
+        QCOMPARE(c.loadSpeed->newLoadKg, 1700.0);
+        const QJsonObject json = comparisonJson(c);
+        QCOMPARE(json.value(QStringLiteral("original")).toObject().value(QStringLiteral("load_range")).toString(),
+                 QStringLiteral("E"));
+        QVERIFY(json.value(QStringLiteral("new")).toObject().value(QStringLiteral("load_range")).isNull());
+        const QString text = formatComparison(c, ReportFormat::Text);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\nLoad range +E +-\n"))), qPrintable(text));
+        // Without a load range on either side there is no such row.
+        const Comparison plain = computeComparison(input("P195/60R15", "P205/55R16"), fixtureData());
+        QVERIFY(!formatComparison(plain, ReportFormat::Text).contains(QStringLiteral("Load range")));
     }
 
     void passengerSizeHasHighwayTread()
@@ -329,9 +381,9 @@ private slots:
         QCOMPARE(original.value(QStringLiteral("speed_kmh")).toInt(), 210);
         QVERIFY(!json.value(QStringLiteral("new")).toObject().contains(QStringLiteral("load_index")));
         const QString text = formatComparison(c, ReportFormat::Text);
-        QVERIFY(text.contains(QStringLiteral("\nService description    91H                  -\n")));
-        QVERIFY(text.contains(QStringLiteral("\nLoad per tire          615 kg (1356 lb)     -\n")));
-        QVERIFY(text.contains(QStringLiteral("\nSpeed rating           210 km/h (130 mph)   -\n")));
+        QVERIFY(text.contains(QStringLiteral("\nService description                       91H                  -\n")));
+        QVERIFY(text.contains(QStringLiteral("\nLoad per tire                             615 kg (1356 lb)     -\n")));
+        QVERIFY(text.contains(QStringLiteral("\nSpeed rating                              210 km/h (130 mph)   -\n")));
     }
 
     void textFormat()
@@ -352,6 +404,58 @@ private slots:
         QCOMPARE(formatComparison(c, ReportFormat::Markdown), QString::fromUtf8(ExpectedMarkdown));
     }
 
+    // The worked figures above without their units, the new record carrying the
+    // changes; with 3.73, 3366 and 3377 rpm on the tachometers and 3276 rpm on
+    // the new tires at the same road speed (worked in engineSpeedAsTheTachometersShowIt).
+    void plainCsv()
+    {
+        ComparisonInput in = input("P195/60R15 91H", "P205/55R16 94V");
+        in.ratio = 3.73;
+        in.newLoadRange = QStringLiteral("E");  // not a passenger tire's, but the record shows what it is given
+        const QString csv = comparisonPlainCsv(computeComparison(in, fixtureData()));
+        const QStringList records = csv.split(QStringLiteral("\r\n"));
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(records.at(3), QString());
+        QCOMPARE(records.at(0),
+                 QStringLiteral("Tire,Size,Diameter (in),Section width (in),Tread width (in),Section height (in),"
+                                "Diameter change (%),Diameter extra clearance each side (in),Section width change (%),"
+                                "Section width extra clearance each side (in),Tread width change (in),"
+                                "Section height change (in),Circumference (mm),Revolutions per mile,"
+                                "Revolutions per km,Loaded revolutions per mile (estimate),"
+                                "Loaded revolutions per km (estimate),Speed (mph),Final drive ratio,"
+                                "Engine speed on the tachometer (rpm),Engine speed at the same road speed (rpm),"
+                                "Load range,Load index,Load per tire (kg),Speed symbol,Speed rating (km/h)"));
+        QCOMPARE(records.at(1), QStringLiteral("original,P195/60R15,24.21,7.91,7.12,4.11,,,,,,,1932.1,833.0,517.6,"
+                                               "858.7,533.6,65,3.73,3366,3366,,91,615,H,210"));
+        QCOMPARE(records.at(2), QStringLiteral("new,P205/55R16,24.88,8.43,8.00,3.94,2.7,0.33,6.5,0.26,0.88,-0.17,"
+                                               "1985.2,810.7,503.7,835.8,519.3,67,3.73,3377,3276,E,94,670,V,240"));
+        // Every field after the two names is a number or empty: no unit is left in a cell.
+        for (int i = 1; i <= 2; ++i) {
+            const QStringList fields = records.at(i).split(QLatin1Char(','));
+            QCOMPARE(fields.size(), 26);
+            for (int f = 2; f < fields.size(); ++f) {
+                if (f == 21 || f == 24)
+                    continue;  // the load range and speed symbol are letters
+                bool ok = fields.at(f).isEmpty();
+                if (!ok)
+                    fields.at(f).toDouble(&ok);
+                QVERIFY2(ok, qPrintable(fields.at(f)));
+            }
+        }
+    }
+
+    void plainCsvOfAnUnknownSizeAndNoRatio()
+    {
+        SizeData data = fixtureData();
+        ComparisonInput in = input("P195/60R15", "P205/55R16", data);
+        data.SectionWidthTable.set(205 / 5, 55 / 5, 0);
+        const QStringList records = comparisonPlainCsv(computeComparison(in, data)).split(QStringLiteral("\r\n"));
+        // The table's cells of an unknown size are empty, and so are its dimensions and
+        // changes here; without a ratio and a service description those cells are empty too.
+        QVERIFY2(records.at(2).startsWith(QStringLiteral("new,Unknown Size Selected,,,,,,,,,,,")), qPrintable(records.at(2)));
+        QVERIFY2(records.at(1).contains(QStringLiteral(",65,,,,,,,,")), qPrintable(records.at(1)));
+    }
+
     void jsonFormat()
     {
         ComparisonInput in = input("P195/60R15 91H", "P205/55R16 94V");
@@ -366,7 +470,7 @@ private slots:
         const QJsonObject original = json.value(QStringLiteral("original")).toObject();
         QCOMPARE(keys(original),
                  row({"circumference_mm", "diameter_mm", "kind", "known", "load_index", "load_kg", "load_lb",
-                      "revs_per_km", "revs_per_mile", "rim_diameter_mm", "section_height_mm", "section_width_mm",
+                      "load_range", "loaded_revs_per_km", "loaded_revs_per_mile", "revs_per_km", "revs_per_mile", "rim_diameter_mm", "section_height_mm", "section_width_mm",
                       "service_description", "size", "speed_kmh", "speed_mph", "speed_symbol", "title", "tread",
                       "tread_width_mm"}));
         const QJsonObject newer = json.value(QStringLiteral("new")).toObject();
@@ -380,6 +484,9 @@ private slots:
         QCOMPARE(newer.value(QStringLiteral("rim_diameter_mm")).toDouble(), 406.4);
         QCOMPARE(original.value(QStringLiteral("section_width_mm")).toDouble(), 201.0);
         QVERIFY(near(newer.value(QStringLiteral("revs_per_mile")).toDouble(), 810.6822, 1e-3));
+        QVERIFY(near(newer.value(QStringLiteral("loaded_revs_per_mile")).toDouble(), 835.7549, 1e-3));
+        QVERIFY(near(newer.value(QStringLiteral("loaded_revs_per_km")).toDouble(), 519.3140, 1e-3));
+        QVERIFY(newer.value(QStringLiteral("load_range")).isNull());
         QVERIFY(near(newer.value(QStringLiteral("circumference_mm")).toDouble(), 1985.1725, 1e-3));
         QCOMPARE(newer.value(QStringLiteral("speed_symbol")).toString(), QStringLiteral("V"));
         QCOMPARE(newer.value(QStringLiteral("load_kg")).toInt(), 670);
@@ -396,7 +503,9 @@ private slots:
         QCOMPARE(speed.value(QStringLiteral("indicated_mph")).toInt(), 65);
         QCOMPARE(speed.value(QStringLiteral("actual_mph")).toInt(), 67);
         const QJsonObject engine = json.value(QStringLiteral("engine")).toObject();
-        QCOMPARE(keys(engine), row({"new_ratio", "new_rpm", "original_rpm", "ratio", "restoring_ratio"}));
+        QCOMPARE(keys(engine),
+                 row({"new_ratio", "new_rpm", "new_rpm_same_road_speed", "original_rpm", "ratio", "restoring_ratio"}));
+        QVERIFY(near(engine.value(QStringLiteral("new_rpm_same_road_speed")).toDouble(), 3276.45, 0.02));
         QVERIFY(near(engine.value(QStringLiteral("original_rpm")).toDouble(), 3366.49, 0.02));
         QVERIFY(near(engine.value(QStringLiteral("restoring_ratio")).toDouble(), 3.83250, 1e-5));
         QCOMPARE(keys(json.value(QStringLiteral("load_speed_check")).toObject()),

@@ -315,6 +315,47 @@ private slots:
         QVERIFY(qAbs(fromFlotation[0].widthChangePercent + 5.91133) < 1e-4);
     }
 
+    // With the made-sizes table, the sizes it does not cover are left out unless
+    // asked for; flotation sizes are listed as the data lists them.
+    void onlyMadeSizes()
+    {
+        SizeData data = equivalentsFixtureData();
+        // Of the six within 3 % of 615 mm: 185/65R15 and 205/55R16 made, 215/50R16
+        // and 205/55R15 not (50 series made only on 17 inches here, 55 only on 16).
+        data.Made.set(65, 15, 175, 195);
+        data.Made.set(55, 16, 195, 225);
+        data.Made.set(50, 17, 205, 225);
+        QCOMPARE(names(findEquivalents(p195_60R15(), data)),
+                 list({"24x 7.50R15LT", "24x 8.00R15LT", "185/65R15", "205/55R16"}));
+        EquivalentsFilter all;
+        all.includeNotMade = true;
+        QCOMPARE(names(findEquivalents(p195_60R15(), data, all)),
+                 list({"24x 7.50R15LT", "24x 8.00R15LT", "215/50R16", "185/65R15", "205/55R15", "205/55R16"}));
+        // The original itself need not be made to be searched from.
+        TireSize unmade;
+        unmade.width = 205;
+        unmade.series = 55;
+        unmade.rim = 15;
+        QVERIFY(!findEquivalents(unmade, data).isEmpty());
+    }
+
+    void hintForSizesNotMade()
+    {
+        SizeData data = equivalentsFixtureData();
+        data.Made.set(55, 16, 195, 195);  // 205/55R16 is not made here; 195/55R16 is
+        EquivalentsFilter filter;
+        filter.kind = EquivalentsFilter::Kind::Metric;
+        filter.rims = {16};
+        filter.withinPercent = 3;
+        // 215/50R16 and 205/55R16 would be listed, but neither is made: the rim and
+        // the kind, loosened alone, bring none back; sizes not made do.
+        QVERIFY(findEquivalents(p195_60R15(), data, filter).isEmpty());
+        QCOMPARE(equivalentsHint(p195_60R15(), data, filter, 10),
+                 QStringLiteral("No size that makers list meets the filters. Tick \"Include sizes not made\"."));
+        filter.includeNotMade = true;
+        QCOMPARE(equivalentsHint(p195_60R15(), data, filter, 10), QString());
+    }
+
     void originalIsNeverListed()
     {
         // A light-truck original of the same numbers is the same size: not listed.

@@ -76,9 +76,11 @@ private slots:
         QJsonParseError error;
         const QJsonObject json = QJsonDocument::fromJson(written.toUtf8(), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        QCOMPARE(json.keys(), QStringList({QStringLiteral("diameter"), QStringLiteral("kinds"), QStringLiteral("original"),
-                                           QStringLiteral("rims"), QStringLiteral("sizes"),
-                                           QStringLiteral("width_within_percent"), QStringLiteral("within_percent")}));
+        QCOMPARE(json.keys(), QStringList({QStringLiteral("diameter"), QStringLiteral("include_not_made"),
+                                           QStringLiteral("kinds"), QStringLiteral("original"), QStringLiteral("rims"),
+                                           QStringLiteral("sizes"), QStringLiteral("width_within_percent"),
+                                           QStringLiteral("within_percent")}));
+        QCOMPARE(json.value(QStringLiteral("include_not_made")).toBool(), false);
         QVERIFY(json.value(QStringLiteral("width_within_percent")).isNull());
         QCOMPARE(json.value(QStringLiteral("diameter")).toString(), QStringLiteral("either"));
         QCOMPARE(json.value(QStringLiteral("within_percent")).toDouble(), 1.5);

@@ -38,6 +38,11 @@ private slots:
     {
         // A circumference 3 % smaller turns 1 / 0.97 times as often: 832.96 / 0.97 = 858.72.
         QVERIFY(qAbs(loadedRevolutionsPerMile(615) - 858.72) < 0.01);
+        // 517.58 / 0.97 = 533.58 a kilometre; 379.754 / 0.97 = 391.50 for 838.2 mm.
+        QVERIFY(qAbs(loadedRevolutionsPerKilometre(615) - 533.58) < 0.01);
+        QVERIFY(qAbs(loadedRevolutionsPerKilometre(838.2) - 391.50) < 0.01);
+        QCOMPARE(loadedRevolutionsPerMile(0), 0.0);
+        QCOMPARE(loadedRevolutionsPerKilometre(-615), 0.0);
     }
 
     void speedAndGearing()

@@ -375,6 +375,104 @@ private slots:
         QCOMPARE(result.description, QStringLiteral("Type mismatch: a value is not a whole number"));
     }
 
+    // Sizes every maker lists, and combinations no maker makes.
+    void shippedMadeSizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("rim");
+        QTest::addColumn<bool>("made");
+        const struct { int width, series, rim; bool made; } sizes[] = {
+            {195, 60, 15, true}, {205, 55, 16, true}, {225, 45, 17, true}, {265, 70, 17, true},
+            {285, 75, 16, true}, {235, 85, 16, true}, {275, 70, 18, true}, {245, 40, 18, true},
+            {275, 55, 20, true}, {155, 80, 13, true}, {305, 35, 24, true},
+            {195, 65, 23, false}, {175, 80, 22, false}, {325, 35, 24, false}, {285, 50, 13, false},
+            {345, 45, 12, false}, {255, 85, 15, false}, {395, 30, 24, false}, {145, 85, 12, false},
+        };
+        for (const auto &s : sizes)
+            QTest::addRow("%d/%dR%d", s.width, s.series, s.rim) << s.width << s.series << s.rim << s.made;
+    }
+
+    void shippedMadeSizes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, series);
+        QFETCH(int, rim);
+        QFETCH(bool, made);
+        const SizeDataResult result = parseSizeData(shippedFile());
+        QVERIFY(result.ok());
+        QVERIFY(result.data.Made.isKnown());
+        QCOMPARE(result.data.Made.isMade(width, series, rim), made);
+    }
+
+    // Every size the shipped table calls made has a section width.
+    void shippedMadeSizesAreKnown()
+    {
+        const SizeData data = parseSizeData(shippedFile()).data;
+        int made = 0;
+        for (int series = 30; series <= 85; series += 5) {
+            for (int rim = 12; rim <= 24; ++rim) {
+                for (int width = 145; width <= 395; width += 10) {
+                    if (!data.Made.isMade(width, series, rim))
+                        continue;
+                    ++made;
+                    QVERIFY2(data.SectionWidthTable.at(width / 5, series / 5) > 0,
+                             qPrintable(QStringLiteral("%1/%2R%3").arg(width).arg(series).arg(rim)));
+                }
+            }
+        }
+        QVERIFY(made > 100);
+    }
+
+    void madeSection_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<bool>("made205_55_16");
+        QTest::addColumn<bool>("made205_55_17");
+
+        const QByteArray one = "31x10.50R15LT 267 787";
+        const QByteArray section = "55, 16, 185, 265\r\n60, 15, 165, 235\r\n";
+        QTest::newRow("none, as in older files") << fixture({one}) << false << true << true;
+        QTest::newRow("after the end line") << fixture({one}) + section + "--\r\n" << true << true << false;
+        QTest::newRow("ended by the end of the file") << fixture({one}) + section << true << true << false;
+        QTest::newRow("after a full list and its end line") << fixture(flotationLines(41)) + section << true << true
+                                                            << false;
+        QTest::newRow("blanks and tabs for commas") << fixture({one}) + "  55 16\t185   265  \n" << true << true
+                                                    << false;
+        QTest::newRow("a rim outside the table") << fixture({one}) + section + "55, 25, 185, 265\r\n" << false << true
+                                                 << true;
+        QTest::newRow("a series off the steps") << fixture({one}) + "57, 16, 185, 265\r\n" << false << true << true;
+        QTest::newRow("a range backwards") << fixture({one}) + "55, 16, 265, 185\r\n" << false << true << true;
+        QTest::newRow("three numbers") << fixture({one}) + "55, 16, 185\r\n" << false << true << true;
+        QTest::newRow("five numbers") << fixture({one}) + "55, 16, 185, 265, 1\r\n" << false << true << true;
+        QTest::newRow("a word") << fixture({one}) + section + "made\r\n" << false << true << true;
+        QTest::newRow("after the end line, what follows it is ignored")
+            << fixture({one}) + section + "--\r\nanything\r\n" << true << true << false;
+    }
+
+    // The made sizes follow the flotation list; a section that does not read
+    // is left out whole and never fails the file.
+    void madeSection()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, known);
+        QFETCH(bool, made205_55_16);
+        QFETCH(bool, made205_55_17);
+        const SizeDataResult result = parseSizeData(bytes);
+        QVERIFY2(result.ok(), qPrintable(result.description));
+        QCOMPARE(result.data.Made.isKnown(), known);
+        QCOMPARE(result.data.Made.isMade(205, 55, 16), made205_55_16);
+        QCOMPARE(result.data.Made.isMade(205, 55, 17), made205_55_17);
+        if (known) {
+            // The ends of a range are made; one step beyond is not.
+            QVERIFY(result.data.Made.isMade(185, 55, 16));
+            QVERIFY(result.data.Made.isMade(265, 55, 16));
+            QVERIFY(!result.data.Made.isMade(175, 55, 16));
+            QVERIFY(!result.data.Made.isMade(275, 55, 16));
+        }
+    }
+
     void lineEndsAndSeparatorsDoNotChangeTheData()
     {
         const SizeDataResult crlf = parseSizeData(shippedFile());

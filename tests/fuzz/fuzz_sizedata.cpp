@@ -56,6 +56,17 @@ QByteArray writeSizeData(const SizeData &data)
             + " " + diameter.rightJustified(diameter.size() > 3 ? 4 : 3, ' ') + "\r\n";
     }
     file += "--\r\n";
+    if (data.Made.isKnown()) {
+        for (int series = 30; series <= 85; series += 5) {
+            for (int rim = MadeSizes::FirstRim; rim <= MadeSizes::LastRim; ++rim) {
+                const auto [narrowest, widest] = data.Made.range(series, rim);
+                if (narrowest > 0)
+                    file += QByteArray::number(series) + ", " + QByteArray::number(rim) + ", "
+                        + QByteArray::number(narrowest) + ", " + QByteArray::number(widest) + "\r\n";
+            }
+        }
+        file += "--\r\n";
+    }
     return file;
 }
 
@@ -74,6 +85,12 @@ void requireSameData(const SizeData &a, const SizeData &b)
     }
     require(a.FlotationNames == b.FlotationNames,
             "the flotation names changed when the file was written out and read again");
+    require(a.Made.isKnown() == b.Made.isKnown(), "the made sizes came or went when the file was written out");
+    for (int series = 30; series <= 85; series += 5) {
+        for (int rim = MadeSizes::FirstRim; rim <= MadeSizes::LastRim; ++rim)
+            require(a.Made.range(series, rim) == b.Made.range(series, rim),
+                    "a made range changed when the file was written out and read again");
+    }
 }
 
 void checkResult(const SizeDataResult &result)
@@ -87,6 +104,18 @@ void checkResult(const SizeDataResult &result)
     require((result.failure == SizeDataFailure::ReadError) == !result.description.isEmpty(),
             "only a read error carries a description");
 
+    // Without the made-sizes table every size counts as made; with it, a range
+    // has its ends in order.
+    for (int series = 30; series <= 85; series += 5) {
+        for (int rim = MadeSizes::FirstRim; rim <= MadeSizes::LastRim; ++rim) {
+            const auto [narrowest, widest] = data.Made.range(series, rim);
+            require(narrowest <= widest, "a made range has its ends in order");
+            require(data.Made.isKnown() || data.Made.isMade(195, series, rim),
+                    "without the table every size is made");
+            require(!data.Made.isKnown() || narrowest == 0 || data.Made.isMade(narrowest, series, rim),
+                    "the narrowest width of a range is made");
+        }
+    }
     switch (result.failure) {
     case SizeDataFailure::WrongRowWidth:
     case SizeDataFailure::BadSeparator:

@@ -1,8 +1,9 @@
 // Fuzz target for the size-name reader: any text may be typed or pasted as a
 // size. Beyond "no crash, no hang, no sanitizer report":
 // - a name that is read is a size the window can select, with a known section
-//   width, and its full canonical name reads back to the same size and service
-//   description;
+//   width, and its full canonical name reads back to the same size, service
+//   description and load range;
+// - a load range is one of C to F and belongs to a light-truck or flotation size;
 // - every failure says what is wrong, quoting the name;
 // - whether a name is a syntax error does not depend on the size data (the
 //   command line finds usage errors before it reads sizing.txt);
@@ -62,7 +63,9 @@ bool sameService(const std::optional<ServiceDescription> &a, const std::optional
 
 bool sameReading(const SizeNameResult &a, const SizeNameResult &b)
 {
-    return a.error == b.error && (a.error == SizeNameError::Syntax || (a.size == b.size && sameService(a.service, b.service)));
+    return a.error == b.error
+        && (a.error == SizeNameError::Syntax
+            || (a.size == b.size && sameService(a.service, b.service) && a.loadRange == b.loadRange));
 }
 
 bool isAscii(const QString &text)
@@ -92,12 +95,19 @@ void check(const QString &text, const SizeData &data)
                     "a load index is one of the table");
             require(speedRating(result.service->speedSymbol).has_value(), "a speed symbol is one of the table");
         }
-        const QString full = fullSizeName(result.size, result.service, data);
+        if (!result.loadRange.isEmpty()) {
+            require(result.loadRange.size() == 1 && result.loadRange.at(0) >= QLatin1Char('C')
+                        && result.loadRange.at(0) <= QLatin1Char('F'),
+                    "a load range is one of C to F");
+            require(result.size.kind != TireKind::Passenger, "a load range belongs to a light-truck or flotation size");
+        }
+        const QString full = fullSizeName(result.size, result.service, data, result.loadRange);
         const SizeNameResult again = parseSizeName(full, data);
         require(again.ok(), "the full canonical name reads");
         require(again.size == result.size, "the full canonical name reads back to the same size");
         require(sameService(again.service, result.service), "the full canonical name keeps the service description");
-        require(fullSizeName(again.size, again.service, data) == full, "the canonical name is stable");
+        require(again.loadRange == result.loadRange, "the full canonical name keeps the load range");
+        require(fullSizeName(again.size, again.service, data, again.loadRange) == full, "the canonical name is stable");
     }
 
     const bool syntaxAlone = parseSizeName(text, SizeData()).error == SizeNameError::Syntax;

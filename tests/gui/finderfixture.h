@@ -15,6 +15,7 @@
 #include "richtextbox.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QTableView>
@@ -117,6 +118,7 @@ inline EquivalentsFilter shownFilter(const EquivalentsWindow *finder)
     filter.diameter = diameter == QLatin1String("Larger") ? EquivalentsFilter::Diameter::Larger
         : diameter == QLatin1String("Smaller")            ? EquivalentsFilter::Diameter::Smaller
                                                           : EquivalentsFilter::Diameter::Either;
+    filter.includeNotMade = finder->findChild<QCheckBox *>(QStringLiteral("AllSizesBox"))->isChecked();
     return filter;
 }
 

@@ -4,6 +4,7 @@
 #include "table/gridcells.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QHeaderView>
@@ -51,6 +52,7 @@ struct FilterChoice
     EquivalentsFilter::Width width;
     int widthWithin = 0;  // 0: any
     EquivalentsFilter::Diameter diameter = EquivalentsFilter::Diameter::Either;
+    bool allSizes = false;  // "Include sizes not made"
 
     EquivalentsFilter forSearch() const
     {
@@ -63,6 +65,7 @@ struct FilterChoice
         if (widthWithin)
             filter.widthWithinPercent = widthWithin;
         filter.diameter = diameter;
+        filter.includeNotMade = allSizes;
         return filter;
     }
 };
@@ -108,6 +111,7 @@ void setFilter(EquivalentsWindow *finder, const FilterChoice &choice)
     const char *diameters[] = {"Either", "Larger", "Smaller"};
     auto *diameter = finder->findChild<QComboBox *>(QStringLiteral("DiameterDirectionBox"));
     diameter->setCurrentIndex(diameter->findText(QLatin1String(diameters[int(choice.diameter)])));
+    finder->findChild<QCheckBox *>(QStringLiteral("AllSizesBox"))->setChecked(choice.allSizes);
 }
 
 QString countText(const EquivalentsWindow *finder)
@@ -659,7 +663,9 @@ private slots:
         setOriginal(chosen, original);
         prepareNewSide(chosen, NewSideBefore(before));
         EquivalentsWindow *finder = openFinder(chosen);
-        setFilter(finder, {5, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All});
+        // Every size the window can select, made or not (175/55R17 and 255/85R15 are not).
+        setFilter(finder, {5, 0, EquivalentsFilter::Kind::All, EquivalentsFilter::Width::All, 0,
+                           EquivalentsFilter::Diameter::Either, true});
         const int shown = shownRow(finder, row);
         QVERIFY2(shown >= 0, qPrintable(row));
         QStringList steps;
@@ -719,9 +725,16 @@ private slots:
         }
         for (const char *wide : {"285/50R13", "345/45R12", "355/40R13"})
             QVERIFY2(!names.contains(QLatin1String(wide)), wide);
-        // "Any" brings the wide sizes back: 285/50R13 (142.5 x 2 + 330.2 = 615.2 mm,
-        // +0.03 %) first, 345/45R12 (615.3 mm) and 355/40R13 (614.2 mm) near it.
+        // "Any" alone does not bring back 285/50R13 and the other two: nobody makes
+        // them, so they stay out until sizes not made are included too.
         list(finder, "WidthChangeBox")->setCurrentIndex(list(finder, "WidthChangeBox")->findText(QStringLiteral("Any")));
+        const QStringList anyMade = shownNames(finder);
+        for (const char *wide : {"285/50R13", "345/45R12", "355/40R13"})
+            QVERIFY2(!anyMade.contains(QLatin1String(wide)), wide);
+        QVERIFY(anyMade.size() >= names.size());
+        // With them, the wide sizes are back: 285/50R13 (142.5 x 2 + 330.2 = 615.2 mm,
+        // +0.03 %) first, 345/45R12 (615.3 mm) and 355/40R13 (614.2 mm) near it.
+        finder->findChild<QCheckBox *>(QStringLiteral("AllSizesBox"))->setChecked(true);
         const QStringList any = shownNames(finder);
         QCOMPARE(any.first(), QStringLiteral("285/50R13"));
         for (const char *wide : {"345/45R12", "355/40R13"})
@@ -916,6 +929,39 @@ private slots:
         QVERIFY(w.form->equivalentsWindow()->isVisible());
     }
 
+    // The finder lists made sizes only until "Include sizes not made" is ticked;
+    // a new original starts without it. For P195/60R15 (615 mm), 185/75R13
+    // (2 x 138.75 + 330.2 = 607.7 mm, -1.19 %) and 185/45R18 (2 x 83.25 + 457.2 =
+    // 623.7 mm, +1.41 %) are such sizes; 205/55R16 is made.
+    void sizesNotMade()
+    {
+        Window w;
+        EquivalentsWindow *finder = openFinder(w);
+        auto *box = finder->findChild<QCheckBox *>(QStringLiteral("AllSizesBox"));
+        QVERIFY(box);
+        QCOMPARE(box->text().remove(QLatin1Char('&')), QStringLiteral("Include sizes not made"));
+        QCOMPARE(box->accessibleName(), QStringLiteral("Include sizes not made"));
+        QVERIFY(!box->isChecked());
+        const QStringList made = shownNames(finder);
+        QVERIFY(made.contains(QStringLiteral("205/55R16")));
+        for (const char *unmade : {"185/75R13", "185/45R18"})
+            QVERIFY2(!made.contains(QLatin1String(unmade)), unmade);
+
+        box->click();
+        const QStringList all = shownNames(finder);
+        for (const char *unmade : {"185/75R13", "185/45R18"})
+            QVERIFY2(all.contains(QLatin1String(unmade)), unmade);
+        for (const QString &name : made)
+            QVERIFY2(all.contains(name), qPrintable(name));
+        checkFinder(w);
+
+        // Another original: the usual filters again, made sizes only.
+        w.click("OldLTR");
+        QVERIFY(!box->isChecked());
+        checkFinder(w);
+        QVERIFY(!shownNames(finder).contains(QStringLiteral("185/75R13")));
+    }
+
     void keyboardOnly()
     {
         Window w;
@@ -925,7 +971,7 @@ private slots:
         // Tab walks the filters and the table, and leaves the table again.
         QStringList order;
         QWidget *focus = table;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(focus, Qt::Key_Tab);
             focus = QApplication::focusWidget();
             order << focus->objectName();
@@ -933,7 +979,7 @@ private slots:
         QCOMPARE(order, (QStringList{QStringLiteral("WithinBox"), QStringLiteral("DiameterDirectionBox"),
                                      QStringLiteral("WidthChangeBox"), QStringLiteral("WidthFilter"),
                                      QStringLiteral("RimFilter"), QStringLiteral("KindFilter"),
-                                     QStringLiteral("EquivalentsTable")}));
+                                     QStringLiteral("AllSizesBox"), QStringLiteral("EquivalentsTable")}));
 
         // Arrows and typing in the filters search again.
         auto *within = finder->findChild<QDoubleSpinBox *>(QStringLiteral("WithinBox"));

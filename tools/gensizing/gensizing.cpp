@@ -24,6 +24,16 @@
 //     with a blank in front of it (" 9.50"). The diameter stands in columns 19-21;
 //     from 40 inches (1016 mm) on it takes four digits, columns 19-22, which the
 //     reader takes as one field because column 22 holds a digit.
+//  4. The end line "--".
+//  5. The made sizes: for each series, the rim diameters it is made on and, for
+//     each, the narrowest and widest nominal width made there, one line each
+//     ("60, 15, 165, 235"), then "--". The equivalents search and the finder list
+//     only these unless asked for every combination; the main window's lists
+//     are not affected. The table is the project's own judgement, from the sizes
+//     that makers' current catalogues and the standards' size tables list as far
+//     as the project knows them: it errs towards listing a size that is rare
+//     rather than leaving out one that is sold. Every size it covers also lies
+//     within the section-width coverage above, which the program checks anyway.
 //
 // Usage: gensizing OUTPUT      writes the file
 //        gensizing --check FILE exits 1 unless FILE is exactly what would be written
@@ -88,6 +98,42 @@ bool isMade(int width, int series)
     return false;
 }
 
+struct MadeRims
+{
+    int series;
+    int rim;
+    int narrowest;
+    int widest;
+};
+
+// The rims each series is made on, with the widths made there (see 5 above).
+// Examples of each end: 85 on 16: 195/85R16 .. 255/85R16; 75 on 16: 195/75R16
+// (vans) .. 315/75R16; 70 on 17: 215/70R17 .. 325/70R17; 65 on 18: 225/65R18 ..
+// 335/65R18; 35 on 24: 295/35R24 .. 305/35R24. Nothing is made on a 23-inch
+// rim, 80 series stops at 16 inches and 65 series at 20.
+const MadeRims MadeOn[] = {
+    {85, 16, 195, 255},
+    {80, 12, 145, 155}, {80, 13, 145, 175}, {80, 14, 145, 195}, {80, 15, 175, 235}, {80, 16, 195, 245},
+    {75, 14, 175, 215}, {75, 15, 195, 265}, {75, 16, 195, 315}, {75, 17, 215, 285},
+    {70, 13, 145, 185}, {70, 14, 155, 225}, {70, 15, 175, 265}, {70, 16, 195, 305}, {70, 17, 215, 325},
+    {70, 18, 245, 325},
+    {65, 13, 145, 175}, {65, 14, 155, 195}, {65, 15, 165, 225}, {65, 16, 185, 275}, {65, 17, 205, 285},
+    {65, 18, 225, 335}, {65, 20, 255, 335},
+    {60, 13, 145, 175}, {60, 14, 165, 205}, {60, 15, 165, 235}, {60, 16, 175, 265}, {60, 17, 195, 275},
+    {60, 18, 205, 285}, {60, 19, 225, 275}, {60, 20, 245, 325},
+    {55, 14, 155, 185}, {55, 15, 165, 225}, {55, 16, 185, 265}, {55, 17, 195, 275}, {55, 18, 215, 285},
+    {55, 19, 225, 285}, {55, 20, 235, 335}, {55, 22, 265, 325},
+    {50, 15, 165, 205}, {50, 16, 185, 225}, {50, 17, 195, 255}, {50, 18, 215, 275}, {50, 19, 235, 285},
+    {50, 20, 235, 315}, {50, 22, 265, 325},
+    {45, 16, 195, 225}, {45, 17, 205, 265}, {45, 18, 215, 285}, {45, 19, 225, 295}, {45, 20, 235, 325},
+    {45, 21, 245, 295}, {45, 22, 265, 305},
+    {40, 16, 165, 215}, {40, 17, 205, 275}, {40, 18, 215, 315}, {40, 19, 225, 315}, {40, 20, 235, 335},
+    {40, 21, 255, 325}, {40, 22, 265, 305},
+    {35, 17, 205, 255}, {35, 18, 205, 285}, {35, 19, 225, 305}, {35, 20, 225, 325}, {35, 21, 245, 325},
+    {35, 22, 255, 305}, {35, 24, 295, 305},
+    {30, 18, 215, 295}, {30, 19, 225, 345}, {30, 20, 235, 365}, {30, 21, 255, 335}, {30, 22, 245, 305},
+};
+
 struct Flotation
 {
     int diameterInches;
@@ -132,6 +178,12 @@ std::string content()
         // Columns 1-13 name, 15-17 width, 19-21 diameter (19-22 from 1000 mm on).
         std::snprintf(line, sizeof line, "%2dx%5.2fR%02dLT %3ld %3ld", f.diameterInches, f.widthInches,
                       f.rimInches, std::lround(f.widthInches * 25.4), std::lround(f.diameterInches * 25.4));
+        out << line << eol;
+    }
+    out << "--" << eol;
+    for (const MadeRims &m : MadeOn) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%d, %2d, %3d, %3d", m.series, m.rim, m.narrowest, m.widest);
         out << line << eol;
     }
     out << "--" << eol;

@@ -91,6 +91,22 @@ QString engineSentence(const Comparison &c)
              ratioText(e.restoringRatio));
 }
 
+// Which engine figure is which: the same road speed against the new tachometer.
+QString sameRoadSpeedSentence(const Comparison &c)
+{
+    const EngineFigures &e = *c.engine;
+    return QStringLiteral("At the same road speed, %1 mph, the engine turns %2 rpm on %3 with %4, against %5 rpm on "
+                          "%6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a "
+                          "whole mph.")
+        .arg(QString::number(c.indicatedMph), whole(e.newRpmSameRoadSpeed), sideName(c.newer), ratioText(e.newRatio),
+             whole(e.originalRpm), sideName(c.original), whole(e.newRpm));
+}
+
+QString loadRangeText(const ReportTire &tire)
+{
+    return tire.loadRange.isEmpty() ? QStringLiteral("-") : tire.loadRange;
+}
+
 // The figures beside the table, one row each: caption, original, new.
 QList<QStringList> roadRows(const Comparison &c, bool withUnits)
 {
@@ -103,9 +119,15 @@ QList<QStringList> roadRows(const Comparison &c, bool withUnits)
                         oneDecimal(c.newer.revolutionsPerMile)};
     rows << QStringList{QStringLiteral("Revolutions per km"), oneDecimal(c.original.revolutionsPerKm),
                         oneDecimal(c.newer.revolutionsPerKm)};
+    rows << QStringList{QStringLiteral("Revolutions per mile, loaded (estimate)"),
+                        oneDecimal(c.original.loadedRevolutionsPerMile), oneDecimal(c.newer.loadedRevolutionsPerMile)};
+    rows << QStringList{QStringLiteral("Revolutions per km, loaded (estimate)"),
+                        oneDecimal(c.original.loadedRevolutionsPerKm), oneDecimal(c.newer.loadedRevolutionsPerKm)};
     // The tread lamps are shown beside a light-truck or flotation size.
     if (c.original.size.kind != TireKind::Passenger || c.newer.size.kind != TireKind::Passenger)
         rows << QStringList{QStringLiteral("Tread"), treadCode(c.original.size.tread), treadCode(c.newer.size.tread)};
+    if (!c.original.loadRange.isEmpty() || !c.newer.loadRange.isEmpty())
+        rows << QStringList{QStringLiteral("Load range"), loadRangeText(c.original), loadRangeText(c.newer)};
     if (hasServiceDescriptions(c)) {
         rows << QStringList{QStringLiteral("Service description"), serviceText(c.original), serviceText(c.newer)};
         rows << QStringList{QStringLiteral("Load per tire"), loadText(c.original), loadText(c.newer)};
@@ -128,10 +150,10 @@ QString formatText(const Comparison &c)
     QString out = c.originalTitle + QLatin1Char('\n') + c.newTitle + QLatin1String("\n\n");
     out += textTable(tableRows(c)) + QLatin1Char('\n');
     out += textTable(roadRows(c, true));
-    out += revolutionsNote() + QLatin1String("\n\n");
+    out += revolutionsNote() + QLatin1Char('\n') + loadedRevolutionsNote() + QLatin1String("\n\n");
     out += speedSentence(c) + QLatin1Char('\n');
     if (c.engine)
-        out += engineSentence(c) + QLatin1Char('\n');
+        out += engineSentence(c) + QLatin1Char('\n') + sameRoadSpeedSentence(c) + QLatin1Char('\n');
     if (c.loadSpeed)
         out += loadSpeedVerdict(c) + QLatin1Char('\n');
     out += QLatin1String("\nCautions:\n");
@@ -145,10 +167,11 @@ QString formatMarkdown(const Comparison &c)
     QString out = QStringLiteral("**Original:** %1  \n**New:** %2\n\n").arg(sideName(c.original), sideName(c.newer));
     out += markdownTable(tableRows(c)) + QLatin1Char('\n');
     out += markdownTable(roadRows(c, true)) + QLatin1Char('\n');
-    out += QLatin1Char('*') + revolutionsNote() + QLatin1String("*\n\n");
+    out += QLatin1Char('*') + revolutionsNote() + QLatin1Char(' ') + loadedRevolutionsNote() + QLatin1String("*\n\n");
     out += QStringLiteral("**Speed:** ") + speedSentence(c) + QLatin1String("\n\n");
     if (c.engine)
-        out += QStringLiteral("**Engine:** ") + engineSentence(c) + QLatin1String("\n\n");
+        out += QStringLiteral("**Engine:** ") + engineSentence(c) + QLatin1Char(' ') + sameRoadSpeedSentence(c)
+            + QLatin1String("\n\n");
     if (c.loadSpeed)
         out += QStringLiteral("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {
@@ -184,6 +207,8 @@ QString formatCsv(const Comparison &c)
     if (c.engine) {
         record(QStringLiteral("Final drive ratio"), ratioText(c.engine->ratio), ratioText(c.engine->newRatio));
         record(QStringLiteral("Engine speed (rpm)"), whole(c.engine->originalRpm), whole(c.engine->newRpm));
+        record(QStringLiteral("Engine speed at the same road speed (rpm)"), whole(c.engine->originalRpm),
+               whole(c.engine->newRpmSameRoadSpeed));
         record(QStringLiteral("Ratio restoring the original engine speed"), QString(),
                ratioText(c.engine->restoringRatio));
     }
@@ -191,10 +216,84 @@ QString formatCsv(const Comparison &c)
         record(QStringLiteral("Load and speed check"), loadSpeedVerdict(c), QString());
     record(QStringLiteral("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
     record(QStringLiteral("Note"), revolutionsNote(), QString());
+    record(QStringLiteral("Note"), loadedRevolutionsNote(), QString());
     return out;
 }
 
+// A table cell's figure without its unit: 24.21" gives 24.21, +2.7% gives 2.7.
+QString plainFigure(const QString &cell)
+{
+    QString text = cell.trimmed();
+    while (text.endsWith(QLatin1Char('"')) || text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    return text;
+}
+
 } // namespace
+
+QString comparisonPlainCsv(const Comparison &c)
+{
+    const QStringList header{
+        QStringLiteral("Tire"),
+        QStringLiteral("Size"),
+        QStringLiteral("Diameter (in)"),
+        QStringLiteral("Section width (in)"),
+        QStringLiteral("Tread width (in)"),
+        QStringLiteral("Section height (in)"),
+        QStringLiteral("Diameter change (%)"),
+        QStringLiteral("Diameter extra clearance each side (in)"),
+        QStringLiteral("Section width change (%)"),
+        QStringLiteral("Section width extra clearance each side (in)"),
+        QStringLiteral("Tread width change (in)"),
+        QStringLiteral("Section height change (in)"),
+        QStringLiteral("Circumference (mm)"),
+        QStringLiteral("Revolutions per mile"),
+        QStringLiteral("Revolutions per km"),
+        QStringLiteral("Loaded revolutions per mile (estimate)"),
+        QStringLiteral("Loaded revolutions per km (estimate)"),
+        QStringLiteral("Speed (mph)"),
+        QStringLiteral("Final drive ratio"),
+        QStringLiteral("Engine speed on the tachometer (rpm)"),
+        QStringLiteral("Engine speed at the same road speed (rpm)"),
+        QStringLiteral("Load range"),
+        QStringLiteral("Load index"),
+        QStringLiteral("Load per tire (kg)"),
+        QStringLiteral("Speed symbol"),
+        QStringLiteral("Speed rating (km/h)"),
+    };
+    const auto cell = [&](int row, int column) { return plainFigure(c.table[size_t(row)][size_t(column)]); };
+    const auto record = [&](bool isNew) {
+        const ReportTire &tire = isNew ? c.newer : c.original;
+        const int column = isNew ? 2 : 1;
+        QStringList fields{isNew ? QStringLiteral("new") : QStringLiteral("original"), sideName(tire)};
+        for (int row = 0; row < 4; ++row)
+            fields << cell(row, column);
+        if (isNew)
+            fields << cell(0, 3) << cell(0, 4) << cell(1, 3) << cell(1, 4) << cell(2, 3) << cell(3, 3);
+        else
+            fields << QString() << QString() << QString() << QString() << QString() << QString();
+        fields << oneDecimal(tire.circumferenceMm) << oneDecimal(tire.revolutionsPerMile)
+               << oneDecimal(tire.revolutionsPerKm) << oneDecimal(tire.loadedRevolutionsPerMile)
+               << oneDecimal(tire.loadedRevolutionsPerKm);
+        fields << QString::number(isNew ? c.actualMph : c.indicatedMph);
+        if (c.engine) {
+            const EngineFigures &e = *c.engine;
+            fields << ratioText(isNew ? e.newRatio : e.ratio) << whole(isNew ? e.newRpm : e.originalRpm)
+                   << whole(isNew ? e.newRpmSameRoadSpeed : e.originalRpm);
+        } else {
+            fields << QString() << QString() << QString();
+        }
+        fields << tire.loadRange;
+        const auto load = tire.service ? loadRating(tire.service->loadIndex) : std::nullopt;
+        const auto speed = tire.service ? speedRating(tire.service->speedSymbol) : std::nullopt;
+        fields << (load ? QString::number(load->index) : QString()) << (load ? QString::number(load->kg) : QString())
+               << (speed ? speed->symbol : QString()) << (speed ? QString::number(speed->kmh) : QString());
+        return csvRecord(fields);
+    };
+    return csvRecord(header) + record(false) + record(true);
+}
 
 QStringList comparisonTableHeader()
 {
@@ -215,8 +314,8 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
     // height of the size before it, as the window's records do.
     const TireDimensions originalTire = tireDimensions(original, data, tireDimensions(TireSize(), data));
     const TireDimensions newTire = tireDimensions(newer, data, originalTire);
-    c.original = makeReportTire(original, input.originalService, originalTire, data);
-    c.newer = makeReportTire(newer, input.newService, newTire, data);
+    c.original = makeReportTire(original, input.originalService, originalTire, data, input.originalLoadRange);
+    c.newer = makeReportTire(newer, input.newService, newTire, data, input.newLoadRange);
     c.originalTitle = sideTitle(Side::Original, original, c.original.known, data);
     c.newTitle = sideTitle(Side::New, newer, c.newer.known, data);
 
@@ -246,6 +345,9 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
         e.newTach = tachometer(newTire.Diameter, c.actualMph, e.newRatio);
         e.originalRpm = engineSpeedRpm(originalTire.Diameter, input.indicatedMph, e.ratio);
         e.newRpm = engineSpeedRpm(newTire.Diameter, c.actualMph, e.newRatio);
+        // The speedometer is set for the original tires: the indicated speed is
+        // their true road speed.
+        e.newRpmSameRoadSpeed = engineSpeedRpm(newTire.Diameter, input.indicatedMph, e.newRatio);
         e.restoringRatio = restoringRatio(e.ratio, originalTire.Diameter, newTire.Diameter);
         c.engine = e;
     }
@@ -321,6 +423,7 @@ QJsonObject comparisonJson(const Comparison &c)
                                                   {QStringLiteral("new_ratio"), e.newRatio},
                                                   {QStringLiteral("original_rpm"), e.originalRpm},
                                                   {QStringLiteral("new_rpm"), e.newRpm},
+                                                  {QStringLiteral("new_rpm_same_road_speed"), e.newRpmSameRoadSpeed},
                                                   {QStringLiteral("restoring_ratio"), e.restoringRatio},
                                               });
     }
@@ -386,10 +489,13 @@ QString comparisonHtml(const Comparison &c)
                .arg(sideName(c.original).toHtmlEscaped(), sideName(c.newer).toHtmlEscaped());
     out += comparisonTableHtml(c);
     out += QLatin1String("<p></p>\n") + htmlTable(roadRows(c, true));
-    out += QLatin1String("<p><i>") + revolutionsNote().toHtmlEscaped() + QLatin1String("</i></p>\n");
+    out += QLatin1String("<p><i>") + revolutionsNote().toHtmlEscaped() + QLatin1Char(' ')
+        + loadedRevolutionsNote().toHtmlEscaped() + QLatin1String("</i></p>\n");
     out += paragraph(speedSentence(c));
-    if (c.engine)
+    if (c.engine) {
         out += paragraph(engineSentence(c));
+        out += paragraph(sameRoadSpeedSentence(c));
+    }
     if (c.loadSpeed)
         out += paragraph(loadSpeedVerdict(c));
     // The cautions: a heading, then points (the bulleted lines) and sentences.

@@ -28,6 +28,8 @@ struct ComparisonInput
     TireSize newer;
     std::optional<ServiceDescription> originalService;
     std::optional<ServiceDescription> newService;
+    QString originalLoadRange;               // "C" to "F", empty when the name gave none
+    QString newLoadRange;
     int indicatedMph = DefaultIndicatedMph;   // what the speedometer shows
     std::optional<double> ratio;             // final drive ratio with the original tires
     std::optional<double> newRatio;          // with the new tires; the ratio when not given
@@ -41,7 +43,10 @@ struct EngineFigures
     double originalTach = 0;   // the tachometers' values, thousands of revolutions per minute
     double newTach = 0;
     double originalRpm = 0;    // the same, in revolutions per minute
-    double newRpm = 0;
+    double newRpm = 0;         // at the actual speed the readout shows, rounded to a whole mph
+    // The engine speed on the new tires at the same true road speed as on the
+    // original tires (the indicated speed), through the new ratio, unrounded.
+    double newRpmSameRoadSpeed = 0;
     double restoringRatio = 0; // the ratio that gives the new tires the original engine speed
 };
 
@@ -77,6 +82,13 @@ QString loadSpeedVerdict(const Comparison &comparison);
 
 QJsonObject comparisonJson(const Comparison &comparison);
 QString formatComparison(const Comparison &comparison, ReportFormat format);
+
+// The comparison as CSV for a spreadsheet: a header row naming each column with
+// its unit, then one record for the original tire and one for the new, every
+// figure a plain number ("24.21", "2.7", "-0.17") with the precision the window
+// shows; the changes and clearances stand in the new tire's record. A cell with
+// nothing to show is empty.
+QString comparisonPlainCsv(const Comparison &comparison);
 
 // The main table as HTML: the header row and rows 1 to 4, each cell in the
 // colour the window gives it.

@@ -42,6 +42,8 @@ QString filterText(const EquivalentsReport &r)
         parts << QStringLiteral("larger diameters only");
     else if (r.filter.diameter == EquivalentsFilter::Diameter::Smaller)
         parts << QStringLiteral("smaller diameters only");
+    if (r.filter.includeNotMade)
+        parts << QStringLiteral("sizes not made included");
     return parts.join(QStringLiteral("; "));
 }
 
@@ -151,6 +153,7 @@ QJsonObject equivalentsJson(const EquivalentsReport &r)
         {QStringLiteral("diameter"), diameter},
         {QStringLiteral("rims"), rims},
         {QStringLiteral("kinds"), kinds},
+        {QStringLiteral("include_not_made"), r.filter.includeNotMade},
         {QStringLiteral("sizes"), sizes},
     };
 }

@@ -30,7 +30,7 @@ QString reportFormatName(ReportFormat format)
 }
 
 ReportTire makeReportTire(const TireSize &size, const std::optional<ServiceDescription> &service,
-                          const TireDimensions &dimensions, const SizeData &data)
+                          const TireDimensions &dimensions, const SizeData &data, const QString &loadRange)
 {
     ReportTire tire;
     tire.size = size;
@@ -42,6 +42,9 @@ ReportTire makeReportTire(const TireSize &size, const std::optional<ServiceDescr
     tire.circumferenceMm = circumferenceMm(dimensions.Diameter);
     tire.revolutionsPerMile = revolutionsPerMile(dimensions.Diameter);
     tire.revolutionsPerKm = revolutionsPerKilometre(dimensions.Diameter);
+    tire.loadedRevolutionsPerMile = loadedRevolutionsPerMile(dimensions.Diameter);
+    tire.loadedRevolutionsPerKm = loadedRevolutionsPerKilometre(dimensions.Diameter);
+    tire.loadRange = loadRange;
     return tire;
 }
 
@@ -49,6 +52,12 @@ QString revolutionsNote()
 {
     return QStringLiteral("Revolutions are geometric, from the unloaded diameter; published figures, measured "
                           "under load, run a few percent higher.");
+}
+
+QString loadedRevolutionsNote()
+{
+    return QStringLiteral("Loaded revolutions are an estimate: a loaded tire rolls on a circumference about 3% "
+                          "smaller.");
 }
 
 QString kindCode(TireKind kind)
@@ -91,6 +100,9 @@ QJsonObject tireJson(const ReportTire &tire)
         {QStringLiteral("circumference_mm"), tire.circumferenceMm},
         {QStringLiteral("revs_per_mile"), tire.revolutionsPerMile},
         {QStringLiteral("revs_per_km"), tire.revolutionsPerKm},
+        {QStringLiteral("loaded_revs_per_mile"), tire.loadedRevolutionsPerMile},
+        {QStringLiteral("loaded_revs_per_km"), tire.loadedRevolutionsPerKm},
+        {QStringLiteral("load_range"), tire.loadRange.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(tire.loadRange)},
     };
     if (tire.service) {
         const ServiceDescription &service = *tire.service;

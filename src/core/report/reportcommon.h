@@ -36,13 +36,19 @@ struct ReportTire
     double circumferenceMm = 0;
     double revolutionsPerMile = 0;  // geometric, from the unloaded diameter
     double revolutionsPerKm = 0;
+    double loadedRevolutionsPerMile = 0;  // the estimate under load
+    double loadedRevolutionsPerKm = 0;
+    QString loadRange;          // "C" to "F" when the size name carried one
 };
 
 ReportTire makeReportTire(const TireSize &size, const std::optional<ServiceDescription> &service,
-                          const TireDimensions &dimensions, const SizeData &data);
+                          const TireDimensions &dimensions, const SizeData &data,
+                          const QString &loadRange = QString());
 
 // The sentence every report with revolutions carries.
 QString revolutionsNote();
+// The sentence beside the loaded estimates.
+QString loadedRevolutionsNote();
 
 // "P" "LT" "FLT", and "highway" "traction".
 QString kindCode(TireKind kind);
@@ -54,7 +60,8 @@ double exactFloat(float value);
 
 // The JSON object of a tire: size, kind, tread, known, the dimensions in
 // millimetres (section_height_mm null for a flotation size), circumference,
-// revolutions, and the service description's keys when it carries one.
+// revolutions (geometric and the loaded estimate), the load range (null when
+// none), and the service description's keys when it carries one.
 QJsonObject tireJson(const ReportTire &tire);
 
 // A field of a CSV record (RFC 4180): quoted when it holds a comma, a quote, a

@@ -74,6 +74,8 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
                 continue;
             for (int width = WidthRange.first; width <= WidthRange.last; width += WidthRange.step) {
                 for (int series = SeriesRange.first; series <= SeriesRange.last; series += SeriesRange.step) {
+                    if (!filter.includeNotMade && !data.Made.isMade(width, series, rim))
+                        continue;
                     // Most sizes fall far outside: skip them before the table is read.
                     const double diameter = metricDiameter(width, series, rim);
                     if (std::abs(diameter - originalDiameter) / originalDiameter * 100.0
@@ -129,7 +131,7 @@ struct Limit
     QString hint;
 };
 
-QList<Limit> limitsOf(const EquivalentsFilter &filter, double widestWithin)
+QList<Limit> limitsOf(const EquivalentsFilter &filter, const SizeData &data, double widestWithin)
 {
     using Width = EquivalentsFilter::Width;
     using Diameter = EquivalentsFilter::Diameter;
@@ -164,6 +166,9 @@ QList<Limit> limitsOf(const EquivalentsFilter &filter, double widestWithin)
         {filter.kind != Kind::All, QStringLiteral("Kind"), [](EquivalentsFilter &f) { f.kind = Kind::All; },
          (filter.kind == Kind::Metric ? QStringLiteral("No metric size.") : QStringLiteral("No flotation size."))
              + QStringLiteral(" Set \"Kind\" to All.")},
+        {!filter.includeNotMade && data.Made.isKnown() && filter.kind != Kind::Flotation,
+         QStringLiteral("Include sizes not made"), [](EquivalentsFilter &f) { f.includeNotMade = true; },
+         QStringLiteral("No size that makers list meets the filters. Tick \"Include sizes not made\".")},
         {filter.withinPercent < widestWithin, QStringLiteral("Within"),
          [widestWithin](EquivalentsFilter &f) { f.withinPercent = widestWithin; },
          QStringLiteral("No size is within %1 % of the original's diameter. Raise \"Within\".")
@@ -181,7 +186,7 @@ QString equivalentsHint(const TireSize &original, const SizeData &data, const Eq
         return QStringLiteral("No size can be compared: the original size's section width is not known.");
     if (!findEquivalents(original, data, filter).isEmpty())
         return QString();
-    const QList<Limit> limits = limitsOf(filter, widestWithin);
+    const QList<Limit> limits = limitsOf(filter, data, widestWithin);
     QList<int> set;
     for (int i = 0; i < limits.size(); ++i) {
         if (!limits.at(i).set)

@@ -26,6 +26,9 @@ struct EquivalentsFilter
     // width in its name), either way, in percent of the original's; none: any.
     std::optional<double> widthWithinPercent;
     Diameter diameter = Diameter::Either;
+    // Metric sizes that no maker lists (SizeData::Made) are left out unless this
+    // is set; data without the made-sizes table counts every size as made.
+    bool includeNotMade = false;
 };
 
 // One size whose overall diameter is close to the original's.
@@ -42,7 +45,8 @@ struct EquivalentSize
 };
 
 // Every size the window can select (each metric width, series and rim of its
-// lists with a known section width, and each flotation size of the data), other
+// lists with a known section width that is made, or every one with
+// includeNotMade, and each flotation size of the data), other
 // than the original itself, whose overall diameter lies within the filter's
 // percent of the original's (and whose rim, kind, section width and diameter
 // beside the original's the filter keeps), sorted by the absolute change, then by name. The
@@ -54,7 +58,8 @@ QList<EquivalentSize> findEquivalents(const TireSize &original, const SizeData &
 // What to tell a person whose search found nothing, naming the control to change
 // as the finder labels it: the first of the filter's limits whose loosening alone
 // brings sizes back (the width change, then the section width, the diameter, the
-// rim, the kind, and the change of diameter up to `widestWithin`); when no one
+// rim, the kind, the sizes not made, and the change of diameter up to
+// `widestWithin`); when no one
 // limit does, the limits that must all be loosened together; when nothing could,
 // that there is none. Empty when the search finds sizes.
 QString equivalentsHint(const TireSize &original, const SizeData &data, const EquivalentsFilter &filter,

@@ -34,6 +34,11 @@ double loadedRevolutionsPerMile(double diameterMm)
     return revolutionsPerMile(diameterMm) / LoadedCircumferenceShare;
 }
 
+double loadedRevolutionsPerKilometre(double diameterMm)
+{
+    return revolutionsPerKilometre(diameterMm) / LoadedCircumferenceShare;
+}
+
 double correctionFactor(double originalDiameterMm, double newDiameterMm)
 {
     if (!positive(originalDiameterMm) || !positive(newDiameterMm))

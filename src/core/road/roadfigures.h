@@ -18,8 +18,10 @@ double circumferenceMm(double diameterMm);
 double revolutionsPerMile(double diameterMm);
 double revolutionsPerKilometre(double diameterMm);
 
-// The estimate of a loaded tire's revolutions per mile (circumference 3 % smaller).
+// The estimate of a loaded tire's revolutions per mile and per kilometre
+// (circumference 3 % smaller); 0 for a diameter that is not positive.
 double loadedRevolutionsPerMile(double diameterMm);
+double loadedRevolutionsPerKilometre(double diameterMm);
 
 // new / original: what every distance and speed the instruments show must be
 // multiplied by on the new tires. 0 when either diameter is not positive.

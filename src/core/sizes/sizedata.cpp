@@ -137,6 +137,43 @@ QByteArrayView column(QByteArrayView line, qsizetype first, qsizetype count)
     return line.sliced(first - 1, qMin(count, line.size() - (first - 1)));
 }
 
+// One line of the made-sizes section: four whole numbers separated by commas
+// and blanks; false for anything else.
+bool readMadeLine(QByteArrayView line, qint16 numbers[4])
+{
+    int count = 0;
+    qsizetype pos = 0;
+    while (pos < line.size()) {
+        while (pos < line.size() && (isBlank(line[pos]) || line[pos] == ','))
+            ++pos;
+        if (pos == line.size())
+            break;
+        const qsizetype start = pos;
+        while (pos < line.size() && !isBlank(line[pos]) && line[pos] != ',')
+            ++pos;
+        if (count == 4 || parseWholeNumber(line.sliced(start, pos - start), &numbers[count]))
+            return false;
+        ++count;
+    }
+    return count == 4;
+}
+
+// The optional made-sizes section, up to "--" or the end.
+MadeSizes readMadeSizes(Reader &reader)
+{
+    MadeSizes made;
+    QByteArrayView line;
+    while (reader.readLine(&line)) {
+        line = trimBlanks(line);
+        if (line == QByteArrayView("--"))
+            return made;
+        qint16 n[4] = {};
+        if (!readMadeLine(line, n) || !made.set(n[0], n[1], n[2], n[3]))
+            return MadeSizes();
+    }
+    return made;
+}
+
 SizeDataResult fail(SizeDataResult result, SizeDataFailure kind, const char *description)
 {
     result.failure = kind;
@@ -174,12 +211,15 @@ SizeDataResult parseSizeData(const QByteArray &bytes)
     result.tableComplete = true;
 
     int count = 0;
+    bool ended = false;
     while (count < FlotationSlotCount) {
         if (!reader.readLine(&line))
             return fail(result, SizeDataFailure::ReadError, PastEnd);
         line = trimBlanks(line);
-        if (line == QByteArrayView("--"))
+        if (line == QByteArrayView("--")) {
+            ended = true;
             break;
+        }
         FlotationSize size;
         if (const char *error = parseWholeNumber(column(line, 10, 2), &size.RimInches))
             return fail(result, SizeDataFailure::ReadError, error);
@@ -197,6 +237,11 @@ SizeDataResult parseSizeData(const QByteArray &bytes)
     }
     if (count == 0)
         return fail(result, SizeDataFailure::ReadError, NoFlotationSizes);
+    // A full list is read without its end line; the made sizes follow that line.
+    if (!ended && reader.readLine(&line) && trimBlanks(line) == QByteArrayView("--"))
+        ended = true;
+    if (ended)
+        result.data.Made = readMadeSizes(reader);
     return result;
 }
 
@@ -213,7 +258,12 @@ SizeDataResult loadSizeDataFile(const QString &filePath)
 
 QString sizeDataMessage(const SizeDataResult &result, const QString &folder)
 {
-    const QString file = QDir::toNativeSeparators(folder) + QDir::separator() + QStringLiteral("sizing.txt");
+    return sizeDataFileMessage(result, folder + QStringLiteral("/sizing.txt"));
+}
+
+QString sizeDataFileMessage(const SizeDataResult &result, const QString &filePath)
+{
+    const QString file = QDir::toNativeSeparators(filePath);
     switch (result.failure) {
     case SizeDataFailure::None:
         return {};

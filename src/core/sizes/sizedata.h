@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 namespace Rimwise {
 
@@ -49,12 +50,70 @@ struct FlotationSize
 
 constexpr int FlotationSlotCount = 41;
 
+// The metric sizes that are made: for each series and rim diameter the
+// narrowest and widest nominal width that makers list. A size between them is
+// taken as made; a series with no range for a rim is not made on that rim.
+class MadeSizes
+{
+public:
+    static constexpr int FirstRim = 12;
+    static constexpr int LastRim = 24;
+
+    // Whether the data carries the table; without it every size counts as made.
+    bool isKnown() const { return m_known; }
+    // False for a series (30..85 in fives) or rim outside the table, or a range
+    // whose ends are not in order.
+    bool set(int series, int rim, int narrowest, int widest)
+    {
+        if (!contains(series, rim) || narrowest > widest || narrowest <= 0)
+            return false;
+        m_ranges[index(series)][rim - FirstRim] = {qint16(narrowest), qint16(widest)};
+        m_known = true;
+        return true;
+    }
+    bool isMade(int width, int series, int rim) const
+    {
+        if (!m_known)
+            return true;
+        if (!contains(series, rim))
+            return false;
+        const Range &range = m_ranges[index(series)][rim - FirstRim];
+        return range.narrowest > 0 && width >= range.narrowest && width <= range.widest;
+    }
+    // The range of a series on a rim; {0, 0} when none.
+    std::pair<int, int> range(int series, int rim) const
+    {
+        if (!contains(series, rim))
+            return {0, 0};
+        const Range &r = m_ranges[index(series)][rim - FirstRim];
+        return {r.narrowest, r.widest};
+    }
+    void clear() { *this = MadeSizes(); }
+
+private:
+    struct Range
+    {
+        qint16 narrowest = 0;
+        qint16 widest = 0;
+    };
+    static bool contains(int series, int rim)
+    {
+        return series >= 30 && series <= 85 && series % 5 == 0 && rim >= FirstRim && rim <= LastRim;
+    }
+    static int index(int series) { return (series - 30) / 5; }
+
+    Range m_ranges[12][LastRim - FirstRim + 1] = {};
+    bool m_known = false;
+};
+
 struct SizeData
 {
     SectionWidthSlots SectionWidthTable;
     std::array<FlotationSize, FlotationSlotCount> FlotationSizes = {};
     // The display names, in file order: entry i belongs to FlotationSizes[i].
     QStringList FlotationNames;
+    // The metric sizes makers list, from the file's optional last section.
+    MadeSizes Made;
 };
 
 enum class SizeDataFailure {
@@ -82,6 +141,12 @@ struct SizeDataResult
 // of blanks, holds its name in columns 1-13 (rim inches in 10-11), the width in
 // millimetres in 15-17 and the overall diameter in millimetres in 19-21, or in
 // 19-22 when column 22 holds a digit.
+//
+// After the flotation section's end line may follow the made sizes, one line per
+// series and rim: "series, rim, narrowest width, widest width" (numbers
+// separated as in the table), ended by "--" or the end of the file. Older files
+// end before it; a section that does not read as such lines is left out whole,
+// so that every size counts as made, and is never a load failure.
 SizeDataResult parseSizeData(const QByteArray &bytes);
 
 // Opens and reads the file; a missing, unreadable or non-regular file is a read error.
@@ -89,6 +154,8 @@ SizeDataResult loadSizeDataFile(const QString &filePath);
 
 // The message box's text and title for a failure; folder is the program's folder.
 QString sizeDataMessage(const SizeDataResult &result, const QString &folder);
+// The same text for a size data file of any name and place.
+QString sizeDataFileMessage(const SizeDataResult &result, const QString &filePath);
 QString sizeDataTitle(const SizeDataResult &result);
 
 } // namespace Rimwise

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace Rimwise {
@@ -11,8 +12,10 @@ namespace {
 
 const QString Examples = QStringLiteral("195/60R15, P195/60R15, LT285/75R16, 285/75R16LT, 225/45ZR17 or 33x12.50R15LT");
 const QString AfterTheSize = QStringLiteral(
-    "after the size come only a service description such as 91H or 112/109S, the marks XL, SL, RF or M+S, "
-    "and HWY or TRAC");
+    "after the size come only a service description such as 91H or 112/109S, a load range (C, D, E or F, LRE, "
+    "Load Range E, 10PR), marks such as XL, SL, RF, REINF, M+S or 3PMSF, and HWY or TRAC");
+const QString ComparedKinds = QStringLiteral(
+    "Rimwise compares passenger (P), light-truck (LT) and flotation (33x12.50R15LT) sizes");
 
 QString quoted(QStringView text)
 {
@@ -117,56 +120,97 @@ bool isTimesSign(QChar c)
     return c == QLatin1Char('x') || c == QLatin1Char('X') || c == QChar(0x00D7);
 }
 
+// The kinds of size a name may be written as; only the first three are compared.
+enum class WrittenKind {
+    Metric,     // 195/60R15, with or without P or LT
+    Flotation,  // 33x12.50R15LT
+    Trailer,    // ST225/75R15
+    Spare,      // T125/70R16, a temporary spare
+    Numeric,    // 7.50-16, 8.25R16
+};
+
 // The pieces of a name up to and including the rim and its LT suffix.
 struct SizePart
 {
-    bool flotation = false;
+    WrittenKind kind = WrittenKind::Metric;
     bool prefixP = false;
     bool prefixLT = false;
     bool suffixLT = false;
-    QStringView first;   // metric: width; flotation: diameter
+    QStringView first;   // metric: width; flotation: diameter; numeric: the section width in inches
     QStringView second;  // metric: series; flotation: width
     QStringView rim;
+
+    bool flotation() const { return kind == WrittenKind::Flotation; }
 };
+
+bool takeConstruction(Scanner &in, bool biasAllowed)
+{
+    return in.take(QLatin1String("ZR")) || in.take(QLatin1String("R")) || in.take(QLatin1Char('-'))
+        || (biasAllowed && in.take(QLatin1String("D")));
+}
+
+QString foundText(const Scanner &in)
+{
+    return in.atEnd() ? QStringLiteral("the end") : quoted(in.rest());
+}
 
 // Reads the size part; an empty error when it was read.
 QString readSizePart(Scanner &in, SizePart *part)
 {
     in.skipBlanks();
+    bool prefixST = false;
+    bool prefixT = false;
     if (in.take(QLatin1String("LT")))
         part->prefixLT = true;
+    else if (in.take(QLatin1String("ST")))
+        prefixST = true;
     else if (in.take(QLatin1String("P")))
         part->prefixP = true;
+    else if (in.take(QLatin1String("T")))
+        prefixT = true;
     in.skipBlanks();
     part->first = in.decimal();
     if (part->first.isEmpty())
         return QStringLiteral("expected a size such as ") + Examples;
+    const qsizetype afterFirst = in.position();
     in.skipBlanks();
-    if (in.take(QLatin1Char('/'))) {
+    // "205 55 R16": a blank stands for the slash between a width and a series.
+    const bool seriesAfterBlank = in.position() > afterFirst && isAsciiDigit(in.peek())
+        && !part->first.contains(QLatin1Char('.'));
+    const QChar next = in.peek().toUpper();
+    if (in.take(QLatin1Char('/')) || seriesAfterBlank) {
         if (part->first.contains(QLatin1Char('.')))
             return QStringLiteral("the width of a metric size is a whole number of millimetres, not ")
                 + quoted(part->first);
+        part->kind = prefixST ? WrittenKind::Trailer : prefixT ? WrittenKind::Spare : WrittenKind::Metric;
         in.skipBlanks();
         part->second = in.digits();
         if (part->second.isEmpty())
             return QStringLiteral("expected the series (a whole number such as 60) after the /");
         in.skipBlanks();
-        if (!in.take(QLatin1String("ZR")) && !in.take(QLatin1String("R")) && !in.take(QLatin1Char('-')))
+        // "205/55/R16"
+        if (in.take(QLatin1Char('/')))
+            in.skipBlanks();
+        if (!takeConstruction(in, prefixST || prefixT))
             return QStringLiteral("expected R, ZR or - between the series and the rim diameter, found ")
-                + (in.atEnd() ? QStringLiteral("the end") : quoted(in.rest()));
+                + foundText(in);
     } else if (isTimesSign(in.peek())) {
         in.take(in.peek());
-        part->flotation = true;
-        if (part->prefixP || part->prefixLT)
-            return QStringLiteral("a flotation size has no P or LT prefix; write it as 33x12.50R15LT");
+        part->kind = WrittenKind::Flotation;
         in.skipBlanks();
         part->second = in.decimal();
         if (part->second.isEmpty())
             return QStringLiteral("expected the width in inches (such as 12.50) after the x");
         in.skipBlanks();
-        if (!in.take(QLatin1String("R")) && !in.take(QLatin1Char('-')))
+        // "35x12.50x20"
+        if (!in.take(QLatin1String("R")) && !in.take(QLatin1Char('-')) && !(isTimesSign(in.peek()) && in.take(in.peek())))
             return QStringLiteral("expected R or - between the width and the rim diameter of a flotation size, found ")
-                + (in.atEnd() ? QStringLiteral("the end") : quoted(in.rest()));
+                + foundText(in);
+    } else if ((next == QLatin1Char('R') || next == QLatin1Char('-') || next == QLatin1Char('D'))
+               && (part->first.contains(QLatin1Char('.')) || part->first.size() <= 2)) {
+        // 7.50-16, 8.25R16, 11R22.5: a section width in inches and no series.
+        part->kind = WrittenKind::Numeric;
+        takeConstruction(in, true);
     } else {
         return QStringLiteral("expected / (as in 195/60R15) or x (as in 33x12.50R15LT) after ")
             + quoted(part->first);
@@ -174,12 +218,17 @@ QString readSizePart(Scanner &in, SizePart *part)
     in.skipBlanks();
     part->rim = in.decimal();
     if (part->rim.isEmpty())
-        return QStringLiteral("expected the rim diameter in inches after R, ZR or -, found ")
-            + (in.atEnd() ? QStringLiteral("the end") : quoted(in.rest()));
+        return QStringLiteral("expected the rim diameter in inches after R, ZR or -, found ") + foundText(in);
     in.skipBlanks();
+    if (part->flotation() && (part->prefixP || prefixST || prefixT))
+        return QStringLiteral("a flotation size has no P, ST or T prefix; write it as %1x%2R%3LT")
+            .arg(part->first.toString(), part->second.toString(), part->rim.toString());
     if (in.take(QLatin1String("LT"))) {
         if (part->prefixP)
             return QStringLiteral("a size cannot be both P (passenger) and LT (light truck)");
+        if (prefixST || prefixT)
+            return QStringLiteral("a size cannot be both %1 and LT (light truck)")
+                .arg(prefixST ? QStringLiteral("ST (trailer)") : QStringLiteral("T (temporary spare)"));
         if (part->prefixLT)
             return QStringLiteral("LT stands both before and after the size; write it once");
         part->suffixLT = true;
@@ -230,31 +279,85 @@ QString readServiceDescription(QStringView word, ServiceDescription *service, bo
 
 bool isMark(QStringView word)
 {
-    for (const char *mark : {"XL", "SL", "RF", "M+S", "M/S", "M&S"}) {
+    for (const char *mark : {"XL", "SL", "RF", "RFT", "ROF", "REINF", "M+S", "M/S", "M&S", "3PMSF"}) {
         if (word.compare(QLatin1String(mark), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
 }
 
+bool sameWord(QStringView word, const char *expected)
+{
+    return word.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+}
+
+// The load range a word names: "E", "LRE", "10PR". Empty when the word is none;
+// *error set for a ply rating or a letter outside C to F.
+QString loadRangeOf(QStringView word, QString *error)
+{
+    static const QRegularExpression letter(QStringLiteral("\\A(?:LR)?([C-F])\\z"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plies(QStringLiteral("\\A([0-9]+)PR\\z"), QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch match = letter.match(word);
+    if (match.hasMatch())
+        return match.captured(1).toUpper();
+    match = plies.match(word);
+    if (!match.hasMatch())
+        return QString();
+    const int rating = wholeNumber(match.capturedView(1));
+    if (rating >= 6 && rating <= 12 && rating % 2 == 0)
+        return QString(QChar(u'C' + (rating - 6) / 2));
+    *error = QStringLiteral("ply rating %1: the load ranges are C (6PR), D (8PR), E (10PR) and F (12PR)")
+                 .arg(quoted(word));
+    return QString();
+}
+
 // The words after the size; an empty error when every one was understood.
-QString readTrailingWords(Scanner &in, std::optional<ServiceDescription> *service, std::optional<Tread> *tread)
+QString readTrailingWords(Scanner &in, std::optional<ServiceDescription> *service, std::optional<Tread> *tread,
+                          QString *loadRange)
 {
     for (in.skipBlanks(); !in.atEnd(); in.skipBlanks()) {
-        const QStringView word = in.word();
-        if (word.compare(QLatin1String("HWY"), Qt::CaseInsensitive) == 0
-            || word.compare(QLatin1String("TRAC"), Qt::CaseInsensitive) == 0) {
+        QStringView word = in.word();
+        if (sameWord(word, "HWY") || sameWord(word, "TRAC")) {
             if (tread->has_value())
                 return QStringLiteral("the tread is given twice; write HWY or TRAC once");
-            *tread = word.compare(QLatin1String("TRAC"), Qt::CaseInsensitive) == 0 ? Tread::Traction
-                                                                                     : Tread::Highway;
+            *tread = sameWord(word, "TRAC") ? Tread::Traction : Tread::Highway;
             continue;
         }
         if (isMark(word))
             continue;
+        if (sameWord(word, "EXTRA")) {
+            in.skipBlanks();
+            if (!sameWord(in.word(), "LOAD"))
+                return QStringLiteral("expected LOAD after EXTRA, as in Extra Load");
+            continue;
+        }
+        QString error;
+        QString range;
+        if (sameWord(word, "LOAD")) {
+            in.skipBlanks();
+            const QStringView second = in.word();
+            in.skipBlanks();
+            const QStringView third = in.word();
+            static const QRegularExpression letter(QStringLiteral("\\A[C-F]\\z"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            if (!sameWord(second, "RANGE") || !letter.match(third).hasMatch())
+                return QStringLiteral("expected RANGE and a letter from C to F after LOAD, as in Load Range E");
+            range = third.toString().toUpper();
+        } else {
+            range = loadRangeOf(word, &error);
+            if (!error.isEmpty())
+                return error;
+        }
+        if (!range.isEmpty()) {
+            if (!loadRange->isEmpty() && *loadRange != range)
+                return QStringLiteral("two load ranges, %1 and %2; a tire has one").arg(*loadRange, range);
+            *loadRange = range;
+            continue;
+        }
         ServiceDescription description;
         bool matched = false;
-        const QString error = readServiceDescription(word, &description, &matched);
+        error = readServiceDescription(word, &description, &matched);
         if (!error.isEmpty())
             return error;
         if (!matched)
@@ -295,7 +398,7 @@ std::optional<FlotationNumbers> flotationNumbers(QStringView name)
 {
     Scanner in(name);
     SizePart part;
-    if (!readSizePart(in, &part).isEmpty() || !part.flotation)
+    if (!readSizePart(in, &part).isEmpty() || !part.flotation())
         return std::nullopt;
     in.skipBlanks();
     if (!in.atEnd())
@@ -323,29 +426,62 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
     QString error = readSizePart(in, &part);
     std::optional<ServiceDescription> service;
     std::optional<Tread> tread;
+    QString loadRange;
     if (error.isEmpty())
-        error = readTrailingWords(in, &service, &tread);
+        error = readTrailingWords(in, &service, &tread, &loadRange);
+    if (error.isEmpty() && part.prefixP && !loadRange.isEmpty())
+        error = QStringLiteral("a load range (%1) is a light-truck tire's; P marks a passenger size").arg(loadRange);
     if (!error.isEmpty())
         return failure(SizeNameError::Syntax, name, error);
 
+    switch (part.kind) {
+    case WrittenKind::Trailer:
+        return failure(SizeNameError::UnknownSize, name,
+                       QStringLiteral("ST marks a trailer tire; ") + ComparedKinds);
+    case WrittenKind::Spare:
+        return failure(SizeNameError::UnknownSize, name,
+                       QStringLiteral("T marks a temporary spare; ") + ComparedKinds);
+    case WrittenKind::Numeric:
+        return failure(SizeNameError::UnknownSize, name,
+                       QStringLiteral("it is a numeric size (a section width in inches and no series); ")
+                           + ComparedKinds);
+    case WrittenKind::Metric:
+    case WrittenKind::Flotation:
+        break;
+    }
+
     SizeNameResult result;
     result.service = service;
+    result.loadRange = loadRange;
     result.size.tread = tread.value_or(Tread::Highway);
-    if (part.flotation) {
+    if (part.flotation()) {
         result.size.kind = TireKind::Flotation;
         const FlotationNumbers numbers{decimalValue(part.first), decimalValue(part.second), decimalValue(part.rim)};
         result.size.flotationIndex = findFlotationSize(numbers, data);
         if (result.size.flotationIndex < 0) {
             QStringList sameRim;
+            QList<double> rims;
             for (const QString &listed : data.FlotationNames) {
                 const auto other = flotationNumbers(listed);
-                if (other && other->rim == numbers.rim)
+                if (!other)
+                    continue;
+                if (other->rim == numbers.rim)
                     sameRim << listed.trimmed();
+                if (!rims.contains(other->rim))
+                    rims << other->rim;
             }
             QString why = QStringLiteral("no flotation size of %1 x %2 inches on a %3-inch rim is listed in sizing.txt")
                               .arg(numberText(numbers.diameter), numberText(numbers.width), numberText(numbers.rim));
-            if (!sameRim.isEmpty())
+            if (!sameRim.isEmpty()) {
                 why += QStringLiteral("; it lists for that rim: ") + sameRim.join(QStringLiteral(", "));
+            } else if (!rims.isEmpty()) {
+                std::sort(rims.begin(), rims.end());
+                QStringList rimTexts;
+                for (const double rim : rims)
+                    rimTexts << numberText(rim);
+                why += QStringLiteral("; it lists none for a %1-inch rim, only for rims of %2 inches")
+                           .arg(numberText(numbers.rim), rimTexts.join(QStringLiteral(", ")));
+            }
             const SizeNameResult unknown = failure(SizeNameError::UnknownSize, name, why);
             result.error = unknown.error;
             result.message = unknown.message;
@@ -353,7 +489,9 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
         return result;
     }
 
-    const bool lightTruck = part.prefixLT || part.suffixLT;
+    // A load range or a dual load index marks a light-truck tire when the name has no P.
+    const bool lightTruck = part.prefixLT || part.suffixLT
+        || (!part.prefixP && (!loadRange.isEmpty() || (service && service->dualLoadIndex != 0)));
     if (result.size.isTraction() && !lightTruck)
         return failure(SizeNameError::Syntax, name,
                        QStringLiteral("TRAC is offered for light-truck and flotation sizes only; a passenger size "
@@ -386,11 +524,14 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
     return result;
 }
 
-QString fullSizeName(const TireSize &size, const std::optional<ServiceDescription> &service, const SizeData &data)
+QString fullSizeName(const TireSize &size, const std::optional<ServiceDescription> &service, const SizeData &data,
+                     const QString &loadRange)
 {
     QString name = sizeName(size, data);
     if (service && (service->hasLoad() || service->hasSpeed()))
         name += QLatin1Char(' ') + service->text();
+    if (!loadRange.isEmpty())
+        name += QStringLiteral(" LR") + loadRange;
     if (size.isTraction())
         name += QStringLiteral(" TRAC");
     return name;

@@ -16,13 +16,19 @@ namespace Rimwise {
 // written by sizeName() (tiresize.h); fullSizeName() adds what a name may carry
 // beyond the size.
 //
-// Metric:    [P|LT] width / series (R|ZR|-) rim [LT]    195/60R15, p 195/60 r15, 285/75R16LT
-// Flotation: diameter x width (R|-) rim [LT]            33x12.50R15LT, 33X12.50R15, 33x12.5-15
+// Metric:    [P|LT] width (/|blank) series [/] (R|ZR|-) rim [LT]
+//                                                  195/60R15, p 195/60 r15, 285/75R16LT, 205/55/R16, 205 55 R16
+// Flotation: [LT] diameter x width (R|-|x) rim [LT] 33x12.50R15LT, 33X12.50R15, 33x12.5-15, 35x12.50x20
 // then, in any order, each at most once but the marks:
 //   a service description   91H, 112/109S, 100V, (Y), (99Y), 99(Y)
-//   marks, ignored           XL, SL, RF, M+S, M/S, M&S
+//   a load range            C, D, E, F; LRC to LRF; Load Range E; 6PR, 8PR, 10PR, 12PR
+//   marks, ignored           XL, SL, EXTRA LOAD, RF, RFT, ROF, REINF, M+S, M/S, M&S, 3PMSF
 //   a tread word             HWY or TRAC (TRAC only for a light-truck or flotation size)
-// Letters are read in any case and blanks may stand between the pieces.
+// Letters are read in any case and blanks may stand between the pieces. A metric
+// size without P becomes a light-truck size by a load range or a dual load index
+// (285/75R16 126/123R). Trailer sizes (ST225/75R15), temporary spares
+// (T125/70R16) and numeric sizes (7.50-16, 8.25R16) are read and refused as
+// sizes Rimwise does not compare.
 
 enum class SizeNameError {
     None,
@@ -41,6 +47,9 @@ struct SizeNameResult
     TireSize size;
     // The service description, when the name carries one.
     std::optional<ServiceDescription> service;
+    // The load range, "C" to "F", when the name carries one (a ply rating is read
+    // as its load range: 6PR C, 8PR D, 10PR E, 12PR F); empty otherwise.
+    QString loadRange;
 
     bool ok() const { return error == SizeNameError::None; }
 };
@@ -50,10 +59,11 @@ struct SizeNameResult
 // "33x12.50R15LT"; the first listed entry of those numbers is taken.
 SizeNameResult parseSizeName(QStringView text, const SizeData &data);
 
-// The canonical name followed by the service description and, for a traction
-// tread, the word TRAC: "LT285/75R16 121/118S TRAC". Reads back to the same size.
+// The canonical name followed by the service description, the load range and,
+// for a traction tread, the word TRAC: "LT285/75R16 121/118S LRE TRAC". Reads
+// back to the same size.
 QString fullSizeName(const TireSize &size, const std::optional<ServiceDescription> &service,
-                     const SizeData &data);
+                     const SizeData &data, const QString &loadRange = QString());
 
 // The three numbers of a flotation name: overall diameter and width in inches and
 // the rim diameter. Nothing when the text is not a flotation name alone.
