@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the whole equivalent-size search over the shipped sizing.txt: every
 // metric width, series and rim of the window's lists and every flotation size,
 // filtered to 3 % and sorted, as `rimwise equivalents SIZE` runs it.

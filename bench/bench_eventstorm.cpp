@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory over a long event storm on the main window, offscreen: the
 // random user actions tst_eventstorm drives (clicks, list steps, typing in the
 // ratio boxes, galleries opened and chosen from), without the checks between

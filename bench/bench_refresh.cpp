@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the main window's refresh cycle and a click on the new width's arrows
 // up to the finished frame, offscreen.
 //

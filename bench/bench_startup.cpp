@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of Rimwise beside a bare Qt window of the same
 // size. Runs bench_startup_child as separate processes, alternately
 // (bare, rimwise, bare, rimwise, ...), each timed from just before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of a window for the start-up benchmark, run as its own process by
 // bench_startup:
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build settings shared by every target of the project.
 add_library(rimwise_build_settings INTERFACE)
 target_compile_features(rimwise_build_settings INTERFACE cxx_std_17)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The committed pictures are what the artwork generator draws.
 if(TARGET artgen)
     add_test(NAME artwork_generator_reproduces_pictures

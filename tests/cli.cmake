@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line, run as a user runs it: the built program in its own process
 # with no display, compared with the expected output in cli/expected (which the
 # package check uses too).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The equivalent-size finder's tests once more at scale factor 2.
 if(TARGET tst_equivalentswindow)
     add_test(NAME tst_equivalentswindow_scale2 COMMAND tst_equivalentswindow)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Tire sizes as the tests write them: a metric size by its kind and numbers, a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Release tree for the benchmarks and runs every benchmark, printing
 # the figures. Wall-clock figures are medians; on a busy machine run it again
 # (or compare the CPU-time and instruction figures, which other programs

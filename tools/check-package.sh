@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the Release build (cpack in build/) and
 # checks it: file name, control fields, the installed layout, the copyright
 # file, the desktop entry and the AppStream metadata.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Rimwise needs, and only those that are missing.
 #
 #   tools/install-deps.sh --run    what building and running the program needs (./run)

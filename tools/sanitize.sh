@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer (gcc, Debug) in build-asan/ and runs the whole
 # test suite headless. Any memory error, leak or undefined behaviour fails it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a user runs it: the built program in its own process,
 // with no display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset),
 // its output, error messages and exit statuses; and the window started where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison as HTML, for the clipboard: read back with an XML reader, its
 // tables hold the texts and colours of the window's table and the figures of
 // the text report, escaped where needed.

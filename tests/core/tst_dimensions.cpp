@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizes/tiredimensions.h"
 #include "sizes/tiresize.h"
 #include "sizes/sectionwidth.h"

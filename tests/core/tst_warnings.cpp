@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "warnings/infotexts.h"
 #include "warnings/rtfreader.h"
 #include "warnings/warningtexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's state as the command line's comparison input: which ratio
 // box texts count as a final drive ratio, and the file name a pair suggests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the RTF reader of the rich-text boxes: any text may be
 // handed to it. Beyond "no crash, no hang, no sanitizer report", the
 // paragraphs it returns must keep the promises of its interface.

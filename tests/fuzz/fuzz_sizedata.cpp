@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the size data reader: any bytes may stand in sizing.txt.
 //
 // Beyond "no crash, no sanitizer report", every result must hang together,

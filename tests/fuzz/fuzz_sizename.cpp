@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the size-name reader: any text may be typed or pasted as a
 // size. Beyond "no crash, no hang, no sanitizer report":
 // - a name that is read is a size the window can select, with a known section

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once over given files and folders of inputs (seed corpora
 // and regression inputs), for builds without libFuzzer: the ordinary test
 // build, and the sanitizer build run by tools/sanitize.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Sets or clears RIMWISE_ACCESSIBLE_IDS for the windows built while it lives

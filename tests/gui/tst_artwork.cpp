@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled into the program: every one is there, loads, has the
 // size the window lays out for it, and is transparent or opaque where the
 // window relies on it; the graph papers are ruled where the scale needs them

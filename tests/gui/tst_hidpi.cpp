@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen with two device pixels to a pixel: every picture comes
 // from its companion drawn at twice the size, and the layout stays where it is.
 

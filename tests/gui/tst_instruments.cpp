@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appsetup.h"
 #include "instruments/dialgauge.h"
 #include "instruments/graphicbutton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the pictures compiled into the program, keeping them once read, and
 // a stretched picture box's scaling of its picture.
 

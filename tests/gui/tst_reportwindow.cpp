@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows for a spread of size pairs, driven as a user
 // drives it, against figures worked by hand: the titles, the table's diameter
 // row, the speed readout, the tachometers (each read by the one rule for a ratio

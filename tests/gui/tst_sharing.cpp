@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, Save, Save picture, Print and Export PDF of the main window's menu, used
 // as a person uses them: from the MORE menu, the right-click menu and the
 // shortcuts. What they write is what the built program's command line prints for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artgen: draws every picture of Rimwise from code, with a fixed random seed
 // and no outside material, so the pictures in assets/pictures can be
 // reviewed, changed and reproduced like source.

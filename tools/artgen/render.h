@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The shading toolkit shared by all pictures: small vector maths, a seeded

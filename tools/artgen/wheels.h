@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Wheels seen from the side: alloy wheels, steel wheels, hubcaps and novelty

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DCORE_DIR=<src/core> -P core-includes.cmake
 # Fails when a file of the core library includes a Qt GUI or widget header, or
 # reaches a project header outside the core by a relative path. The include

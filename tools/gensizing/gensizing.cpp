@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes sizing.txt, the size data that Rimwise reads at start-up:
 //
 //  1. The section-width table: for every nominal width 145..395 mm (step 10) and

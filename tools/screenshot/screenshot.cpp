@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of Rimwise's windows as a person sees them, for the README and
 // for checking the layout by eye:
 //
