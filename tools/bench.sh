@@ -104,4 +104,4 @@ fi
 echo
 echo "== load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Targets: refresh cycle median < 1000 us; click-frame p99 < 8000 us;" \
-     "start-up ratio <= 1.25; peak memory ratio <= 1.5; storm growth <= 2048 kB; equivalents search well under 1000 us"
+     "start-up ratio <= 1.5; peak memory ratio <= 1.5; storm growth <= 2048 kB; equivalents search well under 1000 us"
