@@ -2,7 +2,6 @@
 #include "comparisonpage.h"
 
 #include "fonts.h"
-#include "table/gridcells.h"
 #include "version.h"
 
 #include <QFontMetricsF>
@@ -37,23 +36,16 @@ QString heading(const QString &text)
         + text.toHtmlEscaped() + QLatin1String("</p>\n");
 }
 
-// One cell of a table on the page: a heading cell (of its row or column) is
-// bold and centred or at the left, a figure stands at the right of its column.
-struct PageCell
-{
-    QString text;
-    bool header = false;
-    quint32 background = 0;
-};
-
-QString pageTable(const QList<QList<PageCell>> &rows)
+// A table on the page: a heading cell (of its row or column) is bold and
+// centred or at the left, a figure stands at the right of its column.
+QString pageTable(const QList<QList<HtmlCell>> &rows)
 {
     QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                                    "style=\"border-collapse: collapse\">\n");
     for (qsizetype r = 0; r < rows.size(); ++r) {
         table += QLatin1String("<tr>");
         for (qsizetype c = 0; c < rows.at(r).size(); ++c) {
-            const PageCell &cell = rows.at(r).at(c);
+            const HtmlCell &cell = rows.at(r).at(c);
             const QLatin1String tag = cell.header ? QLatin1String("th") : QLatin1String("td");
             table += QLatin1Char('<') + tag;
             // The column headings centred, the row headings at the left, the figures at the right.
@@ -74,45 +66,30 @@ QString pageTable(const QList<QList<PageCell>> &rows)
 // The main window's table: its column headings, and each row's caption and figures.
 QString comparisonTableOnPage(const Comparison &c)
 {
-    QList<QList<PageCell>> rows;
-    QList<PageCell> header;
-    for (const QString &text : comparisonTableHeader())
-        header.append(PageCell{text, true, FixedCellRgb});
-    rows.append(header);
-    for (int row = 1; row < GridRowCount; ++row) {
-        const auto &texts = c.table[size_t(row - 1)];
-        QList<PageCell> line{PageCell{texts[0], true, FixedCellRgb}};
-        for (int column = 1; column < GridColumnCount; ++column) {
-            const CellBackground background = isPermanentlyGreyCell(row, column) ? CellBackground::Grey
-                                                                                  : c.grid.at(row, column).background;
-            line.append(PageCell{texts[size_t(column)], false, cellRgb(background)});
-        }
-        rows.append(line);
-    }
-    return pageTable(rows);
+    return pageTable(comparisonTableCells(c));
 }
 
 // A table with a row of column headings; every other cell a figure.
-QList<PageCell> headings(const QStringList &texts)
+QList<HtmlCell> headings(const QStringList &texts)
 {
-    QList<PageCell> row;
+    QList<HtmlCell> row;
     for (const QString &text : texts)
-        row.append(PageCell{text, true, 0});
+        row.append(HtmlCell{text, true, 0});
     return row;
 }
 
-QList<PageCell> figures(const QStringList &texts)
+QList<HtmlCell> figures(const QStringList &texts)
 {
-    QList<PageCell> row;
+    QList<HtmlCell> row;
     for (const QString &text : texts)
-        row.append(PageCell{text, false, 0});
+        row.append(HtmlCell{text, false, 0});
     return row;
 }
 
 // The speedometer's rows of one unit, as the details window lists them.
 QString speedTableHtml(const QList<SpeedRow> &rows, SpeedUnit unit)
 {
-    QList<QList<PageCell>> table{headings({QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
+    QList<QList<HtmlCell>> table{headings({QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
                                            QStringLiteral("Difference")})};
     for (const SpeedRow &row : rows) {
         if (row.unit == unit)
@@ -124,7 +101,7 @@ QString speedTableHtml(const QList<SpeedRow> &rows, SpeedUnit unit)
 // Engine speed on both tires at the speeds the details window gives.
 QString engineTableHtml(double oldDiameter, double newDiameter, double ratio)
 {
-    QList<QList<PageCell>> table{headings({QStringLiteral("Engine speed"), QStringLiteral("Original tires"),
+    QList<QList<HtmlCell>> table{headings({QStringLiteral("Engine speed"), QStringLiteral("Original tires"),
                                            QStringLiteral("New tires")})};
     for (const EngineSpeedRow &row : engineSpeedTable(oldDiameter, newDiameter, ratio))
         table.append(figures({row.speed, row.original, row.replacement}));

@@ -458,7 +458,7 @@ QString formatComparison(const Comparison &comparison, ReportFormat format)
     return QString();
 }
 
-QString comparisonTableHtml(const Comparison &c)
+QList<QList<HtmlCell>> comparisonTableCells(const Comparison &c)
 {
     QList<QList<HtmlCell>> rows;
     QList<HtmlCell> header;
@@ -475,7 +475,12 @@ QString comparisonTableHtml(const Comparison &c)
         }
         rows.append(line);
     }
-    return htmlTable(rows);
+    return rows;
+}
+
+QString comparisonTableHtml(const Comparison &c)
+{
+    return htmlTable(comparisonTableCells(c));
 }
 
 QString comparisonHtml(const Comparison &c)

@@ -91,8 +91,9 @@ QString formatComparison(const Comparison &comparison, ReportFormat format);
 // nothing to show is empty.
 QString comparisonPlainCsv(const Comparison &comparison);
 
-// The main table as HTML: the header row and rows 1 to 4, each cell in the
-// colour the window gives it.
+// The main table's cells: the header row and rows 1 to 4, each cell in the
+// colour the window gives it; as HTML.
+QList<QList<HtmlCell>> comparisonTableCells(const Comparison &comparison);
 QString comparisonTableHtml(const Comparison &comparison);
 // The comparison as an HTML document holding what the text report holds: the two
 // sizes, the main table, the road figures, the sentences and the cautions. For
