@@ -42,7 +42,9 @@ int listedFlotation(const QString &name)
 
 TypeSizes *openWithCtrlL(const Window &w)
 {
-    w.form->activateWindow();
+    // The offscreen platform has no window manager to hand the activation back
+    // from a dialog that closed; the window is made the active one, as it is on a desktop.
+    QApplication::setActiveWindow(w.form.get());
     QTest::keyClick(w.form.get(), Qt::Key_L, Qt::ControlModifier);
     TypeSizes *dialog = w.form->typeSizes();
     if (!dialog || !dialog->isVisible())
@@ -109,6 +111,23 @@ private slots:
         QCOMPARE(control<QComboBox>(details, "OriginalLoadIndex")->currentData().toInt(), 121);
         QCOMPARE(control<QComboBox>(details, "OriginalSpeedSymbol")->currentData().toString(), QStringLiteral("S"));
         QCOMPARE(control<QComboBox>(details, "NewLoadIndex")->currentData().toInt(), 0);
+    }
+
+    // The sizes already shown run no cycle of their own; the ratings still reach the details window.
+    void ratingsForTheSizesShown()
+    {
+        Window w;
+        w.form->showDetails();
+        typeSizes(w, QStringLiteral("195/60R15 91H"), QString());
+        QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  P195/60R15"));
+        DetailsWindow *details = w.form->detailsWindow();
+        QCOMPARE(control<QComboBox>(details, "OriginalLoadIndex")->currentData().toInt(), 91);
+        QCOMPARE(control<QComboBox>(details, "OriginalSpeedSymbol")->currentData().toString(), QStringLiteral("H"));
+        // A new name with ratings sets the new side's.
+        typeSizes(w, QStringLiteral("195/60R15 91H"), QStringLiteral("P195/60R15 88T"));
+        QCOMPARE(control<QComboBox>(details, "NewLoadIndex")->currentData().toInt(), 88);
+        QCOMPARE(control<QComboBox>(details, "NewSpeedSymbol")->currentData().toString(), QStringLiteral("T"));
+        QCOMPARE(control<QComboBox>(details, "OriginalLoadIndex")->currentData().toInt(), 91);
     }
 
     // What OK does is what the lamps, lists and arrows do for the same sizes.
