@@ -26,12 +26,15 @@
 #include "richtextbox.h"
 #include "report/windowcomparison.h"
 #include "sharing.h"
+#include "sizes/sizename.h"
+#include "typesizes.h"
 #include "warnings/warningtexts.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -524,6 +527,27 @@ void Form1::buildMoreMenu()
                                          QKeySequence(Qt::CTRL | Qt::Key_F), "EquivalentsAction");
     equivalents->setShortcutVisibleInContextMenu(true);
     connect(equivalents, &QAction::triggered, this, [this] { showEquivalents(); });
+    QAction *typed = addMoreAction(QStringLiteral("Type sizes..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+                                   "TypeSizesAction");
+    typed->setShortcutVisibleInContextMenu(true);
+    connect(typed, &QAction::triggered, this, [this] { showTypeSizes(); });
+    // Pasting a size into the window opens the dialog with it as the original. A
+    // text box that takes the key (the ratio boxes) pastes as usual.
+    auto *paste = new QAction(QStringLiteral("Paste a size"), this);
+    paste->setObjectName(QStringLiteral("PasteSizeAction"));
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setShortcutContext(Qt::WindowShortcut);
+    addAction(paste);
+    connect(paste, &QAction::triggered, this, [this] {
+        const QString text = QGuiApplication::clipboard()->text();
+        // The first line that holds anything: a size copied from a page often brings a line break.
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) {
+                showTypeSizes(line.trimmed());
+                return;
+            }
+        }
+    });
 
     // Taking the comparison out of the program.
     m_sharing = new ComparisonSharing(this);
@@ -1053,6 +1077,46 @@ void Form1::chooseNewSize(const TireSize &size)
         showNewSizeNumbers();
     }
     RepaintScreen();
+}
+
+void Form1::chooseNewSizeAsNamed(const TireSize &size)
+{
+    if (!isSelectable(size, m_data))
+        return;
+    chooseNewSize(size);
+    if (m_state.replacement.kind != size.kind)
+        chooseKind(Side::New, size.kind);
+    if (m_state.replacement.tread != size.tread)
+        chooseTread(Side::New, size.tread);
+}
+
+void Form1::chooseOriginalSize(const TireSize &size)
+{
+    if (!isSelectable(size, m_data))
+        return;
+    if (m_state.original.kind != size.kind)
+        chooseKind(Side::Original, size.kind);
+    if (size.isFlotation()) {
+        OldFloatBox->setCurrentIndex(size.flotationIndex);
+    } else {
+        TireWidthOldbox->setCurrentIndex(WidthRange.indexOf(size.width));
+        RatioOldBox->setCurrentIndex(SeriesRange.indexOf(size.series));
+        WheelDiaOldBox->setCurrentIndex(RimRange.indexOf(size.rim));
+    }
+    if (m_state.original.tread != size.tread)
+        chooseTread(Side::Original, size.tread);
+}
+
+void Form1::showTypeSizes(const QString &original)
+{
+    if (!m_typeSizes)
+        m_typeSizes = new TypeSizes(this);
+    QString text = original;
+    if (text.isNull()) {
+        const ServiceDescription &service = m_state.originalService;
+        text = fullSizeName(m_state.original, service.isComplete() ? std::optional(service) : std::nullopt, m_data);
+    }
+    m_typeSizes->openWith(text, QString());
 }
 
 void Form1::Die()

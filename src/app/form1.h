@@ -38,6 +38,7 @@ class PictureBox;
 class PlainFrame;
 class RichTextBox;
 class SevenSegmentDisplay;
+class TypeSizes;
 
 // The main window: the original size and the new size, and everything the
 // change between them does to dimensions, speed and clearances.
@@ -84,6 +85,18 @@ public:
     // its list. Then one refresh cycle runs. A size the lists cannot show is
     // ignored.
     void chooseNewSize(const TireSize &size);
+    // The same, and then the kind and tread lamps of the new side as the size
+    // states them (a size typed by name says whether it is P or LT, and its tread).
+    void chooseNewSizeAsNamed(const TireSize &size);
+    // Makes `size` the original size through what the user's own clicks do: the
+    // kind lamp, the lists' entries and the tread lamp, each change going through
+    // ProcessOldSizeChange (which resets the new side to the original). A size
+    // the lists cannot show is ignored.
+    void chooseOriginalSize(const TireSize &size);
+
+    // Opens the dialog of typed sizes, its original field holding `original`
+    // (the window's original size, with its ratings, when that is null).
+    void showTypeSizes(const QString &original = QString());
 
 public slots:
     // Opens the equivalent-size finder (created on first use) in front.
@@ -109,6 +122,8 @@ public:
     PickWheel *pickWheel() const { return m_pickWheel; }
     InfoDialog *infoDialog() const { return m_info; }
     EquivalentsWindow *equivalentsWindow() const { return m_equivalents; }
+    // The dialog of typed sizes, created the first time it is opened; nullptr before.
+    TypeSizes *typeSizes() const { return m_typeSizes; }
 
     // What the gauges show: the indicated speed and the actual speed on the new
     // tires, whole mph; and the text of the original's final drive ratio box.
@@ -211,6 +226,7 @@ private:
     // Owned here: a top-level window with no parent widget, deleted with this one.
     EquivalentsWindow *m_equivalents = nullptr;
     ComparisonSharing *m_sharing = nullptr;
+    TypeSizes *m_typeSizes = nullptr;
 
     // Controls the procedures use.
     LedIndicator *OldP = nullptr, *OldLTR = nullptr, *OldFLT = nullptr, *OldHWY = nullptr, *OldTRAC = nullptr;

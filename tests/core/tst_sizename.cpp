@@ -312,6 +312,74 @@ private slots:
         QCOMPARE(flt.size.flotationIndex, -1);
     }
 
+    // The line beside a typed name: what it is read as, loads from the load table
+    // (126 is 1700 kg; 121 and 118 are 1450 and 1320 kg; 91 is 615 kg), or the reason.
+    void reading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("choosable");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<bool>("whole");  // the reading is exactly this, not only beginning so
+
+        QTest::newRow("size alone") << "195/60R15" << true << "read as P195/60R15" << true;
+        QTest::newRow("single load index") << "LT285/75R16 126R" << true
+                                           << "read as LT285/75R16, load index 126 (1700 kg), speed R" << true;
+        QTest::newRow("dual load index, marks, traction") << "lt285/75r16 121/118s xl trac" << true
+            << "read as LT285/75R16, load index 121/118 (1450/1320 kg), speed S, traction tread" << true;
+        QTest::newRow("passenger with marks") << "p195/60r15 91h xl m+s" << true
+                                              << "read as P195/60R15, load index 91 (615 kg), speed H" << true;
+        QTest::newRow("flotation above Y") << "33x12.5-15 (Y)" << true << "read as 33x12.50R15LT, speed (Y)"
+                                           << true;
+        QTest::newRow("ply rating as load range") << "285/75R16 10PR" << true
+                                                  << "read as LT285/75R16, load range E" << true;
+        QTest::newRow("everything") << "285/75R16 126/123R Load Range E TRAC" << true
+            << "read as LT285/75R16, load index 126/123 (1700/1550 kg), speed R, load range E, traction tread"
+            << true;
+        QTest::newRow("no section width") << "215/60R15" << false
+            << "\"215/60R15\" is not a size Rimwise knows: sizing.txt gives no section width for 215/60R15"
+            << true;
+        QTest::newRow("rim not offered") << "195/60R25" << false
+                                         << "\"195/60R25\" is not a size Rimwise knows: the rim diameter 25"
+                                         << false;
+        QTest::newRow("trailer") << "ST225/75R15" << false
+                                 << "\"ST225/75R15\" is not a size Rimwise knows: ST marks a trailer tire" << false;
+        QTest::newRow("not a name") << "195/60Q15" << false << "\"195/60Q15\" is not a size name: " << false;
+        QTest::newRow("empty") << "" << false << "\"\" is not a size name: the name is empty" << false;
+        QTest::newRow("unknown load index") << "195/60R15 150H" << false
+                                            << "\"195/60R15 150H\" is not a size name: load index 150" << false;
+    }
+
+    void reading()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, choosable);
+        QFETCH(QString, reading);
+        QFETCH(bool, whole);
+        const SizeData data = fixtureData();
+        const SizeNameResult result = parseSizeName(text, data);
+        const QString shown = sizeNameReading(result, data);
+        if (whole)
+            QCOMPARE(shown, reading);
+        else
+            QVERIFY2(shown.startsWith(reading), qPrintable(shown));
+        QCOMPARE(canChooseSize(result, data), choosable);
+    }
+
+    // A size read but outside the lists (as a hand-made result can hold) is refused too.
+    void readingOfASizeTheListsDoNotOffer()
+    {
+        const SizeData data = fixtureData();
+        SizeNameResult beyondTheList;
+        beyondTheList.size = flotation(7);
+        QCOMPARE(sizeNameReading(beyondTheList, data),
+                 QStringLiteral("the size read is not offered by the window's lists"));
+        QVERIFY(!canChooseSize(beyondTheList, data));
+        SizeNameResult oddWidth;
+        oddWidth.size = passenger(200, 60, 15);
+        QCOMPARE(sizeNameReading(oddWidth, data), QStringLiteral("P200/60R15 is not offered by the window's lists"));
+        QVERIFY(!canChooseSize(oddWidth, data));
+    }
+
     void flotationNumbersOfListedNames_data()
     {
         QTest::addColumn<QString>("name");

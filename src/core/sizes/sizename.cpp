@@ -538,4 +538,49 @@ QString fullSizeName(const TireSize &size, const std::optional<ServiceDescriptio
     return name;
 }
 
+bool canChooseSize(const SizeNameResult &result, const SizeData &data)
+{
+    return result.ok() && isSelectable(result.size, data);
+}
+
+QString sizeNameReading(const SizeNameResult &result, const SizeData &data)
+{
+    if (!result.ok())
+        return result.message;
+    const QString name = sizeName(result.size, data);
+    if (!isSelectable(result.size, data))
+        return QStringLiteral("%1 is not offered by the window's lists")
+            .arg(name.isEmpty() ? QStringLiteral("the size read") : name);
+    QStringList parts{QStringLiteral("read as ") + name};
+    if (result.service && result.service->hasLoad()) {
+        // The reader takes only indexes of the load table; one outside it is shown without a load.
+        const ServiceDescription &service = *result.service;
+        QStringList indexes;
+        QStringList kilograms;
+        for (const int index : {service.loadIndex, service.dualLoadIndex}) {
+            if (index == 0)
+                continue;
+            indexes << QString::number(index);
+            if (const auto rating = loadRating(index))
+                kilograms << QString::number(rating->kg);
+        }
+        QString load = QStringLiteral("load index ") + indexes.join(QLatin1Char('/'));
+        if (kilograms.size() == indexes.size())
+            load += QStringLiteral(" (%1 kg)").arg(kilograms.join(QLatin1Char('/')));
+        parts << load;
+    }
+    if (result.service && result.service->hasSpeed())
+        parts << QStringLiteral("speed ") + result.service->speedSymbol;
+    if (!result.loadRange.isEmpty())
+        parts << QStringLiteral("load range ") + result.loadRange;
+    if (result.size.isTraction())
+        parts << QStringLiteral("traction tread");
+    return parts.join(QStringLiteral(", "));
+}
+
+QString emptyNewSizeReading()
+{
+    return QStringLiteral("nothing typed: the new side stays as it is, or follows a changed original");
+}
+
 } // namespace Rimwise

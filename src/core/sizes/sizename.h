@@ -66,6 +66,19 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data);
 QString fullSizeName(const TireSize &size, const std::optional<ServiceDescription> &service,
                      const SizeData &data, const QString &loadRange = QString());
 
+// The line shown beside a field where a size name is typed: what the name is
+// read as, "read as LT285/75R16, load index 126 (1700 kg), speed R" (then a load
+// range, "load range E", and a traction tread, "traction tread", when the name
+// carries them), or, for a name the window cannot take, the reason.
+QString sizeNameReading(const SizeNameResult &result, const SizeData &data);
+
+// Whether the window can take the size read: the name was read and the lists
+// offer its size.
+bool canChooseSize(const SizeNameResult &result, const SizeData &data);
+
+// The line beside the field for the new size when nothing is typed there.
+QString emptyNewSizeReading();
+
 // The three numbers of a flotation name: overall diameter and width in inches and
 // the rim diameter. Nothing when the text is not a flotation name alone.
 struct FlotationNumbers
