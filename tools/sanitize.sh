@@ -24,7 +24,12 @@ cmake --build "$build" -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1
-export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
+# use_tls=0: memory that only thread-local storage points at counts as leaked.
+# With it on, the leak check walks each thread's dynamic TLS, and this
+# toolchain's LeakSanitizer at times reads a garbage range there and crashes
+# ("Tracer caught signal 11") after a test has passed; off, the check is
+# stricter, and the libraries that keep per-thread data are in lsan.supp.
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0:use_tls=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 cd "$build"
