@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "road/details.h"
 #include "road/roadfigures.h"
+#include "../tiresizes.h"
 
 #include <QTest>
 
@@ -36,15 +37,7 @@ const TireDimensions F31x10_50R15 = tire(787, 267, 117);
 const TireDimensions F33x12_50R15 = tire(838, 318, 117);
 const TireDimensions Unknown = tire(615, 0, 117);
 
-TireSize sizeOf(TireKind kind, int width, int series, int rim)
-{
-    TireSize size;
-    size.kind = kind;
-    size.width = width;
-    size.series = series;
-    size.rim = rim;
-    return size;
-}
+using TestSupport::metric;
 
 QStringList texts(std::initializer_list<const char *> list)
 {
@@ -550,9 +543,9 @@ private slots:
         QTest::addColumn<TireSize>("replacement");
         QTest::addColumn<TireDimensions>("newTire");
         QTest::addColumn<QString>("note");
-        const TireSize lt265 = sizeOf(TireKind::LightTruck, 265, 70, 17);
+        const TireSize lt265 = metric(TireKind::LightTruck, 265, 70, 17);
         const TireDimensions lt265Tire = tire(802.8f, 274, 185.5f);
-        const TireSize lt295 = sizeOf(TireKind::LightTruck, 295, 65, 17);
+        const TireSize lt295 = metric(TireKind::LightTruck, 295, 65, 17);
         const TireDimensions lt295Tire = tire(815.3f, 300, 191.75f);
         TireSize floating = lt265;
         floating.kind = TireKind::Flotation;

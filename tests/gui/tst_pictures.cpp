@@ -65,6 +65,15 @@ bool showAll(std::initializer_list<Box *> boxes)
     return true;
 }
 
+// What a box of `size` showing `picture` must paint: Qt's own smooth scaling,
+// stretched to the box.
+QImage smoothlyScaled(const QPixmap &picture, const QSize &size)
+{
+    return picture.toImage()
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 class TestPictures : public QObject
@@ -226,9 +235,7 @@ private slots:
         QFETCH(QSize, box);
         // Opaque, so that what lies under the box does not show through.
         const QPixmap shown = checkered(picture, true);
-        const QImage expected = shown.toImage()
-                                    .scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                    .convertToFormat(QImage::Format_ARGB32);
+        const QImage expected = smoothlyScaled(shown, box);
         Box b(box);
         b.box->setPicture(shown);
         QVERIFY(showAll({&b}));
@@ -270,11 +277,7 @@ private slots:
         // The same picture at one size in two boxes, and at another size in a
         // third; one of the two leaving that size takes nothing from the other.
         const QPixmap picture = checkered(QSize(350, 350), true);
-        const auto scaledTo = [&picture](const QSize &size) {
-            return picture.toImage()
-                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_ARGB32);
-        };
+        const auto scaledTo = [&picture](const QSize &size) { return smoothlyScaled(picture, size); };
         Box first(QSize(228, 228));
         Box second(QSize(228, 228));
         Box smaller(QSize(150, 149));
@@ -316,11 +319,6 @@ private slots:
         QPixmapCache::clear();
         const QPixmap picture = checkered(QSize(350, 350), true);
         const QPixmap other = checkered(QSize(120, 260), true);
-        const auto scaled = [](const QPixmap &p, const QSize &size) {
-            return p.toImage()
-                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_ARGB32);
-        };
         Box first(QSize(228, 228));
         Box second(QSize(228, 228));
         Box third(QSize(87, 140));
@@ -346,9 +344,9 @@ private slots:
             first.box->resize(firstSize);
         }
         QVERIFY(showAll({&first, &second, &third}));
-        QCOMPARE(snapshot(*first.box), scaled(firstPicture, firstSize));
-        QCOMPARE(snapshot(*second.box), scaled(picture, QSize(228, 228)));
-        QCOMPARE(snapshot(*third.box), scaled(other, QSize(87, 140)));
+        QCOMPARE(snapshot(*first.box), smoothlyScaled(firstPicture, firstSize));
+        QCOMPARE(snapshot(*second.box), smoothlyScaled(picture, QSize(228, 228)));
+        QCOMPARE(snapshot(*third.box), smoothlyScaled(other, QSize(87, 140)));
         QVERIFY(!second.box->hasScalingAhead());
         QVERIFY(!third.box->hasScalingAhead());
     }
