@@ -24,6 +24,21 @@ struct MeasuredEntry
     }
 };
 
+// A wheel as the user describes it for one side: its rim width in inches and
+// its offset in millimetres (positive toward the outside face). A rim width of
+// 0 stands for the tire's measuring rim; the rim diameter is always the tire's.
+struct WheelEntry
+{
+    double rimWidthIn = 0;
+    double offsetMm = 0;
+
+    friend bool operator==(const WheelEntry &a, const WheelEntry &b)
+    {
+        return a.rimWidthIn == b.rimWidthIn && a.offsetMm == b.offsetMm;
+    }
+    friend bool operator!=(const WheelEntry &a, const WheelEntry &b) { return !(a == b); }
+};
+
 // One comparison as the user has set it up: the size on the vehicle, the size
 // being considered, the speed the speedometer shows and the final drive ratios
 // as typed. The main window changes it and shows it; the details window, the
@@ -50,6 +65,16 @@ struct ComparisonState
     MeasuredEntry newMeasured;
     ServiceDescription originalService;
     ServiceDescription newService;
+
+    // The gearing the details window's figures go through: the top gear ratio
+    // (1.00 is direct drive).
+    double topGear = 1.00;
+
+    // Each side's wheel, and whether wheels are part of the comparison (the
+    // wheels-and-fitment window has been opened, or wheels were given).
+    WheelEntry originalWheel;
+    WheelEntry newWheel;
+    bool wheelsInUse = false;
 };
 
 // One side's size, measured diameter and service description.
