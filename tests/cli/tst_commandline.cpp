@@ -207,6 +207,7 @@ private slots:
                 names << size.toObject().value(QStringLiteral("size")).toString();
             QVERIFY(names.contains(QStringLiteral("285/75R16")));
             QVERIFY(names.contains(QStringLiteral("33x12.50R17LT")));
+            QVERIFY(names.contains(QStringLiteral("33x11.50R16LT")));  // 33 in as well: 0.0 %
             for (const char *unmade : {"195/65R23", "175/80R22", "325/35R24"})
                 QVERIFY2(names.contains(QLatin1String(unmade)) == all, unmade);
         }

@@ -126,8 +126,10 @@ private slots:
         QCOMPARE(int(result.data.SectionWidthTable.at(width / 5, series / 5)), sectionWidth);
     }
 
-    // The shipped flotation list: 41 sizes of 31 to 44 inches on 15- to 26-inch
-    // rims, each line's numbers what its name says (inches x 25.4, rounded).
+    // The shipped flotation list: 41 sizes of 31 to 44 inches on 15- to 24-inch
+    // rims, each line's numbers what its name says (inches x 25.4, rounded). The
+    // two 16-inch sizes follow the seven 15-inch ones; the list ends with the
+    // 24-inch sizes (the 26-inch show-truck sizes made room for the 16-inch ones).
     void shippedFlotationList()
     {
         const SizeDataResult result = parseSizeData(shippedFile());
@@ -139,6 +141,11 @@ private slots:
                                    "40x13.50R17LT", "42x14.50R20LT", "44x19.50R20LT", "35x12.50R22LT"})
             QVERIFY2(names.contains(QLatin1String(common)), common);
         QCOMPARE(QStringList(names).removeDuplicates(), 0);
+        QCOMPARE(names.mid(6, 3), QStringList({QStringLiteral("38x15.50R15LT"), QStringLiteral("33x11.50R16LT"),
+                                               QStringLiteral("35x12.50R16LT")}));
+        QCOMPARE(names.last(), QStringLiteral("40x15.50R24LT"));
+        for (const char *dropped : {"37x13.50R26LT", "40x15.50R26LT"})
+            QVERIFY2(!names.contains(QLatin1String(dropped)), dropped);
 
         const QRegularExpression layout(QStringLiteral("^(\\d\\d)x([ \\d]\\d\\.\\d\\d)R(\\d\\d)LT$"));
         std::tuple<int, int, double> previous{0, 0, 0.0};
@@ -149,7 +156,7 @@ private slots:
             const double widthInches = match.captured(2).trimmed().toDouble();
             const int rim = match.captured(3).toInt();
             QVERIFY2(diameterInches >= 31 && diameterInches <= 44, qPrintable(names.at(k)));
-            QVERIFY2(rim >= 15 && rim <= 26, qPrintable(names.at(k)));
+            QVERIFY2(rim >= 15 && rim <= 24, qPrintable(names.at(k)));
             const FlotationSize &size = result.data.FlotationSizes[size_t(k)];
             QCOMPARE(int(size.RimInches), rim);
             QCOMPARE(int(size.DiameterMm), qRound(diameterInches * 25.4));
@@ -162,8 +169,9 @@ private slots:
     }
 
     // Entries by hand: 40 in = 1016.0 mm, 42 in = 1066.8 mm, 44 in = 1117.6 mm,
-    // 14.50 in = 368.3 mm, 19.50 in = 495.3 mm, 13.50 in = 342.9 mm.
-    void shippedLargeFlotationSizes_data()
+    // 14.50 in = 368.3 mm, 19.50 in = 495.3 mm, 13.50 in = 342.9 mm; the 16-inch
+    // sizes: 33 in = 838.2 mm, 35 in = 889.0 mm, 11.50 in = 292.1 mm, 12.50 in = 317.5 mm.
+    void shippedFlotationSizesByHand_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");
@@ -172,9 +180,11 @@ private slots:
         QTest::newRow("40x13.50R17LT") << QStringLiteral("40x13.50R17LT") << 343 << 1016 << 17;
         QTest::newRow("42x14.50R20LT") << QStringLiteral("42x14.50R20LT") << 368 << 1067 << 20;
         QTest::newRow("44x19.50R20LT") << QStringLiteral("44x19.50R20LT") << 495 << 1118 << 20;
+        QTest::newRow("33x11.50R16LT") << QStringLiteral("33x11.50R16LT") << 292 << 838 << 16;
+        QTest::newRow("35x12.50R16LT") << QStringLiteral("35x12.50R16LT") << 318 << 889 << 16;
     }
 
-    void shippedLargeFlotationSizes()
+    void shippedFlotationSizesByHand()
     {
         QFETCH(QString, name);
         QFETCH(int, width);

@@ -242,7 +242,7 @@ private slots:
         QTest::newRow("last of the lists, unknown") << metric(TireKind::LightTruck, 395, 85, 24);
         QTest::newRow("first flotation 31x10.50R15LT") << flotation("31x10.50R15LT");
         QTest::newRow("flotation 33x12.50R15LT traction") << flotation("33x12.50R15LT", true);
-        QTest::newRow("last flotation 40x15.50R26LT") << flotation("40x15.50R26LT");
+        QTest::newRow("last flotation 40x15.50R24LT") << flotation("40x15.50R24LT");
     }
 
     void rowsEqualTheSearch()

@@ -238,12 +238,12 @@ private slots:
     {
         Window w;
         auto *grid = w.get<ComparisonGrid>("Grid");
-        // Entry 28 of the list (seven 15-inch, seven 17-inch, five 18-inch sizes,
-        // then the 20-inch ones from 33x12.50 to 40x15.50).
-        QCOMPARE(w.list("NewFloatBox")->itemText(28), QStringLiteral("42x14.50R20LT"));
+        // Entry 30 of the list (seven 15-inch, two 16-inch, seven 17-inch, five
+        // 18-inch sizes, then the 20-inch ones from 33x12.50 to 40x15.50).
+        QCOMPARE(w.list("NewFloatBox")->itemText(30), QStringLiteral("42x14.50R20LT"));
 
         w.click("NewFLT");
-        w.choose("NewFloatBox", 28);
+        w.choose("NewFloatBox", 30);
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  42x14.50R20LT"));
         QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  P195/60R15"));
         // 42 in = 1066.8 mm, stored as 1067 mm: 1067 / 25.4 = 42.0079 -> 42.01".
@@ -259,7 +259,7 @@ private slots:
         checkInvariants(w);
 
         w.click("OldFLT");
-        w.choose("OldFloatBox", 28);
+        w.choose("OldFloatBox", 30);
         QCOMPARE(w.caption("TitleOld"), QStringLiteral("Original:  42x14.50R20LT"));
         QCOMPARE(w.caption("TitleNew"), QStringLiteral("New:  42x14.50R20LT"));
         QCOMPARE(w.list("NewFloatBox")->currentText(), QStringLiteral("42x14.50R20LT"));

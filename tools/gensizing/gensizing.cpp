@@ -18,7 +18,7 @@
 //     program shows as an unknown size.
 //  2. The separator "--".
 //  3. The flotation sizes (inch-marked light-truck sizes) most bought today, 31 to
-//     44 inches tall on 15- to 26-inch rims; width and diameter in millimetres from
+//     44 inches tall on 15- to 24-inch rims; width and diameter in millimetres from
 //     the name (31x10.50R15LT: 10.50 in = 267 mm, 31 in = 787 mm). Names are laid
 //     out so that the two rim digits stand in columns 10-11, which is where the
 //     program reads the rim diameter: a width below 10 inches would be written
@@ -143,10 +143,14 @@ struct Flotation
 };
 
 // Ordered by rim, then overall diameter, then width; at most 41 (the program's
-// flotation lists have 41 slots).
+// flotation lists have 41 slots), and the list is full: the 16-inch 33x11.50 and
+// 35x12.50 took the places of the 26-inch 37x13.50 and 40x15.50, show-truck sizes
+// and the least bought of the list. LT385/70R16 is left out: the section-width
+// table's 70 series ends at 325 mm (see Coverage).
 const Flotation FlotationSizes[] = {
     {31, 10.50, 15}, {32, 11.50, 15}, {33, 10.50, 15}, {33, 12.50, 15}, {35, 12.50, 15},
     {37, 12.50, 15}, {38, 15.50, 15},
+    {33, 11.50, 16}, {35, 12.50, 16},
     {33, 12.50, 17}, {35, 11.50, 17}, {35, 12.50, 17}, {37, 12.50, 17}, {37, 13.50, 17},
     {38, 13.50, 17}, {40, 13.50, 17},
     {33, 12.50, 18}, {35, 12.50, 18}, {37, 12.50, 18}, {37, 13.50, 18}, {38, 13.50, 18},
@@ -156,7 +160,6 @@ const Flotation FlotationSizes[] = {
     {33, 12.50, 22}, {35, 12.50, 22}, {37, 12.50, 22}, {37, 13.50, 22}, {38, 13.50, 22},
     {40, 15.50, 22},
     {37, 13.50, 24}, {38, 13.50, 24}, {40, 15.50, 24},
-    {37, 13.50, 26}, {40, 15.50, 26},
 };
 
 std::string content()
