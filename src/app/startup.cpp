@@ -5,29 +5,9 @@
 #include "form1.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace Rimwise {
-
-namespace {
-
-// The size data file another than the folder's sizing.txt: the program's
-// --sizing FILE (or --sizing=FILE), else RIMWISE_SIZING; empty for none.
-QString chosenSizingFile()
-{
-    const QStringList arguments = QCoreApplication::arguments();
-    QString file = qEnvironmentVariable("RIMWISE_SIZING");
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("--sizing") && i + 1 < arguments.size())
-            file = arguments.at(i + 1);
-        else if (arguments.at(i).startsWith(QLatin1String("--sizing=")))
-            file = arguments.at(i).mid(9);
-    }
-    return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-}
-
-} // namespace
 
 Startup::Startup()
     : showFailure([](const QString &title, const QString &text) {
@@ -43,15 +23,19 @@ Startup::~Startup() = default;
 
 bool Startup::LoadSizeData(const QString &folder)
 {
-    const QString chosen = chosenSizingFile();
-    const SizeDataResult result = loadSizeDataFile(chosen.isEmpty() ? folder + QStringLiteral("/sizing.txt") : chosen);
+    return LoadSizeData(folder, chosenSizeDataFile(QCoreApplication::arguments(), qEnvironmentVariable("RIMWISE_SIZING")));
+}
+
+bool Startup::LoadSizeData(const QString &folder, const QString &chosenFile)
+{
+    const SizeDataFile file{folder, chosenFile};
+    const SizeDataResult result = loadSizeDataFile(file);
     // The window exists as soon as the table and its separator are read; its load
     // step runs before any flotation line is used.
     if (result.tableComplete)
         m_form = std::make_unique<Form1>(result.data);
     if (!result.ok()) {
-        showFailure(sizeDataTitle(result), chosen.isEmpty() ? sizeDataMessage(result, folder)
-                                                            : sizeDataFileMessage(result, chosen));
+        showFailure(sizeDataTitle(result), sizeDataMessage(result, file));
         return false;
     }
     m_form->fillFlotationLists(result.data.FlotationNames);

@@ -12,7 +12,7 @@ namespace Rimwise {
 
 class Form1;
 
-// The program's start: reads sizing.txt, creates the main window at the point
+// The program's start: reads the size data, creates the main window at the point
 // where the table has been read, fills the flotation lists and reports failures.
 class Startup
 {
@@ -23,8 +23,12 @@ public:
     // Shows one failure; the default is a modal message box with the stop icon.
     std::function<void(const QString &title, const QString &text)> showFailure;
 
-    // Reads folder/sizing.txt; false after a failure, having shown its message.
+    // Reads the size data file that the program's --sizing FILE or RIMWISE_SIZING
+    // chooses, else folder/sizing.txt; false after a failure, having shown its
+    // message, which names the file read.
     bool LoadSizeData(const QString &folder);
+    // The same with the other file given (absolute; empty for folder/sizing.txt).
+    bool LoadSizeData(const QString &folder, const QString &chosenFile);
 
     Form1 *form() const { return m_form.get(); }
 

@@ -11,7 +11,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -144,18 +143,7 @@ std::optional<double> ratioOption(const QCommandLineParser &parser, const QStrin
 
 // The size data file: --sizing, else RIMWISE_SIZING, else sizing.txt in the
 // program's folder.
-struct SizingChoice
-{
-    QString folder;  // the program's folder
-    QString file;    // another file, absolute; empty for the folder's sizing.txt
-
-    QString path() const { return file.isEmpty() ? folder + QStringLiteral("/sizing.txt") : file; }
-    // How messages name the file.
-    QString shownName() const
-    {
-        return file.isEmpty() ? QStringLiteral("sizing.txt") : QDir::toNativeSeparators(file);
-    }
-};
+using SizingChoice = SizeDataFile;
 
 SizingChoice sizingChoice(const QCommandLineParser &parser, const QString &folder, QString *error)
 {
@@ -175,33 +163,27 @@ SizingChoice sizingChoice(const QCommandLineParser &parser, const QString &folde
 // Loads the size data; the window's message on failure.
 std::optional<SizeData> loadData(const SizingChoice &sizing, Outcome *outcome)
 {
-    const SizeDataResult result = loadSizeDataFile(sizing.path());
+    const SizeDataResult result = loadSizeDataFile(sizing);
     if (result.ok())
         return result.data;
     // The message box's text; its line break is a carriage return, which a
     // terminal would write over.
-    QString message = sizing.file.isEmpty() ? sizeDataMessage(result, QDir::toNativeSeparators(sizing.folder))
-                                            : sizeDataFileMessage(result, sizing.file);
+    QString message = sizeDataMessage(result, sizing);
     message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     *outcome = failure(SizeDataUnreadable, message);
     return std::nullopt;
 }
 
 // Reads a size argument; on failure fills *outcome. `what` names the argument.
+// The reader's message names the file the data came from.
 std::optional<SizeNameResult> readSize(const QString &what, const QString &text, const SizeData &data,
-                                       const SizingChoice &sizing, Outcome *outcome)
+                                       Outcome *outcome)
 {
     const SizeNameResult result = parseSizeName(text, data);
     if (result.ok())
         return result;
-    QString message = what + QStringLiteral(": ") + result.message;
-    if (result.error == SizeNameError::UnknownSize) {
-        // The reader names the usual file; a well-formed size name cannot hold that word.
-        message.replace(QStringLiteral("sizing.txt"), sizing.shownName());
-        *outcome = failure(UnknownSize, message);
-    } else {
-        *outcome = usage(message);
-    }
+    const QString message = what + QStringLiteral(": ") + result.message;
+    *outcome = result.error == SizeNameError::UnknownSize ? failure(UnknownSize, message) : usage(message);
     return std::nullopt;
 }
 
@@ -302,10 +284,10 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     const auto data = loadData(sizing, &outcome);
     if (!data)
         return outcome;
-    const auto original = readSize(QStringLiteral("ORIGINAL"), sizes.at(0), *data, sizing, &outcome);
+    const auto original = readSize(QStringLiteral("ORIGINAL"), sizes.at(0), *data, &outcome);
     if (!original)
         return outcome;
-    const auto newer = readSize(QStringLiteral("NEW"), sizes.at(1), *data, sizing, &outcome);
+    const auto newer = readSize(QStringLiteral("NEW"), sizes.at(1), *data, &outcome);
     if (!newer)
         return outcome;
 
@@ -386,7 +368,7 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
     const auto data = loadData(sizing, &outcome);
     if (!data)
         return outcome;
-    const auto size = readSize(QStringLiteral("SIZE"), sizes.first(), *data, sizing, &outcome);
+    const auto size = readSize(QStringLiteral("SIZE"), sizes.first(), *data, &outcome);
     if (!size)
         return outcome;
     return Outcome{Success, formatEquivalents(computeEquivalents(size->size, size->service, filter, *data), *format),

@@ -316,9 +316,11 @@ private slots:
         QTest::newRow("unknown metric size") << args({"compare", "195/60R15", "200/60R15"}) << 3
                                              << QByteArray("NEW: \"200/60R15\" is not a size Rimwise knows");
         QTest::newRow("no section width") << args({"compare", "P145/30R12", "195/60R15"}) << 3
-                                          << QByteArray("no section width for 145/30R12");
+                                          << QByteArray("sizing.txt gives no section width for 145/30R12");
         QTest::newRow("unknown flotation size") << args({"equivalents", "33x11.50R15LT"}) << 3
-                                                << QByteArray("SIZE: \"33x11.50R15LT\"");
+                                                << QByteArray("SIZE: \"33x11.50R15LT\" is not a size Rimwise knows: no "
+                                                              "flotation size of 33 x 11.5 inches on a 15-inch rim is "
+                                                              "listed in sizing.txt; it lists for that rim: ");
         // Kinds that are read and not compared.
         QTest::newRow("trailer size") << args({"compare", "ST225/75R15", "P205/55R16"}) << 3
                                       << QByteArray("ORIGINAL: \"ST225/75R15\" is not a size Rimwise knows: ST marks "
@@ -344,7 +346,73 @@ private slots:
         QVERIFY2(run.err.contains(says), run.err.constData());
     }
 
-    // Another size data file, by option or by environment; the messages name it.
+    // Another size data file, by --sizing FILE, --sizing=FILE or RIMWISE_SIZING:
+    // missing, damaged or without the size asked for, the messages name it by its
+    // path, never by the usual name.
+    void anotherSizeDataFileNamed_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("argument");  // how the message names the size
+        const QStringList equivalents = args({"equivalents", "33x11.50R15LT"});
+        const QStringList compare = args({"compare", "P195/60R15", "33x11.50R15LT"});
+        for (const char *way : {"--sizing FILE", "--sizing=FILE", "RIMWISE_SIZING"})
+            for (const char *file : {"missing", "damaged", "without the size"}) {
+                QTest::addRow("%s, %s, equivalents", way, file)
+                    << QString::fromLatin1(way) << QString::fromLatin1(file) << equivalents << QStringLiteral("SIZE");
+                QTest::addRow("%s, %s, compare", way, file)
+                    << QString::fromLatin1(way) << QString::fromLatin1(file) << compare << QStringLiteral("NEW");
+            }
+    }
+
+    void anotherSizeDataFileNamed()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, file);
+        QFETCH(QStringList, command);
+        QFETCH(QString, argument);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("my sizes.txt"));
+        const QString shipped = QFileInfo(QStringLiteral(RIMWISE_PROGRAM)).absolutePath() + QStringLiteral("/sizing.txt");
+        if (file == QLatin1String("damaged")) {
+            QFile damaged(path);
+            QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("150, 0, 0\n") > 0);
+        } else if (file == QLatin1String("without the size")) {
+            QVERIFY(QFile::copy(shipped, path));
+        }
+        QStringList arguments = command;
+        QStringList variables;
+        if (way == QLatin1String("--sizing FILE"))
+            arguments << QStringLiteral("--sizing") << path;
+        else if (way == QLatin1String("--sizing=FILE"))
+            arguments << QStringLiteral("--sizing=") + path;
+        else
+            variables << QStringLiteral("RIMWISE_SIZING=") + path;
+
+        const Run run = rimwise(arguments, variables);
+        QCOMPARE(run.out, QByteArray());
+        if (file == QLatin1String("missing")) {
+            QCOMPARE(run.status, 1);
+            QCOMPARE(run.err, (QStringLiteral("rimwise: An error has occured reading file ") + path
+                               + QStringLiteral(":\nFile not found\n")).toUtf8());
+        } else if (file == QLatin1String("damaged")) {
+            QCOMPARE(run.status, 1);
+            QCOMPARE(run.err, (QStringLiteral("rimwise: ") + path + QStringLiteral(" file is corrupt - Error #1\n")).toUtf8());
+        } else {
+            QCOMPARE(run.status, 3);
+            QVERIFY2(run.err.startsWith((QStringLiteral("rimwise: ") + argument
+                                         + QStringLiteral(": \"33x11.50R15LT\" is not a size Rimwise knows: no flotation "
+                                                          "size of 33 x 11.5 inches on a 15-inch rim is listed in ")
+                                         + path + QStringLiteral("; it lists for that rim: 31x10.50R15LT, "))
+                                            .toUtf8()),
+                     run.err.constData());
+        }
+        QVERIFY2(!run.err.contains("sizing.txt"), run.err.constData());
+    }
+
+    // Which file is read: the option over the variable, a relative name from the
+    // current folder, an empty variable as none.
     void anotherSizeDataFile()
     {
         QTemporaryDir dir;
@@ -354,16 +422,8 @@ private slots:
         file.close();
         const QString shipped = QFileInfo(QStringLiteral(RIMWISE_PROGRAM)).absolutePath() + QStringLiteral("/sizing.txt");
 
-        Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16"}) << QStringLiteral("--sizing") << corrupt);
-        QCOMPARE(run.status, 1);
-        QCOMPARE(run.err, (QStringLiteral("rimwise: ") + corrupt + QStringLiteral(" file is corrupt - Error #1\n")).toUtf8());
-
-        run = rimwise(args({"equivalents", "195/60R15"}), {QStringLiteral("RIMWISE_SIZING=") + corrupt});
-        QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.contains(corrupt.toUtf8()), run.err.constData());
-
         // The option wins over the environment; a relative name is taken from the current folder.
-        run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}) << QStringLiteral("--sizing")
+        Run run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}) << QStringLiteral("--sizing")
                           << shipped,
                       {QStringLiteral("RIMWISE_SIZING=") + corrupt});
         QCOMPARE(run.status, 0);
@@ -372,11 +432,6 @@ private slots:
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains((QDir::currentPath() + QStringLiteral("/no such sizing.txt:\nFile not found")).toUtf8()),
                  run.err.constData());
-
-        // An unknown size names the file that does not know it.
-        run = rimwise(args({"equivalents", "33x11.50R15LT"}) << QStringLiteral("--sizing=") + shipped);
-        QCOMPARE(run.status, 3);
-        QVERIFY2(run.err.contains((QStringLiteral("listed in ") + shipped).toUtf8()), run.err.constData());
 
         // An empty variable is no choice; an empty option is a usage error.
         run = rimwise(args({"compare", "P195/60R15", "P205/55R16", "--format", "csv"}), {QStringLiteral("RIMWISE_SIZING=")});

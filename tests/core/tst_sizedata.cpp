@@ -545,6 +545,91 @@ private slots:
         QVERIFY(!directory.description.isEmpty());
     }
 
+    // The other file the window's arguments or RIMWISE_SIZING choose; a relative
+    // name is taken from the current folder.
+    void chosenFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("chosen");
+        const QString here = QDir::currentPath() + QLatin1Char('/');
+        const QString program = QStringLiteral("/usr/bin/rimwise");
+        QTest::newRow("nothing") << QStringList{program} << QString() << QString();
+        QTest::newRow("option") << QStringList{program, QStringLiteral("--sizing"), QStringLiteral("/srv/a.txt")}
+                                << QString() << QStringLiteral("/srv/a.txt");
+        QTest::newRow("option=") << QStringList{program, QStringLiteral("--sizing=/srv/a.txt")} << QString()
+                                 << QStringLiteral("/srv/a.txt");
+        QTest::newRow("variable") << QStringList{program} << QStringLiteral("/srv/b.txt") << QStringLiteral("/srv/b.txt");
+        QTest::newRow("the option wins over the variable")
+            << QStringList{program, QStringLiteral("--sizing"), QStringLiteral("/srv/a.txt")}
+            << QStringLiteral("/srv/b.txt") << QStringLiteral("/srv/a.txt");
+        QTest::newRow("the last option wins")
+            << QStringList{program, QStringLiteral("--sizing=/srv/a.txt"), QStringLiteral("--sizing"),
+                           QStringLiteral("/srv/c.txt")}
+            << QString() << QStringLiteral("/srv/c.txt");
+        QTest::newRow("relative option") << QStringList{program, QStringLiteral("--sizing=my sizes.txt")} << QString()
+                                         << here + QStringLiteral("my sizes.txt");
+        QTest::newRow("relative variable") << QStringList{program} << QStringLiteral("data/b.txt")
+                                           << here + QStringLiteral("data/b.txt");
+        QTest::newRow("an option without its value") << QStringList{program, QStringLiteral("--sizing")}
+                                                     << QStringLiteral("/srv/b.txt") << QStringLiteral("/srv/b.txt");
+        QTest::newRow("the program's own name is no option") << QStringList{QStringLiteral("--sizing=/srv/a.txt")}
+                                                             << QString() << QString();
+    }
+
+    void chosenFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, variable);
+        QFETCH(QString, chosen);
+        QCOMPARE(chosenSizeDataFile(arguments, variable), chosen);
+    }
+
+    // The file beside the program keeps the usual name in messages about sizes;
+    // another file is named by its path, in the messages about the file too.
+    void fileNamedInMessages()
+    {
+        const SizeDataFile usual{QStringLiteral("/opt/rimwise"), QString()};
+        QCOMPARE(usual.path(), QStringLiteral("/opt/rimwise/sizing.txt"));
+        QCOMPARE(usual.shownName(), QStringLiteral("sizing.txt"));
+        const SizeDataFile other{QStringLiteral("/opt/rimwise"), QStringLiteral("/home/ann/my sizes.txt")};
+        QCOMPARE(other.path(), QStringLiteral("/home/ann/my sizes.txt"));
+        QCOMPARE(other.shownName(), QDir::toNativeSeparators(QStringLiteral("/home/ann/my sizes.txt")));
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile good(dir.filePath(QStringLiteral("good.txt")));
+        QVERIFY(good.open(QIODevice::WriteOnly) && good.write(shippedFile()) > 0);
+        good.close();
+        QFile damaged(dir.filePath(QStringLiteral("damaged.txt")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("150, 0, 0\r\n") > 0);
+        damaged.close();
+        const QString folder = dir.filePath(QStringLiteral("program"));  // holds no file at all
+        const QString native = QDir::toNativeSeparators(dir.path());
+
+        const SizeDataResult read = loadSizeDataFile(SizeDataFile{folder, good.fileName()});
+        QVERIFY(read.ok());
+        QCOMPARE(read.data.FileName, native + QStringLiteral("/good.txt"));
+        QCOMPARE(read.data.FlotationNames.size(), 41);
+        QCOMPARE(loadSizeDataFile(SizeDataFile{dir.path(), QString()}).data.FileName, QStringLiteral("sizing.txt"));
+        QCOMPARE(parseSizeData(shippedFile()).data.FileName, QStringLiteral("sizing.txt"));
+
+        const SizeDataFile missingFile{folder, dir.filePath(QStringLiteral("missing.txt"))};
+        const SizeDataResult missing = loadSizeDataFile(missingFile);
+        QCOMPARE(missing.failure, SizeDataFailure::ReadError);
+        QCOMPARE(sizeDataMessage(missing, missingFile),
+                 QStringLiteral("An error has occured reading file ") + native + QStringLiteral("/missing.txt:\rFile not found"));
+        const SizeDataFile damagedFile{folder, damaged.fileName()};
+        const SizeDataResult corrupt = loadSizeDataFile(damagedFile);
+        QCOMPARE(corrupt.failure, SizeDataFailure::WrongRowWidth);
+        QCOMPARE(sizeDataMessage(corrupt, damagedFile), native + QStringLiteral("/damaged.txt file is corrupt - Error #1"));
+        // The folder's own file, by the folder.
+        const SizeDataFile usualHere{folder, QString()};
+        QCOMPARE(sizeDataMessage(loadSizeDataFile(usualHere), usualHere),
+                 QStringLiteral("An error has occured reading file ") + QDir::toNativeSeparators(folder)
+                     + QStringLiteral("/sizing.txt:\rFile not found"));
+    }
+
     void messages()
     {
         SizeDataResult one;

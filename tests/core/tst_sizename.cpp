@@ -314,6 +314,41 @@ private slots:
 
     // The line beside a typed name: what it is read as, loads from the load table
     // (126 is 1700 kg; 121 and 118 are 1450 and 1320 kg; 91 is 615 kg), or the reason.
+    // The reasons that name the size data file name the file the data came from.
+    void unknownSizeNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no section width, usual file")
+            << "215/60R15" << "sizing.txt"
+            << "\"215/60R15\" is not a size Rimwise knows: sizing.txt gives no section width for 215/60R15";
+        QTest::newRow("no section width, another file")
+            << "215/60R15" << "/srv/my sizes.txt"
+            << "\"215/60R15\" is not a size Rimwise knows: /srv/my sizes.txt gives no section width for 215/60R15";
+        QTest::newRow("flotation not listed, usual file")
+            << "35x12.50R15LT" << "sizing.txt"
+            << "\"35x12.50R15LT\" is not a size Rimwise knows: no flotation size of 35 x 12.5 inches on a 15-inch "
+               "rim is listed in sizing.txt; it lists for that rim: 33x12.50R15LT";
+        QTest::newRow("flotation not listed, another file")
+            << "35x12.50R15LT" << "/srv/my sizes.txt"
+            << "\"35x12.50R15LT\" is not a size Rimwise knows: no flotation size of 35 x 12.5 inches on a 15-inch "
+               "rim is listed in /srv/my sizes.txt; it lists for that rim: 33x12.50R15LT";
+    }
+
+    void unknownSizeNamesTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        QFETCH(QString, reason);
+        SizeData data = fixtureData();
+        data.FileName = fileName;
+        const SizeNameResult result = parseSizeName(name, data);
+        QCOMPARE(result.error, SizeNameError::UnknownSize);
+        QCOMPARE(result.message, reason);
+        QCOMPARE(sizeNameReading(result, data), reason);
+    }
+
     void reading_data()
     {
         QTest::addColumn<QString>("text");

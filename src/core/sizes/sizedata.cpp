@@ -257,9 +257,43 @@ SizeDataResult loadSizeDataFile(const QString &filePath)
     return parseSizeData(file.readAll());
 }
 
+QString SizeDataFile::path() const
+{
+    return file.isEmpty() ? folder + QLatin1Char('/') + QLatin1String(UsualSizeDataFileName) : file;
+}
+
+QString SizeDataFile::shownName() const
+{
+    return file.isEmpty() ? QString(QLatin1String(UsualSizeDataFileName)) : QDir::toNativeSeparators(file);
+}
+
+QString chosenSizeDataFile(const QStringList &arguments, const QString &variable)
+{
+    QString file = variable;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--sizing") && i + 1 < arguments.size())
+            file = arguments.at(++i);
+        else if (arguments.at(i).startsWith(QLatin1String("--sizing=")))
+            file = arguments.at(i).mid(9);
+    }
+    return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+}
+
+SizeDataResult loadSizeDataFile(const SizeDataFile &file)
+{
+    SizeDataResult result = loadSizeDataFile(file.path());
+    result.data.FileName = file.shownName();
+    return result;
+}
+
 QString sizeDataMessage(const SizeDataResult &result, const QString &folder)
 {
-    return sizeDataFileMessage(result, folder + QStringLiteral("/sizing.txt"));
+    return sizeDataMessage(result, SizeDataFile{folder, QString()});
+}
+
+QString sizeDataMessage(const SizeDataResult &result, const SizeDataFile &file)
+{
+    return sizeDataFileMessage(result, file.path());
 }
 
 QString sizeDataFileMessage(const SizeDataResult &result, const QString &filePath)

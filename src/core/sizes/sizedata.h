@@ -107,6 +107,9 @@ private:
     bool m_known = false;
 };
 
+// The size data file's name beside the program.
+constexpr char UsualSizeDataFileName[] = "sizing.txt";
+
 struct SizeData
 {
     SectionWidthSlots SectionWidthTable;
@@ -115,6 +118,10 @@ struct SizeData
     QStringList FlotationNames;
     // The metric sizes makers list, from the file's optional last section.
     MadeSizes Made;
+    // How the messages about sizes name the file the data came from: the usual
+    // name for the sizing.txt beside the program, else the other file's path
+    // (see SizeDataFile::shownName).
+    QString FileName = QLatin1String(UsualSizeDataFileName);
 };
 
 enum class SizeDataFailure {
@@ -153,10 +160,35 @@ SizeDataResult parseSizeData(const QByteArray &bytes);
 // Opens and reads the file; a missing, unreadable or non-regular file is a read error.
 SizeDataResult loadSizeDataFile(const QString &filePath);
 
+// The size data file the program reads: sizing.txt in the program's folder, or
+// another file chosen with --sizing FILE or RIMWISE_SIZING.
+struct SizeDataFile
+{
+    QString folder;  // the program's folder
+    QString file;    // the other file, absolute; empty for the folder's sizing.txt
+
+    QString path() const;
+    // How messages name it: "sizing.txt" for the folder's file (the program's
+    // usual texts), else the other file's full path in native separators.
+    QString shownName() const;
+};
+
+// The other file the program's arguments choose (--sizing FILE or --sizing=FILE,
+// the last one given; arguments[0] is the program), else the value of
+// RIMWISE_SIZING, given as `variable`; made absolute against the current folder.
+// Empty when neither names a file.
+QString chosenSizeDataFile(const QStringList &arguments, const QString &variable);
+
+// Reads file.path(), as the other overload does; the data read is named
+// file.shownName() (SizeData::FileName).
+SizeDataResult loadSizeDataFile(const SizeDataFile &file);
+
 // The message box's text and title for a failure; folder is the program's folder.
 QString sizeDataMessage(const SizeDataResult &result, const QString &folder);
 // The same text for a size data file of any name and place.
 QString sizeDataFileMessage(const SizeDataResult &result, const QString &filePath);
+// The same text for the file read, by its full path.
+QString sizeDataMessage(const SizeDataResult &result, const SizeDataFile &file);
 QString sizeDataTitle(const SizeDataResult &result);
 
 } // namespace Rimwise

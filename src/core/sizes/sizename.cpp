@@ -471,8 +471,9 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
                 if (!rims.contains(other->rim))
                     rims << other->rim;
             }
-            QString why = QStringLiteral("no flotation size of %1 x %2 inches on a %3-inch rim is listed in sizing.txt")
-                              .arg(numberText(numbers.diameter), numberText(numbers.width), numberText(numbers.rim));
+            QString why = QStringLiteral("no flotation size of %1 x %2 inches on a %3-inch rim is listed in %4")
+                              .arg(numberText(numbers.diameter), numberText(numbers.width), numberText(numbers.rim),
+                                   data.FileName);
             if (!sameRim.isEmpty()) {
                 why += QStringLiteral("; it lists for that rim: ") + sameRim.join(QStringLiteral(", "));
             } else if (!rims.isEmpty()) {
@@ -515,8 +516,8 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
     else if (!wholeRim || !RimRange.contains(result.size.rim))
         why = QStringLiteral("the rim diameter %1 inches is not offered (12 to 24)").arg(part.rim.toString());
     else if (!tireDimensions(result.size, data).isKnown())
-        why = QStringLiteral("sizing.txt gives no section width for %1")
-                  .arg(metricName(result.size.width, result.size.series, result.size.rim));
+        why = QStringLiteral("%1 gives no section width for %2")
+                  .arg(data.FileName, metricName(result.size.width, result.size.series, result.size.rim));
     if (!why.isEmpty()) {
         const SizeNameResult unknown = failure(SizeNameError::UnknownSize, name, why);
         result.error = unknown.error;
