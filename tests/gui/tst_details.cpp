@@ -565,11 +565,12 @@ private slots:
     }
 
     // At scale 1 it is at most 720 x 680, and every cell of every table can be
-    // brought into view by scrolling.
+    // brought into view by scrolling (the gear table with ten gears).
     void compactWithEveryFigureReachable()
     {
         Window w;
         w.click("NewTWU");
+        w.form->setTransmission(QStringLiteral("4.70 2.99 2.15 1.80 1.52 1.28 1.00 0.85 0.69 0.64"), QString());
         DetailsWindow *details = openDetails(w);
         QVERIFY(details);
         const QSize frame = details->frameGeometry().size();
@@ -578,11 +579,12 @@ private slots:
         auto *scroll = part<QScrollArea>(details, "DetailsScroll");
         const QRect viewport = scroll->viewport()->rect();
         const QList<QTableWidget *> tables = details->findChildren<QTableWidget *>();
-        QCOMPARE(tables.size(), 3);
+        QCOMPARE(tables.size(), 4);
         for (QTableWidget *table : tables) {
             scroll->ensureWidgetVisible(table, 0, 0);
             QCoreApplication::processEvents();
             for (int r = 0; r < table->rowCount(); ++r) {
+                QVERIFY(!table->isRowHidden(r));
                 for (int c = 0; c < table->columnCount(); ++c) {
                     const QRect inTable = table->visualItemRect(table->item(r, c));
                     QVERIFY(table->viewport()->rect().contains(inTable));

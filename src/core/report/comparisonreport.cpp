@@ -344,6 +344,8 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
     c.actualMph = actualSpeed(newTire.Diameter, originalTire.Diameter, input.indicatedMph);
     c.trueMph = trueSpeed(originalTire.Diameter, newTire.Diameter, input.indicatedMph);
 
+    c.gearRatios = input.gears;
+    c.lowRange = input.lowRange;
     if (input.ratio) {
         // The original tachometer reads the indicated speed, the new one the
         // actual speed its readout shows.

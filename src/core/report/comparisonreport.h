@@ -74,6 +74,8 @@ struct Comparison
     double trueMph = 0;         // the same before rounding
     std::optional<EngineFigures> engine;
     std::optional<GearsFigures> gears;  // with a ratio and gears (report/gearsreport.h)
+    QList<double> gearRatios;           // the input's gears and low range, ratio or none
+    double lowRange = 1.0;
     WarningChoice warning;      // the warning box's choice (colour, RTF, row)
     QStringList cautions;       // its text as plain lines, blank lines dropped
     std::optional<LoadSpeedCheck> loadSpeed;  // when both tires carry a service description
