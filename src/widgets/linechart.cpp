@@ -111,30 +111,40 @@ LineChart::~LineChart() = default;
 
 void LineChart::setXAxis(const Axis &axis)
 {
+    if (m_x == axis)
+        return;
     m_x = axis;
     update();
 }
 
 void LineChart::setYAxis(const Axis &axis)
 {
+    if (m_y == axis)
+        return;
     m_y = axis;
     update();
 }
 
 void LineChart::setSeries(const QList<Series> &series)
 {
+    if (m_series == series)
+        return;
     m_series = series;
     update();
 }
 
 void LineChart::setAreas(const QList<Area> &areas)
 {
+    if (m_areas == areas)
+        return;
     m_areas = areas;
     update();
 }
 
 void LineChart::setLegend(const QList<LegendEntry> &legend)
 {
+    if (m_legend == legend)
+        return;
     m_legend = legend;
     update();
 }

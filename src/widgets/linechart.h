@@ -26,7 +26,7 @@ namespace Rimwise {
 // scale factor; paintChart() draws it onto any QPainter (a printer's or a PDF
 // writer's as well as the screen's), in a rectangle measured in the chart's
 // own pixels. Its context menu offers "Save chart...", a PNG at the screen's
-// density. The caller sets the accessible name and description, a sentence
+// density. Setting what the chart already shows repaints nothing. The caller sets the accessible name and description, a sentence
 // that summarises what the chart shows.
 class LineChart : public QWidget
 {
@@ -39,6 +39,12 @@ public:
         QColor color;
         bool dashed = false;
         QString label;           // drawn at the line's end, "6th"; empty for none
+
+        friend bool operator==(const Series &a, const Series &b)
+        {
+            return a.name == b.name && a.points == b.points && a.color == b.color && a.dashed == b.dashed
+                && a.label == b.label;
+        }
     };
 
     // The area between two lines (each in increasing x), filled.
@@ -48,6 +54,11 @@ public:
         QList<QPointF> upper;
         QList<QPointF> lower;
         QColor color;
+
+        friend bool operator==(const Area &a, const Area &b)
+        {
+            return a.name == b.name && a.upper == b.upper && a.lower == b.lower && a.color == b.color;
+        }
     };
 
     struct LegendEntry
@@ -57,6 +68,11 @@ public:
         QColor color;
         bool dashed = false;
         Kind kind = Kind::Line;
+
+        friend bool operator==(const LegendEntry &a, const LegendEntry &b)
+        {
+            return a.text == b.text && a.color == b.color && a.dashed == b.dashed && a.kind == b.kind;
+        }
     };
 
     struct Axis
@@ -66,6 +82,12 @@ public:
         double minimum = 0;
         double maximum = 1;
         int decimals = 0;  // of the tooltip's values on this axis
+
+        friend bool operator==(const Axis &a, const Axis &b)
+        {
+            return a.title == b.title && a.unit == b.unit && a.minimum == b.minimum && a.maximum == b.maximum
+                && a.decimals == b.decimals;
+        }
     };
 
     explicit LineChart(QWidget *parent = nullptr);
