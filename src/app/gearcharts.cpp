@@ -35,7 +35,8 @@ LineChart::Axis speedAxis(const QString &title, SpeedUnit unit, double top)
     return axis;
 }
 
-void setGearData(LineChart *chart, const Drivetrain &d)
+// `onScreen`: the legend says how the band moves (a printed chart has no pointer).
+void setGearData(LineChart *chart, const Drivetrain &d, bool onScreen)
 {
     chart->setXAxis(speedAxis(QStringLiteral("Road speed"), d.unit, chartTopSpeed(d.unit)));
     LineChart::Axis rpm;
@@ -59,7 +60,9 @@ void setGearData(LineChart *chart, const Drivetrain &d)
         chart->setBand(DefaultCruiseLowRpm, DefaultCruiseHighRpm, QStringLiteral("Cruising range"), 100);
     chart->setLegend({{QStringLiteral("Original tires"), ReferenceColor, false, LineChart::LegendEntry::Kind::Line},
                       {QStringLiteral("New tires"), ReferenceColor, true, LineChart::LegendEntry::Kind::Line},
-                      {QStringLiteral("Cruising range (drag, or Up and Down)"), QColor(0x3c, 0x8d, 0x3c),
+                      {onScreen ? QStringLiteral("Cruising range (drag, or Up and Down)")
+                                : QStringLiteral("Cruising range"),
+                       QColor(0x3c, 0x8d, 0x3c),
                        false, LineChart::LegendEntry::Kind::Fill}});
 }
 
@@ -98,7 +101,7 @@ LineChart *createSpeedoChart(QWidget *parent)
 
 void showGears(LineChart *chart, const Drivetrain &drivetrain)
 {
-    setGearData(chart, drivetrain);
+    setGearData(chart, drivetrain, true);
     const QString summary = gearChartSummary(gearsFigures(drivetrain));
     if (chart->accessibleDescription() != summary)
         chart->setAccessibleDescription(summary);
@@ -137,7 +140,7 @@ QImage gearChartPicture(const Drivetrain &drivetrain, const QSize &size, qreal r
 {
     LineChart chart;
     chart.resize(size);
-    setGearData(&chart, drivetrain);
+    setGearData(&chart, drivetrain, false);
     return chart.chartImage(ratio);
 }
 
