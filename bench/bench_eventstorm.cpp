@@ -4,10 +4,12 @@
 // ratio boxes, galleries opened and chosen from), without the checks between
 // them.
 //
-//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details]
+//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details] [--gears]
 //
 // With --details the details window is open from the start and follows the
-// main window through the storm.
+// main window through the storm; with --gears too, it has a six-speed
+// transmission typed in, and its Gears section (the table and both charts) in
+// view.
 //
 // Prints the resident set (VmRSS) after the warm-up, at each further quarter of
 // the storm, and its growth from the warm-up to the end; then the storm's time
@@ -18,6 +20,9 @@
 #include "benchstats.h"
 #include "detailswindow.h"
 #include "eventstorm.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
 #include "form1.h"
 #include "startup.h"
 
@@ -63,14 +68,25 @@ int main(int argc, char **argv)
     }
 
     bool details = false;
-    for (int i = 1; i < argc; ++i)
+    bool gears = false;
+    for (int i = 1; i < argc; ++i) {
         details = details || std::strcmp(argv[i], "--details") == 0;
-    if (details) {
+        gears = gears || std::strcmp(argv[i], "--gears") == 0;
+    }
+    if (details || gears) {
         form.showDetails();
         if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {
             std::fprintf(stderr, "the details window was not exposed\n");
             return 1;
         }
+    }
+    if (gears) {
+        DetailsWindow *window = form.detailsWindow();
+        window->findChild<QLineEdit *>(QStringLiteral("GearRatiosEdit"))
+            ->setText(QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
+        window->findChild<QLineEdit *>(QStringLiteral("LowRangeBox"))->setText(QStringLiteral("2.72"));
+        window->findChild<QScrollArea *>(QStringLiteral("DetailsScroll"))
+            ->ensureWidgetVisible(window->findChild<QWidget *>(QStringLiteral("GearChart")));
     }
 
     TestSupport::EventStorm storm(form, std::mt19937::result_type(seed));

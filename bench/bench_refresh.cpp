@@ -18,6 +18,11 @@
 //                    main window's painting is left out of repaint-hidden
 //   details-drain    the same with the events that lay out and paint the
 //                    details window timed too
+//   details-gears    details-open with a six-speed transmission typed in the
+//                    details window and its Gears section in view: the cycle
+//                    includes the gear table and both charts following
+//   details-gears-drain
+//                    the same with the layout and painting (the charts drawn) timed
 //   click-frame      mouse click on the shown window's arrow plus a synchronous
 //                    repaint of the whole window (QWidget::repaint)
 //   click-render     mouse click plus rendering the whole window into a QImage
@@ -50,6 +55,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QPainter>
 #include <QSet>
 #include <QTest>
@@ -241,11 +248,21 @@ int main(int argc, char **argv)
     };
     const auto detailsOpen = [&] {
         finderClosed();
+        // Without gears, whatever a figure before typed.
+        form.setTransmission(QString(), QString());
         form.showDetails();
         if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {
             std::fprintf(stderr, "details window not exposed\n");
             std::exit(1);
         }
+        drainUntilIdle();
+    };
+    const auto gearsOpen = [&] {
+        detailsOpen();
+        DetailsWindow *details = form.detailsWindow();
+        control<QLineEdit>(details, "GearRatiosEdit")->setText(QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
+        control<QLineEdit>(details, "LowRangeBox")->setText(QStringLiteral("2.72"));
+        control<QScrollArea>(details, "DetailsScroll")->ensureWidgetVisible(control<QWidget>(details, "GearChart"));
         drainUntilIdle();
     };
     const auto finderOpen = [&] {
@@ -280,6 +297,9 @@ int main(int argc, char **argv)
         {"details-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, detailsOpen},
         {"details-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drainUntilIdle(); }, nothing,
          detailsOpen},
+        {"details-gears", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, gearsOpen},
+        {"details-gears-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drainUntilIdle(); }, nothing,
+         gearsOpen},
         // The finder's own frames are drawn between the runs, outside the cycle.
         {"original-change", false, false, nothing, stepRim, drainAll, finderClosed},
         {"original-change-finder", false, false, nothing, stepRim, drainAll, finderOpen},

@@ -2,6 +2,8 @@
 #include "comparisonpage.h"
 
 #include "fonts.h"
+#include "gearcharts.h"
+#include "road/transmission.h"
 #include "version.h"
 
 #include <QFontMetricsF>
@@ -120,6 +122,42 @@ QString restoringHtml(double oldDiameter, double newDiameter, double ratio)
     return html;
 }
 
+// The gears of the comparison through the page's final drive, on the nominal sizes.
+Drivetrain pageDrivetrain(const ComparisonPage &page)
+{
+    const Comparison &c = page.comparison;
+    Drivetrain d;
+    d.originalDiameterMm = effectiveDiameter(c.original.dimensions, MeasuredDiameter());
+    d.newDiameterMm = effectiveDiameter(c.newer.dimensions, MeasuredDiameter());
+    d.finalDrive = page.finalDrive.ratio;
+    d.newFinalDrive = page.finalDrive.ratio;
+    d.gears = c.gearRatios;
+    d.lowRange = c.lowRange;
+    return d;
+}
+
+// The gear table, the crawl ratio and the engine-speed chart, when gears are entered.
+QString gearsHtml(const ComparisonPage &page)
+{
+    const Drivetrain drivetrain = pageDrivetrain(page);
+    if (drivetrain.gears.isEmpty())
+        return QString();
+    const GearsFigures gears = gearsFigures(drivetrain);
+    QString html = heading(QStringLiteral("Gears (final drive %1; each figure original / new tires)")
+                               .arg(ratioText(drivetrain.finalDrive)));
+    QList<QList<HtmlCell>> table{headings(gearTableHeader(drivetrain.unit))};
+    for (const QStringList &row : gearTableRows(gears))
+        table.append(figures(row));
+    html += pageTable(table) + belowTable();
+    html += paragraph(crawlRatioSentence(gears));
+    html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"/></p>\n")
+                .arg(pageGearChartUrl())
+                .arg(PageGearChartSize.width())
+                .arg(PageGearChartSize.height());
+    html += paragraph(gearChartSummary(gears));
+    return html;
+}
+
 } // namespace
 
 QString comparisonPageHtml(const ComparisonPage &page)
@@ -161,6 +199,7 @@ QString comparisonPageHtml(const ComparisonPage &page)
     html += paragraph(correctionFactorSentence(oldDiameter, newDiameter));
     html += paragraph(calibratorSentence(newDiameter));
     html += paragraph(drivetrainText(oldDiameter, newDiameter));
+    html += gearsHtml(page);
 
     html += heading(QStringLiteral("Cautions"));
     for (const QString &line : c.cautions)
@@ -186,6 +225,10 @@ void layOutComparisonPage(QTextDocument &document, const ComparisonPage &page)
     document.setDocumentMargin(0);
     document.setDefaultFont(designFont(arial(), 10));
     document.addResource(QTextDocument::ImageResource, QUrl(pagePictureUrl()), page.picture);
+    const Drivetrain drivetrain = pageDrivetrain(page);
+    if (!drivetrain.gears.isEmpty())
+        document.addResource(QTextDocument::ImageResource, QUrl(pageGearChartUrl()),
+                             gearChartPicture(drivetrain, PageGearChartSize, PageGearChartPixelRatio));
     document.setHtml(comparisonPageHtml(page));
     document.setTextWidth(PageWidth);
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -16,7 +17,8 @@ namespace Rimwise {
 
 // The printed comparison: one page with the two titles, the window's picture
 // across the page, the comparison table, the speed and gearing figures of the
-// details window and the cautions, and a footer with the program's name, its
+// details window (with every gear and the engine-speed chart when the details
+// window has gears) and the cautions, and a footer with the program's name, its
 // version and the date. Print and Export PDF draw the same page.
 struct ComparisonPage
 {
@@ -30,6 +32,12 @@ struct ComparisonPage
 // PageWidth pixels wide, the picture named PagePictureUrl.
 constexpr double PageWidth = 800;
 inline QString pagePictureUrl() { return QStringLiteral("rimwise:window"); }
+// When gears are entered, the page also has the gear table and the engine-speed
+// chart, drawn PageGearChartSize page pixels at PageGearChartPixelRatio, enough
+// for print, and named pageGearChartUrl().
+inline QString pageGearChartUrl() { return QStringLiteral("rimwise:gearchart"); }
+constexpr QSize PageGearChartSize(560, 280);
+constexpr double PageGearChartPixelRatio = 4;
 // The space above each section's heading; a third of it below the heading.
 constexpr int PageSectionGap = 18;
 QString comparisonPageHtml(const ComparisonPage &page);

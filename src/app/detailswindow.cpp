@@ -4,7 +4,10 @@
 #include "accessibleids.h"
 
 #include "form1.h"
+#include "gearcharts.h"
+#include "linechart.h"
 #include "road/details.h"
+#include "road/transmission.h"
 #include "sizes/loadspeed.h"
 #include "state/comparisonstate.h"
 
@@ -148,6 +151,8 @@ void showText(QLineEdit *edit, const QString &text)
 constexpr QSize LargestFrame(720, 680);
 // How long the note that a measured diameter was cleared stays.
 constexpr int ClearedNoteMs = 8000;
+// The unit of the Gears section's road speeds: the speed table's, miles per hour.
+constexpr SpeedUnit GearsUnit = SpeedUnit::Mph;
 
 } // namespace
 
@@ -202,6 +207,8 @@ DetailsWindow::DetailsWindow(Form1 *form)
     layout->addWidget(m_odometer);
     buildGearing();
     layout->addWidget(m_gearing);
+    buildGears();
+    layout->addWidget(m_gears);
     buildLoadSpeed();
     layout->addWidget(m_loadSpeed);
     layout->addStretch();
@@ -392,6 +399,90 @@ void DetailsWindow::buildGearing()
 
     connect(m_finalDrive, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(m_topGear, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
+}
+
+void DetailsWindow::buildGears()
+{
+    m_gears = new QGroupBox(QStringLiteral("Gears"), this);
+    nameControl(m_gears, QLatin1String("Gears"),
+                QStringLiteral("Engine speed in every gear on both tires, the crawl ratio, and charts"));
+    auto *layout = new QVBoxLayout(m_gears);
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    layout->addLayout(form);
+
+    // A list to start from: choosing an entry puts its ratios in the box.
+    m_gearPresets = new QComboBox(m_gears);
+    nameControl(m_gearPresets, QLatin1String("GearPresets"),
+                QStringLiteral("Typical ratios of a kind of transmission, to start from"),
+                QStringLiteral("Typical transmissions"));
+    m_gearPresets->addItem(QStringLiteral("Choose a typical transmission"), QString());
+    for (const GearPreset &preset : gearPresets())
+        m_gearPresets->addItem(preset.name + QStringLiteral(": ") + preset.ratios, preset.ratios);
+    form->addRow(QStringLiteral("Start from:"), m_gearPresets);
+
+    m_gearRatios = new QLineEdit(m_gears);
+    nameControl(m_gearRatios, QLatin1String("GearRatiosEdit"),
+                QStringLiteral("The ratio of each gear, first gear first, separated by blanks or commas"),
+                QStringLiteral("Gear ratios"));
+    m_gearRatios->setPlaceholderText(QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
+    m_gearRatios->setMinimumWidth(m_gearRatios->fontMetrics().horizontalAdvance(
+        QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69 0.64 0.60")));
+    form->addRow(QStringLiteral("Gear ratios:"), m_gearRatios);
+    m_gearRatiosNote = textLabel(m_gears, "GearRatiosNote");
+    auto *noteRow = new QHBoxLayout;
+    noteRow->addWidget(m_gearRatiosNote);
+    form->addRow(noteRow);
+
+    m_lowRange = new QLineEdit(m_gears);
+    nameControl(m_lowRange, QLatin1String("LowRangeBox"),
+                QStringLiteral("The transfer case's low range, 1.00 to 5.00; empty for none"),
+                QStringLiteral("Low range ratio"));
+    m_lowRange->setPlaceholderText(QStringLiteral("none"));
+    m_lowRange->setMaximumWidth(m_lowRange->fontMetrics().horizontalAdvance(QStringLiteral("888.888")) * 2);
+    m_lowRangeNote = textLabel(m_gears, "LowRangeNote");
+    auto *lowRow = new QHBoxLayout;
+    lowRow->addWidget(m_lowRange);
+    lowRow->addWidget(m_lowRangeNote, 1);
+    form->addRow(QStringLiteral("Low range:"), lowRow);
+
+    QStringList columns = gearTableHeader(GearsUnit).mid(1);
+    QStringList widest{QStringLiteral("8.88")};
+    for (int i = 0; i < gearTableSpeeds(GearsUnit).size(); ++i)
+        widest << QStringLiteral("88,888 / 88,888");
+    for (int i = 0; i < gearTableEngineSpeeds().size(); ++i)
+        widest << QStringLiteral("888.8 / 888.8");
+    m_gearsTable = textTable(m_gears, "GearsTable", QStringLiteral("Every gear"),
+                             QStringLiteral("Each gear's engine speed at road speeds and road speed at engine "
+                                            "speeds, original tires / new tires"),
+                             columns, widest, MostGears);
+    QStringList gears;
+    for (int gear = 1; gear <= MostGears; ++gear)
+        gears << gearOrdinal(gear);
+    m_gearsTable->setVerticalHeaderLabels(gears);
+    holdCellSizes(m_gearsTable);
+    for (int r = 0; r < MostGears; ++r)
+        m_gearsTable->setRowHidden(r, true);
+    layout->addWidget(m_gearsTable, 0, Qt::AlignLeft);
+    m_crawlRatio = textLabel(m_gears, "CrawlRatio");
+    layout->addWidget(m_crawlRatio);
+
+    m_gearChart = createGearChart(m_gears);
+    layout->addWidget(m_gearChart);
+    m_speedoChart = createSpeedoChart(m_gears);
+    layout->addWidget(m_speedoChart);
+
+    connect(m_gearPresets, &QComboBox::activated, this, [this](int index) {
+        const QString ratios = m_gearPresets->itemData(index).toString();
+        if (!ratios.isEmpty())
+            m_gearRatios->setText(ratios);
+    });
+    const auto typed = [this] {
+        m_form->setTransmission(m_gearRatios->text(), m_lowRange->text());
+        refresh();
+    };
+    connect(m_gearRatios, &QLineEdit::textChanged, this, typed);
+    connect(m_lowRange, &QLineEdit::textChanged, this, typed);
 }
 
 void DetailsWindow::buildDrivetrain()
@@ -587,6 +678,8 @@ void DetailsWindow::refresh()
 
     m_gearing->setTitle(withBasis(QStringLiteral("Gearing"), basis));
     refreshGearing(oldDiameter, newDiameter);
+    m_gears->setTitle(withBasis(QStringLiteral("Gears"), basis));
+    refreshGears(oldDiameter, newDiameter, gearingRatio(m_finalDrive->text()).ratio);
 
     // The four-wheel-drive rule concerns the sizes.
     setText(m_drivetrainText, drivetrainText(oldTire.isKnown() ? oldTire.Diameter : 0.0,
@@ -609,6 +702,43 @@ void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
     const QStringList nearest = nearestRatioLines(ratio, oldDiameter, newDiameter, gear);
     for (int i = 0; i < 2; ++i)
         setText(m_nearestRatios[i], nearest.value(i));
+}
+
+void DetailsWindow::refreshGears(double oldDiameter, double newDiameter, double finalDrive)
+{
+    const ComparisonState &state = m_form->state();
+    showText(m_gearRatios, state.gearsText);
+    showText(m_lowRange, state.lowRangeText);
+    const GearRatios gears = parseGearRatios(state.gearsText);
+    const LowRange lowRange = parseLowRange(state.lowRangeText);
+    setText(m_gearRatiosNote, gears.error);
+    setText(m_lowRangeNote, lowRange.error);
+
+    // A list that does not read leaves the table and the chart blank.
+    Drivetrain drivetrain;
+    drivetrain.originalDiameterMm = oldDiameter;
+    drivetrain.newDiameterMm = newDiameter;
+    drivetrain.finalDrive = finalDrive;
+    drivetrain.newFinalDrive = finalDrive;
+    drivetrain.unit = GearsUnit;
+    if (gears.isValid() && lowRange.isValid()) {
+        drivetrain.gears = gears.ratios;
+        drivetrain.lowRange = lowRange.ratio;
+    }
+    const GearsFigures figures = gearsFigures(drivetrain);
+    const QList<QStringList> rows = gearTableRows(figures);
+    // The rows of the last list that read stay in place while the list is wrong.
+    const int shown = gears.error.isEmpty() ? int(gears.ratios.size()) : -1;
+    for (int r = 0; r < MostGears; ++r) {
+        const QStringList cells = rows.value(r);
+        for (int c = 0; c < m_gearsTable->columnCount(); ++c)
+            setCell(m_gearsTable, r, c, cells.value(c + 1));
+        if (shown >= 0 && m_gearsTable->isRowHidden(r) != (r >= shown))
+            m_gearsTable->setRowHidden(r, r >= shown);
+    }
+    setText(m_crawlRatio, crawlRatioSentence(figures));
+    showGears(m_gearChart, drivetrain);
+    showSpeedometer(m_speedoChart, oldDiameter, newDiameter, GearsUnit);
 }
 
 void DetailsWindow::refreshLoadSpeed()

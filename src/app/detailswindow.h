@@ -21,11 +21,13 @@ class QTimer;
 namespace Rimwise {
 
 class Form1;
+class LineChart;
 
 // The details window: what the main window's pair of sizes does on the road, in
 // miles and kilometres (dimensions and revolutions, the speedometer against the
 // actual speed, the odometer and the calibrator's figure, engine speed and the
-// final drive that restores it, a measured diameter for each tire, the
+// final drive that restores it, every gear of a transmission the user types
+// with its crawl ratio and two charts, a measured diameter for each tire, the
 // four-wheel-drive caution, and the load and speed check). Every figure and text
 // comes from the core (road/details.h); this only places them.
 //
@@ -81,12 +83,14 @@ private:
     void buildMeasured();
     void buildOdometer();
     void buildGearing();
+    void buildGears();
     void buildDrivetrain();
     void buildLoadSpeed();
     QSize firstSize() const;
     void refresh();
     void refreshGearing(double oldDiameter, double newDiameter);
     void refreshLoadSpeed();
+    void refreshGears(double oldDiameter, double newDiameter, double finalDrive);
 
     Form1 *m_form;
     bool m_stale = true;
@@ -126,6 +130,18 @@ private:
     QTableWidget *m_engine = nullptr;
     QLabel *m_restoringRatio = nullptr;
     QLabel *m_nearestRatios[2] = {nullptr, nullptr};
+
+    // Every gear: the ratios as typed, a low range, the table and the charts.
+    QGroupBox *m_gears = nullptr;
+    QComboBox *m_gearPresets = nullptr;
+    QLineEdit *m_gearRatios = nullptr;
+    QLabel *m_gearRatiosNote = nullptr;
+    QLineEdit *m_lowRange = nullptr;
+    QLabel *m_lowRangeNote = nullptr;
+    QTableWidget *m_gearsTable = nullptr;
+    QLabel *m_crawlRatio = nullptr;
+    LineChart *m_gearChart = nullptr;
+    LineChart *m_speedoChart = nullptr;
 
     QGroupBox *m_drivetrain = nullptr;
     QLabel *m_drivetrainText = nullptr;

@@ -612,6 +612,12 @@ void Form1::setServiceDescription(Side side, const ServiceDescription &descripti
     (side == Side::Original ? m_state.originalService : m_state.newService) = description;
 }
 
+void Form1::setTransmission(const QString &gearsText, const QString &lowRangeText)
+{
+    m_state.gearsText = gearsText;
+    m_state.lowRangeText = lowRangeText;
+}
+
 QPoint Form1::placeWindow(const QSize &frame, const std::optional<QPoint> &userPosition) const
 {
     const QScreen *screen = this->screen();

@@ -149,6 +149,9 @@ public:
     // current size, and a tire's load index and speed symbol.
     void setMeasured(Side side, const QString &text);
     void setServiceDescription(Side side, const ServiceDescription &description);
+    // The details window's transmission, as typed: the gear ratios and the low
+    // range (empty for none).
+    void setTransmission(const QString &gearsText, const QString &lowRangeText);
 
     // The pair, the indicated speed and the ratio boxes as the command line's
     // comparison input: what Copy, Save and Print of the menu write.

@@ -4,6 +4,7 @@
 #include "display/gaugemath.h"
 #include "report/comparisonreport.h"
 #include "report/equivalentsreport.h"
+#include "road/transmission.h"
 #include "sizes/sizedata.h"
 #include "sizes/sizename.h"
 #include "version.h"
@@ -37,7 +38,7 @@ QString helpText()
         "Usage:\n"
         "  rimwise [--sizing FILE]      open the window\n"
         "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
-        "                               [--plain]\n"
+        "                               [--plain] [--gears \"R1 R2 ...\" [--low-range R]]\n"
         "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]\n"
         "                           [--all] [--format FORMAT] [--plain]\n"
         "  rimwise --help | --version\n"
@@ -53,6 +54,11 @@ QString helpText()
         "  --speed MPH       what the speedometer shows, a whole number from 1 to 130 (default 65)\n"
         "  --ratio R         the final drive ratio on the original tires: engine speed on both tires\n"
         "  --new-ratio R     the final drive ratio on the new tires (default: the --ratio)\n"
+        "  --gears LIST      with --ratio: the transmission's ratios, first gear first, 1 to 10 of\n"
+        "                    0.40 to 8.00 (\"4.17 2.34 1.52 1.14 0.87 0.69\"): engine speed in each\n"
+        "                    gear at 30, 50 and 70 mph, road speed at 2,000 and 3,000 rpm, and the\n"
+        "                    crawl ratio (first gear x low range x final drive)\n"
+        "  --low-range R     with --gears: the transfer case's low range, 1.00 to 5.00\n"
         "  --within PERCENT  the largest change of overall diameter, either way (default 3)\n"
         "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
         "  --kind KIND       only metric or only flotation sizes\n"
@@ -139,6 +145,39 @@ std::optional<double> ratioOption(const QCommandLineParser &parser, const QStrin
         return std::nullopt;
     }
     return ratio;
+}
+
+// --gears and --low-range, read by the transmission's rules (road/transmission.h).
+void gearsOptions(const QCommandLineParser &parser, ComparisonInput &input, QString *error)
+{
+    const auto gears = singleValue(parser, QStringLiteral("gears"), error);
+    const auto lowRange = error->isEmpty() ? singleValue(parser, QStringLiteral("low-range"), error) : std::nullopt;
+    if (!error->isEmpty())
+        return;
+    if (gears) {
+        const GearRatios read = parseGearRatios(*gears);
+        if (!read.isValid()) {
+            *error = QStringLiteral("--gears \"%1\": %2").arg(*gears, read.error.isEmpty()
+                ? QStringLiteral("give the ratios, first gear first, as in \"4.17 2.34 1.52 1.14 0.87 0.69\"")
+                : read.error);
+            return;
+        }
+        if (!input.ratio) {
+            *error = QStringLiteral("--gears needs --ratio, the final drive ratio on the original tires");
+            return;
+        }
+        input.gears = read.ratios;
+    }
+    if (lowRange) {
+        const LowRange read = parseLowRange(*lowRange);
+        if (!gears)
+            *error = QStringLiteral("--low-range needs --gears, the transmission's ratios");
+        else if (!read.isValid() || !read.given)
+            *error = QStringLiteral("--low-range \"%1\": a low range is a ratio from 1.00 to 5.00, such as 2.72")
+                         .arg(*lowRange);
+        else
+            input.lowRange = read.ratio;
+    }
 }
 
 // The size data file: --sizing, else RIMWISE_SIZING, else sizing.txt in the
@@ -239,6 +278,8 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
         QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
         valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
+        valueOption(QStringLiteral("gears"), QStringLiteral("gear ratios"), QStringLiteral("LIST")),
+        valueOption(QStringLiteral("low-range"), QStringLiteral("transfer case low range"), QStringLiteral("R")),
     };
     if (!parseCommand(parser, arguments, options, Compare, &error))
         return usage(error);
@@ -268,6 +309,8 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         input.newRatio = ratioOption(parser, QStringLiteral("new-ratio"), &error);
     if (error.isEmpty() && input.newRatio && !input.ratio)
         error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
+    if (error.isEmpty())
+        gearsOptions(parser, input, &error);
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
     SizingChoice sizing{folder, QString()};
     if (error.isEmpty())

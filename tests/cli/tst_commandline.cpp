@@ -131,6 +131,93 @@ private slots:
         QVERIFY(std::abs(newer.value(QStringLiteral("loaded_revs_per_km")).toDouble() - 519.31) < 0.01);
     }
 
+    // Every gear for LT265/70R17 (802.8 mm) against 35x12.50R17LT (889 mm) on
+    // 3.73 with a 2.72 low range, worked by hand: rpm = mph x 1,609,344 /
+    // (pi x diameter) / 60 x gear x final drive, at the true road speed on each
+    // tire; road speed the inverse.
+    void compareGearsJson()
+    {
+        const Run run = rimwise(args({"compare", "LT265/70R17", "35x12.50R17LT", "--ratio", "3.73", "--gears",
+                                      "4.17 2.34 1.52 1.14 0.87 0.69", "--low-range", "2.72", "--format", "json"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QJsonArray gears = json.value(QStringLiteral("gears")).toArray();
+        QCOMPARE(gears.size(), 6);
+        const auto figure = [&](int gear, const char *table, const char *at, const char *side) {
+            return gears.at(gear - 1).toObject().value(QLatin1String(table)).toObject().value(QLatin1String(at))
+                .toObject().value(QLatin1String(side)).toDouble();
+        };
+        QCOMPARE(gears.at(0).toObject().value(QStringLiteral("gear")).toInt(), 1);
+        QCOMPARE(gears.at(0).toObject().value(QStringLiteral("ratio")).toDouble(), 4.17);
+        QCOMPARE(gears.at(5).toObject().value(QStringLiteral("ratio")).toDouble(), 0.69);
+        QVERIFY(std::abs(figure(6, "rpm_at_mph", "70", "original") - 1916.0038) < 0.001);
+        QVERIFY(std::abs(figure(6, "rpm_at_mph", "70", "new") - 1730.2225) < 0.001);
+        QVERIFY(std::abs(figure(1, "rpm_at_mph", "30", "original") - 4962.5688) < 0.001);
+        QVERIFY(std::abs(figure(4, "rpm_at_mph", "50", "new") - 2041.8775) < 0.001);
+        QVERIFY(std::abs(figure(6, "mph_at_rpm", "2000", "original") - 73.0687) < 0.0001);
+        QVERIFY(std::abs(figure(1, "mph_at_rpm", "3000", "new") - 20.0831) < 0.0001);
+        // 4.17 x 2.72 x 3.73 = 42.3072; x 802.8 / 889 = 38.2049.
+        const QJsonObject crawl = json.value(QStringLiteral("crawl_ratio")).toObject();
+        QVERIFY(std::abs(crawl.value(QStringLiteral("original")).toDouble() - 42.307152) < 1e-6);
+        QVERIFY(std::abs(crawl.value(QStringLiteral("new")).toDouble() - 38.2049) < 0.0001);
+    }
+
+    // The new tires go through --new-ratio; without a low range it is 1.
+    void compareGearsWithANewRatio()
+    {
+        const Run run = rimwise(args({"compare", "LT265/70R17", "35x12.50R17LT", "--ratio", "3.73", "--new-ratio",
+                                      "4.10", "--gears", "4.17,2.34,1.52,1.14,0.87,0.69", "--format", "json"}));
+        QCOMPARE(run.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QJsonObject sixth70 = json.value(QStringLiteral("gears")).toArray().at(5).toObject()
+                                        .value(QStringLiteral("rpm_at_mph")).toObject().value(QStringLiteral("70"))
+                                        .toObject();
+        // 70 x 1,609,344 / (pi x 889) / 60 x 0.69 x 4.10 = 1901.8532.
+        QVERIFY(std::abs(sixth70.value(QStringLiteral("new")).toDouble() - 1901.8532) < 0.001);
+        QVERIFY(std::abs(sixth70.value(QStringLiteral("original")).toDouble() - 1916.0038) < 0.001);
+        // 4.17 x 3.73 = 15.5541; 4.17 x 4.10 x 802.8 / 889 = 15.4393.
+        const QJsonObject crawl = json.value(QStringLiteral("crawl_ratio")).toObject();
+        QVERIFY(std::abs(crawl.value(QStringLiteral("original")).toDouble() - 15.5541) < 1e-6);
+        QVERIFY(std::abs(crawl.value(QStringLiteral("new")).toDouble() - 15.4393) < 0.0001);
+        QCOMPARE(crawl.value(QStringLiteral("low_range")).toDouble(), 1.0);
+        // Without --gears there are no gear figures.
+        const Run plain = rimwise(args({"compare", "LT265/70R17", "35x12.50R17LT", "--ratio", "3.73", "--format",
+                                        "json"}));
+        QVERIFY(!QJsonDocument::fromJson(plain.out).object().contains(QStringLiteral("gears")));
+    }
+
+    // The other formats carry the same figures as a table.
+    void compareGearsTables_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArrayList>("holds");
+        QTest::newRow("text") << QStringLiteral("text")
+                              << QByteArrayList{"6th    0.69    821 / 742       1,369 / 1,236   1,916 / 1,730",
+                                                "Crawl ratio (first gear \xc3\x97 low range 2.72 \xc3\x97 final drive): "
+                                                "42.31 on the original tires, 38.20 on the new"};
+        QTest::newRow("markdown") << QStringLiteral("markdown") << QByteArrayList{"| 6th | 0.69 | 821 / 742 |", "(-9.7%)"};
+        QTest::newRow("csv") << QStringLiteral("csv")
+                             << QByteArrayList{"Gear 6 (0.69) rpm at 70 mph,1916,1730,,\r\n",
+                                               "Gear 1 (4.17) mph at 3000 rpm,18.1,20.1,,\r\n",
+                                               "Crawl ratio,42.31,38.20,-9.7%,"};
+    }
+
+    void compareGearsTables()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArrayList, holds);
+        const Run run = rimwise(QStringList{QStringLiteral("compare"), QStringLiteral("LT265/70R17"),
+                                            QStringLiteral("35x12.50R17LT"), QStringLiteral("--ratio"),
+                                            QStringLiteral("3.73"), QStringLiteral("--gears"),
+                                            QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"),
+                                            QStringLiteral("--low-range"), QStringLiteral("2.72"),
+                                            QStringLiteral("--format"), format});
+        QCOMPARE(run.status, 0);
+        for (const QByteArray &part : holds)
+            QVERIFY2(run.out.contains(part), part.constData());
+    }
+
     // A final drive of 10, beyond any usual axle, is taken as it is: 615 mm is
     // 0.00120031 miles a turn (pi as 3.141, single precision as the tachometers),
     // so 65 mph is 65 / 0.00120031 / 60 x 10 = 9,025.4 rpm; 631.9 mm is 0.00123330
@@ -297,6 +384,25 @@ private slots:
         QTest::newRow("new ratio bad") << compare({"--ratio", "3.73", "--new-ratio", "x"}) << 2
                                        << QByteArray("--new-ratio \"x\"");
         QTest::newRow("new ratio alone") << compare({"--new-ratio", "3.73"}) << 2 << QByteArray("needs --ratio");
+        const QStringList six = args({"--ratio", "3.73", "--gears", "4.17 2.34 1.52 1.14 0.87 0.69"});
+        QTest::newRow("gears with a word") << compare({"--ratio", "3.73", "--gears", "4.17 second 1.52"}) << 2
+                                           << QByteArray("\"second\"");
+        QTest::newRow("gear too high") << compare({"--ratio", "3.73", "--gears", "8.5 2.34"}) << 2
+                                       << QByteArray("gear 1, 8.5, is outside 0.40 to 8.00");
+        QTest::newRow("gear too low") << compare({"--ratio", "3.73", "--gears", "4.17 0.3"}) << 2
+                                      << QByteArray("gear 2, 0.3,");
+        QTest::newRow("eleven gears") << compare({"--ratio", "3.73", "--gears", "5 4 3 2.5 2 1.7 1.4 1.2 1 0.8 0.7"})
+                                      << 2 << QByteArray("at most 10");
+        QTest::newRow("no gears in the list") << compare({"--ratio", "3.73", "--gears", " "}) << 2
+                                              << QByteArray("first gear first");
+        QTest::newRow("gears without ratio") << compare({"--gears", "4.17 2.34"}) << 2
+                                             << QByteArray("--gears needs --ratio");
+        QTest::newRow("low range without gears") << compare({"--ratio", "3.73", "--low-range", "2.72"}) << 2
+                                                 << QByteArray("--low-range needs --gears");
+        QTest::newRow("low range too high") << compare({}) + six + args({"--low-range", "5.5"}) << 2
+                                            << QByteArray("--low-range \"5.5\"");
+        QTest::newRow("low range a word") << compare({}) + six + args({"--low-range", "low"}) << 2
+                                          << QByteArray("--low-range \"low\"");
         QTest::newRow("plain without csv") << compare({"--plain"}) << 2 << QByteArray("--plain is for CSV");
         QTest::newRow("plain with json") << compare({"--plain", "--format", "json"}) << 2
                                          << QByteArray("give it with --format csv");

@@ -2,7 +2,10 @@
 #include "accessibleidsvariable.h"
 #include "pairentry.h"
 
+#include "comparisonpage.h"
 #include "detailswindow.h"
+#include "linechart.h"
+#include "sharing.h"
 #include "display/windowplacement.h"
 #include "infodialog.h"
 #include "instruments/dialgauge.h"
@@ -22,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -565,11 +569,12 @@ private slots:
     }
 
     // At scale 1 it is at most 720 x 680, and every cell of every table can be
-    // brought into view by scrolling.
+    // brought into view by scrolling (the gear table with ten gears).
     void compactWithEveryFigureReachable()
     {
         Window w;
         w.click("NewTWU");
+        w.form->setTransmission(QStringLiteral("4.70 2.99 2.15 1.80 1.52 1.28 1.00 0.85 0.69 0.64"), QString());
         DetailsWindow *details = openDetails(w);
         QVERIFY(details);
         const QSize frame = details->frameGeometry().size();
@@ -578,11 +583,12 @@ private slots:
         auto *scroll = part<QScrollArea>(details, "DetailsScroll");
         const QRect viewport = scroll->viewport()->rect();
         const QList<QTableWidget *> tables = details->findChildren<QTableWidget *>();
-        QCOMPARE(tables.size(), 3);
+        QCOMPARE(tables.size(), 4);
         for (QTableWidget *table : tables) {
             scroll->ensureWidgetVisible(table, 0, 0);
             QCoreApplication::processEvents();
             for (int r = 0; r < table->rowCount(); ++r) {
+                QVERIFY(!table->isRowHidden(r));
                 for (int c = 0; c < table->columnCount(); ++c) {
                     const QRect inTable = table->visualItemRect(table->item(r, c));
                     QVERIFY(table->viewport()->rect().contains(inTable));
@@ -751,6 +757,190 @@ private slots:
         QCOMPARE(table->verticalHeaderItem(0)->toolTip(), QString());
     }
 
+
+    // Every gear for LT265/70R17 (802.8 mm) against 35x12.50R17LT (889 mm) on
+    // 3.73 through 4.17 2.34 1.52 1.14 0.87 0.69 with a 2.72 low range, worked
+    // by hand: rpm = mph x 1,609,344 / (pi x diameter) / 60 x gear x 3.73 at the
+    // true road speed on each tire. In sixth at 70 mph: 1,916.0 and 1,730.2 rpm;
+    // 2,000 rpm in sixth: 73.07 and 80.91 mph. Crawl ratio 4.17 x 2.72 x 3.73 =
+    // 42.31, on the new tires x 802.8 / 889 = 38.20. The table, the chart's
+    // tooltip and description, the report and the printed page agree.
+    void gearsOfTheWorkedPair()
+    {
+        Window w;
+        enter(w, QStringLiteral("LT265/70R17"), QStringLiteral("35x12.50R17LT"), 65, QStringLiteral("3.73"));
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        auto *gears = part<QLineEdit>(details, "GearRatiosEdit");
+        auto *lowRange = part<QLineEdit>(details, "LowRangeBox");
+        gears->setFocus();
+        QTest::keyClicks(gears, QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
+        lowRange->setFocus();
+        QTest::keyClicks(lowRange, QStringLiteral("2.72"));
+        // Kept in the comparison's state as typed.
+        QCOMPARE(w.form->state().gearsText, QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
+        QCOMPARE(w.form->state().lowRangeText, QStringLiteral("2.72"));
+
+        auto *table = part<QTableWidget>(details, "GearsTable");
+        for (int r = 0; r < table->rowCount(); ++r)
+            QCOMPARE(table->isRowHidden(r), r >= 6);
+        QCOMPARE(table->verticalHeaderItem(5)->text(), QStringLiteral("6th"));
+        const QStringList sixth{QStringLiteral("0.69"), QStringLiteral("821 / 742"), QStringLiteral("1,369 / 1,236"),
+                                QStringLiteral("1,916 / 1,730"), QStringLiteral("73.1 / 80.9"),
+                                QStringLiteral("109.6 / 121.4")};
+        for (int c = 0; c < sixth.size(); ++c)
+            QCOMPARE(cell(details, "GearsTable", 5, c), sixth.at(c));
+        // First at 30 mph: 4,962.6 and 4,481.4 rpm.
+        QCOMPARE(cell(details, "GearsTable", 0, 1), QStringLiteral("4,963 / 4,481"));
+        QCOMPARE(text(details, "CrawlRatio"),
+                 QStringLiteral("Crawl ratio (first gear \u00d7 low range 2.72 \u00d7 final drive): 42.31 on the "
+                                "original tires, 38.20 on the new, referred to the original size (-9.7%)."));
+        QCOMPARE(text(details, "GearRatiosNote"), QString());
+
+        // The chart: the values under the pointer at 70 mph, and its sentence.
+        auto *chart = part<LineChart>(details, "GearChart");
+        QCOMPARE(chart->series().size(), 12);
+        const QPoint at70 = chart->toPixels(QPointF(70, 1000), chart->size()).toPoint();
+        const QString tip = chart->toolTipAt(at70);
+        QVERIFY2(tip.startsWith(QStringLiteral("Road speed: 70 mph\n")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("6th, original: 1,916 rpm\n6th, new: 1,730 rpm")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("4th, original: 3,166 rpm")), qPrintable(tip));
+        // First gear leaves the chart at 5,000 rpm, below 70 mph.
+        QVERIFY(!tip.contains(QStringLiteral("1st")));
+        QCOMPARE(chart->accessibleDescription(),
+                 QStringLiteral("In sixth gear at 70 mph: 1,916 rpm on the original tires, 1,730 on the new."));
+        // 60 x 889 / 802.8 = 66.44 mph.
+        auto *speedo = part<LineChart>(details, "SpeedoChart");
+        QCOMPARE(speedo->accessibleDescription(),
+                 QStringLiteral("At an indicated 60 mph the new tires travel at 66.4 mph (+6.4 mph)."));
+        const QString speedoTip = speedo->toolTipAt(speedo->toPixels(QPointF(60, 30), speedo->size()).toPoint());
+        QVERIFY2(speedoTip.contains(QStringLiteral("Actual speed on the new tires: 66.4 mph")), qPrintable(speedoTip));
+
+        // Copy and Save carry the same figures, unrounded.
+        const Comparison comparison = w.form->sharing()->comparison();
+        QVERIFY(comparison.gears);
+        QVERIFY(std::fabs(comparison.gears->gears.at(5).engineSpeeds.at(2).original - 1916.0038) < 0.001);
+        QVERIFY(std::fabs(comparison.gears->crawl.replacement - 38.2049) < 0.0001);
+        // The printed page: the gear table, the crawl ratio and the chart.
+        ComparisonPage page;
+        page.comparison = comparison;
+        page.finalDrive = gearingRatio(w.form->originalRatioText());
+        const QString html = comparisonPageHtml(page);
+        QVERIFY(html.contains(QStringLiteral(">1,916 / 1,730<")));
+        QVERIFY(html.contains(QStringLiteral("42.31 on the original tires, 38.20 on the new")));
+        QVERIFY(html.contains(pageGearChartUrl()));
+        QTextDocument document;
+        layOutComparisonPage(document, page);
+        const QImage picture
+            = document.resource(QTextDocument::ImageResource, QUrl(pageGearChartUrl())).value<QImage>();
+        QCOMPARE(picture.size(), PageGearChartSize * PageGearChartPixelRatio);
+    }
+
+    // A list that does not read: the box says why and the table and the chart
+    // blank; mending it brings the figures back.
+    void badGearListsBlankTheFigures_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a word") << QStringLiteral("4.17 second 1.52") << QStringLiteral("\"second\"");
+        QTest::newRow("too high") << QStringLiteral("4.17 8.5") << QStringLiteral("gear 2, 8.5, is outside 0.40 to 8.00");
+        QTest::newRow("too low") << QStringLiteral("0.3") << QStringLiteral("gear 1, 0.3,");
+        QTest::newRow("eleven gears") << QStringLiteral("5 4 3 2.5 2 1.7 1.4 1.2 1 0.8 0.7")
+                                      << QStringLiteral("at most 10");
+    }
+
+    void badGearListsBlankTheFigures()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        Window w;
+        w.click("NewTWU");
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        auto *gears = part<QLineEdit>(details, "GearRatiosEdit");
+        gears->setText(QStringLiteral("3.97 2.34 1.46 1.00 0.79"));
+        QVERIFY(!cell(details, "GearsTable", 0, 1).isEmpty());
+        QVERIFY(!text(details, "CrawlRatio").isEmpty());
+        gears->setText(typed);
+        QVERIFY2(text(details, "GearRatiosNote").contains(reason), qPrintable(text(details, "GearRatiosNote")));
+        auto *table = part<QTableWidget>(details, "GearsTable");
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                QCOMPARE(table->item(r, c)->text(), QString());
+        QCOMPARE(text(details, "CrawlRatio"), QString());
+        QVERIFY(part<LineChart>(details, "GearChart")->series().isEmpty());
+        QVERIFY(part<LineChart>(details, "GearChart")->accessibleDescription().isEmpty());
+        // What was typed stays, in the box and in the state, and the report leaves the gears out.
+        QCOMPARE(gears->text(), typed);
+        QCOMPARE(w.form->state().gearsText, typed);
+        QVERIFY(w.form->sharing()->comparison().gearRatios.isEmpty());
+        // Mended, the figures come back: at 3.73 in first at 30 mph,
+        // 30 x 1,609,344 / (pi x 615) / 60 x 3.97 x 3.73 = 6,167.3 rpm on 615 mm
+        // and 6,049.2 on 627 mm.
+        gears->setText(QStringLiteral("3.97 2.34 1.46 1.00 0.79"));
+        QCOMPARE(text(details, "GearRatiosNote"), QString());
+        QCOMPARE(cell(details, "GearsTable", 0, 1), QStringLiteral("6,167 / 6,049"));
+    }
+
+    // A bad low range says so and blanks the figures too.
+    void badLowRangeSaysSo()
+    {
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        part<QLineEdit>(details, "GearRatiosEdit")->setText(QStringLiteral("4.17 2.34"));
+        part<QLineEdit>(details, "LowRangeBox")->setText(QStringLiteral("6"));
+        QVERIFY(text(details, "LowRangeNote").contains(QStringLiteral("\"6\"")));
+        QCOMPARE(cell(details, "GearsTable", 0, 1), QString());
+        part<QLineEdit>(details, "LowRangeBox")->setText(QString());
+        QCOMPARE(text(details, "LowRangeNote"), QString());
+        // No low range: 4.17 x 3.73 = 15.55.
+        QVERIFY(text(details, "CrawlRatio").startsWith(
+            QStringLiteral("Crawl ratio (first gear \u00d7 final drive): 15.55 on the original tires")));
+    }
+
+    // A preset puts its ratios in the box; the figures follow.
+    void presetsFillTheBox()
+    {
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        auto *presets = part<QComboBox>(details, "GearPresets");
+        QCOMPARE(presets->count(), int(gearPresets().size()) + 1);
+        const int five = presets->findText(QStringLiteral("5-speed manual"), Qt::MatchStartsWith);
+        QVERIFY(five > 0);
+        presets->setFocus();
+        presets->setCurrentIndex(0);
+        for (int i = 0; i < five; ++i)
+            QTest::keyClick(presets, Qt::Key_Down);
+        QCOMPARE(part<QLineEdit>(details, "GearRatiosEdit")->text(), QStringLiteral("3.97 2.34 1.46 1.00 0.79"));
+        QCOMPARE(w.form->state().gearsText, QStringLiteral("3.97 2.34 1.46 1.00 0.79"));
+        auto *table = part<QTableWidget>(details, "GearsTable");
+        for (int r = 0; r < table->rowCount(); ++r)
+            QCOMPARE(table->isRowHidden(r), r >= 5);
+        QCOMPARE(cell(details, "GearsTable", 4, 0), QStringLiteral("0.79"));
+    }
+
+    // The cruising band moves with the arrow keys and stays where it is put
+    // while the figures change.
+    void cruisingBandStaysWhereItIsPut()
+    {
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        part<QLineEdit>(details, "GearRatiosEdit")->setText(QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
+        auto *chart = part<LineChart>(details, "GearChart");
+        QCOMPARE(*chart->band(), std::make_pair(1500.0, 2500.0));
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_Up);
+        QTest::keyClick(chart, Qt::Key_Up);
+        QCOMPARE(*chart->band(), std::make_pair(1700.0, 2700.0));
+        w.click("NewTWU");
+        part<QLineEdit>(details, "GearRatiosEdit")->setText(QStringLiteral("3.97 2.34 1.46 1.00 0.79"));
+        QCOMPARE(*chart->band(), std::make_pair(1700.0, 2700.0));
+        QVERIFY(chart->toolTipAt(chart->toPixels(QPointF(40, 1000), chart->size()).toPoint())
+                    .endsWith(QStringLiteral("Cruising range: 1,700 to 2,700 rpm")));
+    }
 
     void gearingFollowsTheOriginalRatioBoxOnly()
     {

@@ -5,6 +5,7 @@
 
 #include "comparisongrid.h"
 #include "detailswindow.h"
+#include "linechart.h"
 #include "instruments/dialgauge.h"
 #include "instruments/sevensegmentdisplay.h"
 
@@ -175,6 +176,13 @@ void checkDetailsFollow(const Window &w)
                 QVERIFY2(!showsNotANumber(table->item(r, c)->text()), qPrintable(table->item(r, c)->text()));
     for (const QLabel *label : details->findChildren<QLabel *>())
         QVERIFY2(!showsNotANumber(label->text()), qPrintable(label->text()));
+    // The charts' sentences and the values under the pointer are figures too.
+    for (const char *name : {"GearChart", "SpeedoChart"}) {
+        const auto *chart = control<LineChart>(details, name);
+        QVERIFY2(!showsNotANumber(chart->accessibleDescription()), qPrintable(chart->accessibleDescription()));
+        for (double x = chart->xAxis().minimum; x <= chart->xAxis().maximum; x += 10)
+            QVERIFY2(!showsNotANumber(chart->valuesAt(x)), qPrintable(chart->valuesAt(x)));
+    }
 }
 
 // One user action in the details window, or its closing and opening again.
@@ -192,7 +200,28 @@ void actOnDetails(const Window &w, const std::function<int(int)> &pick)
     static const QStringList measured = {QString(), QStringLiteral("24.5"), QStringLiteral("612 mm"),
                                          QStringLiteral("abc"), QStringLiteral("1e308"), QStringLiteral("nan"),
                                          QStringLiteral("-3"), QStringLiteral("9999"), QStringLiteral("33\"")};
-    switch (pick(5)) {
+    switch (pick(6)) {
+    case 5: {
+        // The Gears section: a list, a low range, or the cruising band moved.
+        static const QStringList lists = {QString(), QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"),
+                                          QStringLiteral("3.97,2.34,1.46,1.00,0.79"), QStringLiteral("4.17 x"),
+                                          QStringLiteral("9 1"), QStringLiteral("1e308"),
+                                          QStringLiteral("5 4 3 2.5 2 1.7 1.4 1.2 1 0.8 0.7")};
+        // (A bad entry is quoted back, so none of them reads as "nan".)
+        static const QStringList lowRanges = {QString(), QStringLiteral("2.72"), QStringLiteral("6"),
+                                              QStringLiteral("low")};
+        const int what = pick(3);
+        if (what == 0) {
+            control<QLineEdit>(details, "GearRatiosEdit")->setText(lists[pick(int(lists.size()))]);
+        } else if (what == 1) {
+            control<QLineEdit>(details, "LowRangeBox")->setText(lowRanges[pick(int(lowRanges.size()))]);
+        } else {
+            auto *chart = control<QWidget>(details, "GearChart");
+            chart->setFocus();
+            QTest::keyClick(chart, pick(2) ? Qt::Key_Up : Qt::Key_Down);
+        }
+        break;
+    }
     case 0:
         control<QLineEdit>(details, pick(2) ? "OriginalMeasured" : "NewMeasured")
             ->setText(measured[pick(int(measured.size()))]);

@@ -2,11 +2,13 @@
 // Saves pictures of Rimwise's windows as a person sees them, for the README and
 // for checking the layout by eye:
 //
-//   screenshot [--details] OUTDIR [SIZING_TXT]
+//   screenshot [--details | --charts] OUTDIR [SIZING_TXT]
 //   screenshot --beside WIDTHxHEIGHT OUTDIR [SIZING_TXT]
 //
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png,
-// equivalents.png and details-window.png; with --details only the last. On a
+// equivalents.png and details-window.png; with --details only the last. With
+// --charts only gear-charts.png: the details window's Gears section, its table
+// and both charts, for a six-speed transmission with a low range. On a
 // screen of another device pixel ratio each name ends in it: @2x for
 // QT_SCALE_FACTOR=2, @1.5x for 1.5. On the offscreen platform the windows are
 // shown on a screen of 3840 x 2400 pixels, room enough for every window at any of
@@ -30,6 +32,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPainter>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -100,12 +103,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpApplication(app);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool detailsOnly = arguments.removeAll(QStringLiteral("--details")) > 0;
+    const bool chartsOnly = arguments.removeAll(QStringLiteral("--charts")) > 0;
+    const bool detailsOnly = chartsOnly || arguments.removeAll(QStringLiteral("--details")) > 0;
     const qsizetype besideAt = arguments.indexOf(QStringLiteral("--beside"));
     if (besideAt >= 0)
         arguments.remove(besideAt, qMin<qsizetype>(2, arguments.size() - besideAt));
     if (arguments.isEmpty() || (besideAt >= 0 && screenSize.isEmpty())) {
-        std::fprintf(stderr, "usage: screenshot [--details] OUTDIR [SIZING_TXT]\n"
+        std::fprintf(stderr, "usage: screenshot [--details | --charts] OUTDIR [SIZING_TXT]\n"
                              "       screenshot --beside WIDTHxHEIGHT OUTDIR [SIZING_TXT]\n");
         return 2;
     }
@@ -218,6 +222,14 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(details))
         return 1;
     QTest::qWait(50);
+    if (chartsOnly) {
+        // The Gears section for a six-speed automatic with a 2.72 low range.
+        details->findChild<QLineEdit *>(QStringLiteral("GearRatiosEdit"))
+            ->setText(QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
+        details->findChild<QLineEdit *>(QStringLiteral("LowRangeBox"))->setText(QStringLiteral("2.72"));
+        QTest::qWait(50);
+        return save(*details->findChild<QGroupBox *>(QStringLiteral("Gears")), "gear-charts") ? 0 : 1;
+    }
     ok &= save(*details, "details-window");
 
     return ok ? 0 : 1;

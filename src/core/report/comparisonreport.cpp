@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparisonreport.h"
 
+#include "report/gearsreport.h"
+
 #include "display/gaugemath.h"
 #include "road/roadfigures.h"
 #include "state/comparisonstate.h"
@@ -155,6 +157,8 @@ QString formatText(const Comparison &c)
     out += speedSentence(c) + QLatin1Char('\n');
     if (c.engine)
         out += engineSentence(c) + QLatin1Char('\n') + sameRoadSpeedSentence(c) + QLatin1Char('\n');
+    if (c.gears)
+        out += QLatin1Char('\n') + gearsText(*c.gears);
     if (c.loadSpeed)
         out += loadSpeedVerdict(c) + QLatin1Char('\n');
     out += QLatin1String("\nCautions:\n");
@@ -173,6 +177,8 @@ QString formatMarkdown(const Comparison &c)
     if (c.engine)
         out += QStringLiteral("**Engine:** ") + engineSentence(c) + QLatin1Char(' ') + sameRoadSpeedSentence(c)
             + QLatin1String("\n\n");
+    if (c.gears)
+        out += gearsMarkdown(*c.gears);
     if (c.loadSpeed)
         out += QStringLiteral("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {
@@ -213,6 +219,8 @@ QString formatCsv(const Comparison &c)
         record(QStringLiteral("Ratio restoring the original engine speed"), QString(),
                ratioText(c.engine->restoringRatio));
     }
+    if (c.gears)
+        out += gearsCsv(*c.gears);
     if (c.loadSpeed)
         record(QStringLiteral("Load and speed check"), loadSpeedVerdict(c), QString());
     record(QStringLiteral("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
@@ -336,6 +344,8 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
     c.actualMph = actualSpeed(newTire.Diameter, originalTire.Diameter, input.indicatedMph);
     c.trueMph = trueSpeed(originalTire.Diameter, newTire.Diameter, input.indicatedMph);
 
+    c.gearRatios = input.gears;
+    c.lowRange = input.lowRange;
     if (input.ratio) {
         // The original tachometer reads the indicated speed, the new one the
         // actual speed its readout shows.
@@ -351,6 +361,16 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
         e.newRpmSameRoadSpeed = engineSpeedRpm(newTire.Diameter, input.indicatedMph, e.newRatio);
         e.restoringRatio = restoringRatio(e.ratio, originalTire.Diameter, newTire.Diameter);
         c.engine = e;
+        if (!input.gears.isEmpty()) {
+            Drivetrain drivetrain;
+            drivetrain.originalDiameterMm = originalTire.isKnown() ? double(originalTire.Diameter) : 0.0;
+            drivetrain.newDiameterMm = newTire.isKnown() ? double(newTire.Diameter) : 0.0;
+            drivetrain.finalDrive = e.ratio;
+            drivetrain.newFinalDrive = e.newRatio;
+            drivetrain.gears = input.gears;
+            drivetrain.lowRange = input.lowRange;
+            c.gears = gearsFigures(drivetrain);
+        }
     }
 
     c.warning = chooseWarning(original.kind == TireKind::Passenger, original.kind == TireKind::LightTruck,
@@ -428,6 +448,10 @@ QJsonObject comparisonJson(const Comparison &c)
                                                   {QStringLiteral("restoring_ratio"), e.restoringRatio},
                                               });
     }
+    if (c.gears) {
+        root.insert(QStringLiteral("gears"), gearsJson(*c.gears));
+        root.insert(QStringLiteral("crawl_ratio"), crawlRatioJson(*c.gears));
+    }
     if (c.loadSpeed) {
         const LoadSpeedCheck &check = *c.loadSpeed;
         root.insert(QStringLiteral("load_speed_check"), QJsonObject{
@@ -502,6 +526,8 @@ QString comparisonHtml(const Comparison &c)
         out += paragraph(engineSentence(c));
         out += paragraph(sameRoadSpeedSentence(c));
     }
+    if (c.gears)
+        out += gearsHtml(*c.gears);
     if (c.loadSpeed)
         out += paragraph(loadSpeedVerdict(c));
     // The cautions: a heading, then points (the bulleted lines) and sentences.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "report/reportcommon.h"
+#include "road/transmission.h"
 #include "sizes/loadspeed.h"
 #include "table/gridcells.h"
 #include "warnings/warningtexts.h"
@@ -34,6 +35,10 @@ struct ComparisonInput
     int indicatedMph = DefaultIndicatedMph;   // what the speedometer shows
     std::optional<double> ratio;             // final drive ratio with the original tires
     std::optional<double> newRatio;          // with the new tires; the ratio when not given
+    // The transmission's gears, first gear first (none: no gear figures), and
+    // the transfer case's low range (1 for none). The gear figures need a ratio.
+    QList<double> gears;
+    double lowRange = 1.0;
 };
 
 // Engine speed as the two tachometers show it.
@@ -68,6 +73,9 @@ struct Comparison
     int actualMph = 0;          // what the actual-speed readout shows
     double trueMph = 0;         // the same before rounding
     std::optional<EngineFigures> engine;
+    std::optional<GearsFigures> gears;  // with a ratio and gears (report/gearsreport.h)
+    QList<double> gearRatios;           // the input's gears and low range, ratio or none
+    double lowRange = 1.0;
     WarningChoice warning;      // the warning box's choice (colour, RTF, row)
     QStringList cautions;       // its text as plain lines, blank lines dropped
     std::optional<LoadSpeedCheck> loadSpeed;  // when both tires carry a service description

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowcomparison.h"
 
+#include "road/transmission.h"
+
 #include "display/gaugemath.h"
 
 namespace Rimwise {
@@ -20,8 +22,16 @@ ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &
 
 ComparisonInput windowComparisonInput(const ComparisonState &state)
 {
-    return windowComparisonInput(state.original, state.replacement, state.indicatedSpeed, state.originalRatioText,
-                                 state.newRatioText);
+    ComparisonInput input = windowComparisonInput(state.original, state.replacement, state.indicatedSpeed,
+                                                  state.originalRatioText, state.newRatioText);
+    // The gears typed in the details window, when they read as a transmission.
+    const GearRatios gears = parseGearRatios(state.gearsText);
+    const LowRange lowRange = parseLowRange(state.lowRangeText);
+    if (gears.isValid() && lowRange.isValid()) {
+        input.gears = gears.ratios;
+        input.lowRange = lowRange.ratio;
+    }
+    return input;
 }
 
 QString comparisonFileStem(const Comparison &comparison)

@@ -69,6 +69,12 @@ struct ComparisonState
     // The gearing the details window's figures go through: the top gear ratio
     // (1.00 is direct drive).
     double topGear = 1.00;
+    // The transmission as the details window's Gears section has it typed: the
+    // gear ratios, first gear first ("4.17 2.34 1.52 1.14 0.87 0.69"), and the
+    // transfer case's low range ("" for none). Kept as typed; read by
+    // parseGearRatios and parseLowRange (road/transmission.h).
+    QString gearsText;
+    QString lowRangeText;
 
     // Each side's wheel, and whether wheels are part of the comparison (the
     // wheels-and-fitment window has been opened, or wheels were given).
