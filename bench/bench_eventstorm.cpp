@@ -4,10 +4,11 @@
 // ratio boxes, galleries opened and chosen from), without the checks between
 // them.
 //
-//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details]
+//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details] [--candidates]
 //
 // With --details the details window is open from the start and follows the
-// main window through the storm.
+// main window through the storm; with --candidates the candidates window is,
+// holding eight candidates.
 //
 // Prints the resident set (VmRSS) after the warm-up, at each further quarter of
 // the storm, and its growth from the warm-up to the end; then the storm's time
@@ -16,6 +17,7 @@
 
 #include "appsetup.h"
 #include "benchstats.h"
+#include "candidateswindow.h"
 #include "detailswindow.h"
 #include "eventstorm.h"
 #include "form1.h"
@@ -69,6 +71,23 @@ int main(int argc, char **argv)
         form.showDetails();
         if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {
             std::fprintf(stderr, "the details window was not exposed\n");
+            return 1;
+        }
+    }
+
+    bool candidates = false;
+    for (int i = 1; i < argc; ++i)
+        candidates = candidates || std::strcmp(argv[i], "--candidates") == 0;
+    if (candidates) {
+        CandidatesWindow *window = form.candidates();
+        for (int width = 155; window->candidates().count() < MaxCandidates && width <= 315; width += 10) {
+            TireSize size = form.oldSize();
+            size.width = width;
+            window->addCandidate(Candidate{size, std::nullopt, QString()});
+        }
+        form.showCandidates();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            std::fprintf(stderr, "the candidates window was not exposed\n");
             return 1;
         }
     }
