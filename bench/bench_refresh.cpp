@@ -29,7 +29,10 @@
 //   repaint-finder   repaint-hidden with the finder open: a new-side change,
 //                    for which the finder only compares the original
 //   candidates-open  repaint-hidden with the candidates window open, holding
-//                    eight candidates: the cycle includes its table computed again
+//                    eight candidates, which a new-side change leaves as it is
+//   original-change-candidates
+//                    original-change with the candidates window open: its
+//                    table is computed and filled again within the cycle
 // The finder's own layout and frame come after the cycle, in the event loop:
 // --breakdown adds original-change-finder-drained, the cycle with them.
 // --breakdown adds the parts of a frame (shown-*, *-unchanged); --only runs one
@@ -307,6 +310,7 @@ int main(int argc, char **argv)
         {"original-change-finder", false, false, nothing, stepRim, drainAll, finderOpen},
         {"repaint-finder", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainAll, finderOpen},
         {"candidates-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, candidatesOpen},
+        {"original-change-candidates", false, false, nothing, stepRim, drainAll, candidatesOpen},
         // The finder's whole answer: the cycle, then its layout and frame.
         {"original-change-finder-drained", false, true, nothing, [&] { stepRim(); drainAll(); }, nothing,
          finderOpen},

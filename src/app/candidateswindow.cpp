@@ -76,7 +76,6 @@ CandidatesWindow::CandidatesWindow(Form1 *form)
     // In the order the candidates were added until the user sorts a column.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     m_edit = new QLineEdit(this);
     nameControl(m_edit, QStringLiteral("CandidateEdit"),
@@ -156,6 +155,11 @@ CandidatesWindow::CandidatesWindow(Form1 *form)
     connect(m_addTyped, &QPushButton::clicked, this, &CandidatesWindow::addTyped);
     connect(m_addNewSide, &QPushButton::clicked, this, &CandidatesWindow::addNewSide);
     connect(form, &Form1::refreshed, this, &CandidatesWindow::followForm);
+    // The final drive boxes change the engine figures without a refresh cycle.
+    for (const char *box : {"OldRatioBox", "NewRatioBox"}) {
+        if (auto *edit = form->findChild<QLineEdit *>(QLatin1String(box)))
+            connect(edit, &QLineEdit::textChanged, this, &CandidatesWindow::followForm);
+    }
 
     updateReading();
     refresh();
@@ -309,6 +313,25 @@ void CandidatesWindow::showMessage(const QString &text)
     m_message->setAccessibleName(text);
 }
 
+namespace {
+
+bool sameService(const std::optional<ServiceDescription> &a, const std::optional<ServiceDescription> &b)
+{
+    return a.has_value() == b.has_value()
+        && (!a || (a->loadIndex == b->loadIndex && a->dualLoadIndex == b->dualLoadIndex
+                   && a->speedSymbol == b->speedSymbol));
+}
+
+// Whether two inputs give the same table: a change of the new side alone does not.
+bool sameInput(const CandidatesInput &a, const CandidatesInput &b, const CandidateList &aList,
+               const CandidateList &bList)
+{
+    return a.original == b.original && sameService(a.originalService, b.originalService) && a.ratio == b.ratio
+        && a.newRatio == b.newRatio && a.topGear == b.topGear && aList == bList;
+}
+
+} // namespace
+
 void CandidatesWindow::refresh()
 {
     const ComparisonState &state = m_form->state();
@@ -320,6 +343,10 @@ void CandidatesWindow::refresh()
     input.ratio = pair.ratio;
     input.newRatio = pair.newRatio;
     input.topGear = state.topGear;
+    // The table stands while nothing it shows has changed.
+    if (m_shownFor && sameInput(input, m_shownFor->input, m_candidates, m_shownFor->list))
+        return;
+    m_shownFor = ShownFor{input, m_candidates};
     const CandidatesTable table = computeCandidates(input, m_form->sizeData());
     const QList<CandidateColumn> columns = candidateColumns(table);
 
@@ -327,6 +354,7 @@ void CandidatesWindow::refresh()
     const int sortColumn = m_table->horizontalHeader()->sortIndicatorSection();
     const Qt::SortOrder order = m_table->horizontalHeader()->sortIndicatorOrder();
     m_table->setSortingEnabled(false);
+    m_table->setUpdatesEnabled(false);
     m_table->clear();
     m_table->setColumnCount(int(columns.size()));
     m_table->setRowCount(candidateTableRowCount(table));
@@ -362,6 +390,9 @@ void CandidatesWindow::refresh()
         if (currentIndex >= 0 && candidateIndex(row) == currentIndex)
             m_table->setCurrentCell(row, 0);
     }
+    // The columns fit their texts, measured once the table is filled.
+    m_table->resizeColumnsToContents();
+    m_table->setUpdatesEnabled(true);
     m_addNewSide->setEnabled(!m_candidates.isFull());
     m_addTyped->setEnabled(!m_candidates.isFull());
 }

@@ -56,6 +56,10 @@ public:
     // Makes the candidate of the table row the main window's new size.
     void chooseRow(int row);
 
+    // Computes the table again while shown, when the comparison's original,
+    // ratings, final drive or top gear have changed.
+    void followForm();
+
     // Shows the window in front, first placed beside the main window (or where
     // the user last put it).
     void showBesideMainWindow();
@@ -78,7 +82,6 @@ protected:
 
 private:
     void refresh();
-    void followForm();
     void updateReading();
     void showMessage(const QString &text);
 
@@ -93,6 +96,13 @@ private:
     QPushButton *m_addNewSide = nullptr;
     QPushButton *m_addTyped = nullptr;
     bool m_sized = false;
+    // What the table was computed for.
+    struct ShownFor
+    {
+        CandidatesInput input;
+        CandidateList list;
+    };
+    std::optional<ShownFor> m_shownFor;
     std::optional<QPoint> m_placedAt;
     std::optional<QPoint> m_userPosition;
 };

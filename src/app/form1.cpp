@@ -635,6 +635,8 @@ void Form1::setMeasuredEntry(Side side, const MeasuredEntry &entry)
 void Form1::setTopGear(double gear)
 {
     m_state.topGear = gear;
+    if (m_candidates)
+        m_candidates->followForm();
 }
 
 void Form1::setRatioTexts(const QString &original, const QString &replacement)

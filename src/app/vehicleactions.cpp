@@ -130,6 +130,9 @@ bool VehicleActions::openVehicleFile(const QString &path)
     applyVehicle(*reading.vehicle);
     m_currentFile = QFileInfo(path).absoluteFilePath();
     remember(m_currentFile);
+    // A vehicle's candidates are what the buyer came back for.
+    if (reading.vehicle->candidates.count() > 0 && m_form->isVisible())
+        m_form->showCandidates();
     return true;
 }
 

@@ -36,8 +36,9 @@ public:
     // name and note; one refresh cycle shows it.
     void applyVehicle(const Vehicle &vehicle);
 
-    // Reads the file and applies it; on a fault shows a message naming the file
-    // and the fault, and returns false with nothing changed.
+    // Reads the file and applies it, and shows the candidates window when the
+    // file has candidates; on a fault shows a message naming the file and the
+    // fault, and returns false with nothing changed.
     bool openVehicleFile(const QString &path);
     // Writes the vehicle to the file; on a fault shows a message and returns false.
     bool saveVehicleFile(const QString &path);

@@ -242,7 +242,8 @@ private slots:
         CandidatesWindow *window = again.form->candidatesWindow();
         QCOMPARE(window->vehicleName(), QStringLiteral("Truck"));
         QCOMPARE(window->note(), QStringLiteral("spare on the tailgate"));
-        again.form->showCandidates();
+        // The file's candidates are shown at once.
+        QVERIFY(window->isVisible());
         QCOMPARE(shownSizes(window).size(), 4);
         // With the final drive, the engine speed and restoring ratio columns are there.
         QStringList headers;
@@ -373,6 +374,23 @@ private slots:
         QCOMPARE(window->candidates().count(), 2);
         QVERIFY(!shownSizes(window).contains(QStringLiteral("P215/75R15")));
         QCOMPARE(shownSizes(window).first(), QStringLiteral("P205/55R16"));
+
+        // A final drive typed in the main window adds the engine figures, and the
+        // top gear of the details window scales them.
+        const auto headers = [&] {
+            QStringList texts;
+            for (int c = 0; c < table->columnCount(); ++c)
+                texts << table->horizontalHeaderItem(c)->text();
+            return texts;
+        };
+        QVERIFY(!headers().contains(QStringLiteral("rpm at 65 mph")));
+        typeInto(w.get<QLineEdit>("OldRatioBox"), QStringLiteral("3.73"));
+        const int rpmColumn = int(headers().indexOf(QStringLiteral("rpm at 65 mph")));
+        QVERIFY(rpmColumn > 0);
+        const double direct = table->item(0, rpmColumn)->text().toDouble();
+        w.form->showDetails();
+        w.form->detailsWindow()->findChild<QDoubleSpinBox *>(QStringLiteral("TopGear"))->setValue(0.5);
+        QVERIFY(std::abs(table->item(0, rpmColumn)->text().toDouble() - direct * 0.5) <= 1);
 
         // A new original: the table follows it.
         typeOriginal(w, QStringLiteral("P195/65R15"));
