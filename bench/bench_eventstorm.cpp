@@ -4,12 +4,14 @@
 // ratio boxes, galleries opened and chosen from), without the checks between
 // them.
 //
-//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details] [--gears]
+//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details] [--gears] [--candidates]
 //
 // With --details the details window is open from the start and follows the
 // main window through the storm; with --gears too, it has a six-speed
 // transmission typed in, and its Gears section (the table and both charts) in
 // view.
+// With --candidates the candidates window is open too, holding eight
+// candidates.
 //
 // Prints the resident set (VmRSS) after the warm-up, at each further quarter of
 // the storm, and its growth from the warm-up to the end; then the storm's time
@@ -18,6 +20,7 @@
 
 #include "appsetup.h"
 #include "benchstats.h"
+#include "candidateswindow.h"
 #include "detailswindow.h"
 #include "eventstorm.h"
 
@@ -87,6 +90,23 @@ int main(int argc, char **argv)
         window->findChild<QLineEdit *>(QStringLiteral("LowRangeBox"))->setText(QStringLiteral("2.72"));
         window->findChild<QScrollArea *>(QStringLiteral("DetailsScroll"))
             ->ensureWidgetVisible(window->findChild<QWidget *>(QStringLiteral("GearChart")));
+    }
+
+    bool candidates = false;
+    for (int i = 1; i < argc; ++i)
+        candidates = candidates || std::strcmp(argv[i], "--candidates") == 0;
+    if (candidates) {
+        CandidatesWindow *window = form.candidates();
+        for (int width = 155; window->candidates().count() < MaxCandidates && width <= 315; width += 10) {
+            TireSize size = form.oldSize();
+            size.width = width;
+            window->addCandidate(Candidate{size, std::nullopt, QString()});
+        }
+        form.showCandidates();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            std::fprintf(stderr, "the candidates window was not exposed\n");
+            return 1;
+        }
     }
 
     TestSupport::EventStorm storm(form, std::mt19937::result_type(seed));

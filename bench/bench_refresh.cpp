@@ -33,6 +33,11 @@
 //                    searches again within the cycle
 //   repaint-finder   repaint-hidden with the finder open: a new-side change,
 //                    for which the finder only compares the original
+//   candidates-open  repaint-hidden with the candidates window open, holding
+//                    eight candidates, which a new-side change leaves as it is
+//   original-change-candidates
+//                    original-change with the candidates window open: its
+//                    table is computed and filled again within the cycle
 // The finder's own layout and frame come after the cycle, in the event loop:
 // --breakdown adds original-change-finder-drained, the cycle with them.
 // --breakdown adds the parts of a frame (shown-*, *-unchanged); --only runs one
@@ -42,6 +47,7 @@
 
 #include "benchstats.h"
 #include "appsetup.h"
+#include "candidateswindow.h"
 #include "detailswindow.h"
 #include "equivalentswindow.h"
 #include "form1.h"
@@ -240,6 +246,8 @@ int main(int argc, char **argv)
     const auto detailsClosed = [&] {
         if (DetailsWindow *details = form.detailsWindow())
             details->hide();
+        if (CandidatesWindow *candidates = form.candidatesWindow())
+            candidates->hide();
     };
     const auto finderClosed = [&] {
         detailsClosed();
@@ -274,6 +282,23 @@ int main(int argc, char **argv)
         }
     };
 
+    const auto candidatesOpen = [&] {
+        finderClosed();
+        CandidatesWindow *candidates = form.candidates();
+        // Eight sizes near the original's: the fullest table.
+        for (int width = 155; candidates->candidates().count() < MaxCandidates && width <= 315; width += 10) {
+            TireSize size = form.oldSize();
+            size.width = width;
+            candidates->addCandidate(Candidate{size, std::nullopt, QString()});
+        }
+        form.showCandidates();
+        if (!QTest::qWaitForWindowExposed(candidates)) {
+            std::fprintf(stderr, "candidates window not exposed\n");
+            std::exit(1);
+        }
+        drainUntilIdle();
+    };
+
     QImage frame(form.size(), QImage::Format_ARGB32_Premultiplied);
     const auto render = [&] {
         QPainter painter(&frame);
@@ -304,6 +329,8 @@ int main(int argc, char **argv)
         {"original-change", false, false, nothing, stepRim, drainAll, finderClosed},
         {"original-change-finder", false, false, nothing, stepRim, drainAll, finderOpen},
         {"repaint-finder", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainAll, finderOpen},
+        {"candidates-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, candidatesOpen},
+        {"original-change-candidates", false, false, nothing, stepRim, drainAll, candidatesOpen},
         // The finder's whole answer: the cycle, then its layout and frame.
         {"original-change-finder-drained", false, true, nothing, [&] { stepRim(); drainAll(); }, nothing,
          finderOpen},

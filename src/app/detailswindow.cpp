@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -398,7 +399,10 @@ void DetailsWindow::buildGearing()
     layout->addWidget(m_nearestRatios[1]);
 
     connect(m_finalDrive, &QLineEdit::textChanged, this, [this] { refresh(); });
-    connect(m_topGear, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
+    connect(m_topGear, &QDoubleSpinBox::valueChanged, this, [this](double gear) {
+        m_form->setTopGear(gear);
+        refresh();
+    });
 }
 
 void DetailsWindow::buildGears()
@@ -692,7 +696,12 @@ void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
     const GearingRatio finalDrive = gearingRatio(m_finalDrive->text());
     setText(m_finalDriveNote, gearingRatioNote(finalDrive));
     const double ratio = finalDrive.ratio;
-    const double gear = m_topGear->value();
+    // The top gear is the comparison's: a vehicle file may have set it.
+    const double gear = m_form->state().topGear;
+    if (m_topGear->value() != gear) {
+        const QSignalBlocker blocker(m_topGear);
+        m_topGear->setValue(gear);
+    }
     const QList<EngineSpeedRow> rows = engineSpeedTable(oldDiameter, newDiameter, ratio, gear);
     for (int r = 0; r < rows.size(); ++r) {
         setCell(m_engine, r, 0, rows[r].original);

@@ -2,11 +2,13 @@
 #include "equivalentswindow.h"
 
 #include "accessibleids.h"
+#include "candidateswindow.h"
 #include "equivalentsmodel.h"
 #include "fonts.h"
 #include "form1.h"
 #include "table/numberformat.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -207,6 +209,15 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     connect(m_allSizes, &QCheckBox::toggled, this, [this] { search(); });
     // Enter and a double-click activate a row (a single click where the desktop says so).
     connect(m_table, &QAbstractItemView::activated, this, &EquivalentsWindow::chooseRow);
+    // A row to the candidates: the row's menu, or Ctrl+Enter.
+    auto *toCandidates = new QAction(QStringLiteral("Add to candidates"), m_table);
+    toCandidates->setObjectName(QStringLiteral("AddToCandidatesAction"));
+    toCandidates->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    toCandidates->setShortcutContext(Qt::WidgetShortcut);
+    toCandidates->setShortcutVisibleInContextMenu(true);
+    m_table->addAction(toCandidates);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(toCandidates, &QAction::triggered, this, [this] { addToCandidates(m_table->currentIndex()); });
     connect(form, &Form1::refreshed, this, &EquivalentsWindow::followOriginal);
 
     // Wide enough for every column, tall enough for about twenty rows, within
@@ -354,6 +365,23 @@ void EquivalentsWindow::search()
     // No row is made current here: that would lay the table out within the main
     // window's refresh cycle. The table makes its first row current when it
     // takes the focus.
+}
+
+void EquivalentsWindow::addToCandidates(const QModelIndex &index)
+{
+    const QModelIndex source = m_sorted->mapToSource(index);
+    if (!source.isValid())
+        return;
+    CandidatesWindow *candidates = m_form->candidates();
+    // The size as choosing the row would make it against the original alone: its kind and tread.
+    const TireSize original = m_form->oldSize();
+    const TireSize size = withPassengerTread(chosenReplacement(m_model->row(source.row()).size, original, original));
+    candidates->addCandidate(Candidate{size, std::nullopt, QString()});
+    // The list shows what was added, or why not; the finder keeps the focus.
+    if (!candidates->isVisible()) {
+        candidates->showBesideMainWindow();
+        activateWindow();
+    }
 }
 
 void EquivalentsWindow::chooseRow(const QModelIndex &index)

@@ -28,7 +28,8 @@ class Form1;
 // refresh cycle of the main window it searches again, but only when the
 // original has changed (and then from the usual filters), so steps of the new
 // size cost nothing here; while hidden it does not search at all. Enter or a
-// double-click on a row makes that size the main window's new size.
+// double-click on a row makes that size the main window's new size; Ctrl+Enter
+// or the row's menu adds it to the candidates.
 //
 // A window of its own with no parent widget, which the main window can be
 // raised above; the main window owns it. It opens beside the main window, or
@@ -65,6 +66,8 @@ private:
     void followOriginal();
     void search();
     void chooseRow(const QModelIndex &index);
+    // Adds the row's size to the candidates window's list.
+    void addToCandidates(const QModelIndex &index);
     void setColumnWidths();
 
     Form1 *m_form;

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "accessibleids.h"
+#include "candidateswindow.h"
 #include "detailswindow.h"
 #include "dropdownlist.h"
 #include "equivalentswindow.h"
@@ -28,6 +29,7 @@
 #include "sharing.h"
 #include "sizes/sizename.h"
 #include "typesizes.h"
+#include "vehicleactions.h"
 #include "warnings/warningtexts.h"
 
 #include <QAbstractItemView>
@@ -351,6 +353,7 @@ Form1::~Form1()
     // parent to delete them.
     delete m_equivalents;
     delete m_details;
+    delete m_candidates;
 }
 
 void Form1::buildControls()
@@ -531,6 +534,18 @@ void Form1::buildMoreMenu()
                                    "TypeSizesAction");
     typed->setShortcutVisibleInContextMenu(true);
     connect(typed, &QAction::triggered, this, [this] { showTypeSizes(); });
+    QAction *candidates = addMoreAction(QStringLiteral("Candidates..."), QKeySequence(Qt::CTRL | Qt::Key_K),
+                                        "CandidatesAction");
+    candidates->setShortcutVisibleInContextMenu(true);
+    connect(candidates, &QAction::triggered, this, [this] { showCandidates(); });
+    m_vehicleActions = new VehicleActions(this);
+    QAction *saveVehicle = addMoreAction(QStringLiteral("Save vehicle..."), QKeySequence(), "SaveVehicleAction");
+    connect(saveVehicle, &QAction::triggered, m_vehicleActions, &VehicleActions::saveVehicle);
+    QAction *openVehicle = addMoreAction(QStringLiteral("Open vehicle..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                                         "OpenVehicleAction");
+    openVehicle->setShortcutVisibleInContextMenu(true);
+    connect(openVehicle, &QAction::triggered, m_vehicleActions, &VehicleActions::openVehicle);
+    m_moreMenu->addMenu(m_vehicleActions->recentMenu());
     // Pasting a size into the window opens the dialog with it as the original. A
     // text box that takes the key (the ratio boxes) pastes as usual.
     auto *paste = new QAction(QStringLiteral("Paste a size"), this);
@@ -616,6 +631,43 @@ void Form1::setTransmission(const QString &gearsText, const QString &lowRangeTex
 {
     m_state.gearsText = gearsText;
     m_state.lowRangeText = lowRangeText;
+}
+
+void Form1::setMeasuredEntry(Side side, const MeasuredEntry &entry)
+{
+    (side == Side::Original ? m_state.originalMeasured : m_state.newMeasured) = entry;
+}
+
+void Form1::setTopGear(double gear)
+{
+    m_state.topGear = gear;
+    if (m_candidates)
+        m_candidates->followForm();
+}
+
+void Form1::setRatioTexts(const QString &original, const QString &replacement)
+{
+    OldRatioBox->setText(original);
+    NewRatioBox->setText(replacement);
+}
+
+void Form1::setWheels(const WheelEntry &original, const WheelEntry &replacement, bool inUse)
+{
+    m_state.originalWheel = original;
+    m_state.newWheel = replacement;
+    m_state.wheelsInUse = inUse;
+}
+
+CandidatesWindow *Form1::candidates()
+{
+    if (!m_candidates)
+        m_candidates = new CandidatesWindow(this);
+    return m_candidates;
+}
+
+void Form1::showCandidates()
+{
+    candidates()->showBesideMainWindow();
 }
 
 QPoint Form1::placeWindow(const QSize &frame, const std::optional<QPoint> &userPosition) const

@@ -24,6 +24,7 @@ namespace Rimwise {
 
 class ClickableLabel;
 class ComparisonGrid;
+class CandidatesWindow;
 class ComparisonSharing;
 struct ComparisonInput;
 class DetailsWindow;
@@ -39,6 +40,7 @@ class PlainFrame;
 class RichTextBox;
 class SevenSegmentDisplay;
 class TypeSizes;
+class VehicleActions;
 
 // The main window: the original size and the new size, and everything the
 // change between them does to dimensions, speed and clearances.
@@ -152,6 +154,24 @@ public:
     // The details window's transmission, as typed: the gear ratios and the low
     // range (empty for none).
     void setTransmission(const QString &gearsText, const QString &lowRangeText);
+    // The same entry as it was kept (a vehicle file's), measured on its own size.
+    void setMeasuredEntry(Side side, const MeasuredEntry &entry);
+    // The details window's top gear ratio.
+    void setTopGear(double gear);
+    // The final drive ratio boxes' texts, as the user would type them: the
+    // original's first (which the new box follows), then the new one's.
+    void setRatioTexts(const QString &original, const QString &replacement);
+    // Each side's wheel, and whether wheels are part of the comparison.
+    void setWheels(const WheelEntry &original, const WheelEntry &replacement, bool inUse);
+
+    // The candidates window, created the first time it is asked for; nullptr before.
+    CandidatesWindow *candidatesWindow() const { return m_candidates; }
+    // The same, created now when it is not there yet (not shown).
+    CandidatesWindow *candidates();
+    // Opens the candidates window beside this one.
+    void showCandidates();
+    // Save vehicle..., Open vehicle... and Recent vehicles of the menu.
+    VehicleActions *vehicleActions() const { return m_vehicleActions; }
 
     // The pair, the indicated speed and the ratio boxes as the command line's
     // comparison input: what Copy, Save and Print of the menu write.
@@ -230,6 +250,9 @@ private:
     EquivalentsWindow *m_equivalents = nullptr;
     ComparisonSharing *m_sharing = nullptr;
     TypeSizes *m_typeSizes = nullptr;
+    // Owned here like the finder.
+    CandidatesWindow *m_candidates = nullptr;
+    VehicleActions *m_vehicleActions = nullptr;
 
     // Controls the procedures use.
     LedIndicator *OldP = nullptr, *OldLTR = nullptr, *OldFLT = nullptr, *OldHWY = nullptr, *OldTRAC = nullptr;

@@ -3,6 +3,7 @@
 
 #include "accessibleids.h"
 #include "form1.h"
+#include "vehicleactions.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,12 +43,30 @@ bool Startup::LoadSizeData(const QString &folder, const QString &chosenFile)
     return true;
 }
 
+QString vehicleFileArgument(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--sizing")) {
+            ++i;
+            continue;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) && argument.endsWith(QLatin1String(".rimwise")))
+            return argument;
+    }
+    return QString();
+}
+
 int Main()
 {
     Startup startup;
     if (!startup.LoadSizeData(QCoreApplication::applicationDirPath()))
         return 1;
     startup.form()->show();
+    // A file that cannot be read is refused with its message; the window stays as it started.
+    const QString vehicle = vehicleFileArgument(QCoreApplication::arguments());
+    if (!vehicle.isEmpty())
+        startup.form()->vehicleActions()->openVehicleFile(vehicle);
     return QApplication::exec();
 }
 

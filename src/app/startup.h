@@ -36,7 +36,12 @@ private:
     std::unique_ptr<Form1> m_form;
 };
 
-// The entry: loads the data and shows the main window, or ends with status 1.
+// The vehicle file the program was started with (rimwise FILE.rimwise): the
+// argument ending in .rimwise that is not --sizing's; empty for none.
+QString vehicleFileArgument(const QStringList &arguments);
+
+// The entry: loads the data and shows the main window (with the vehicle file it
+// was given, if any), or ends with status 1.
 int Main();
 
 } // namespace Rimwise

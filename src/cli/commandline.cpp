@@ -2,6 +2,8 @@
 #include "commandline.h"
 
 #include "display/gaugemath.h"
+#include "io/vehiclefile.h"
+#include "report/candidatesreport.h"
 #include "report/comparisonreport.h"
 #include "report/equivalentsreport.h"
 #include "road/transmission.h"
@@ -12,6 +14,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -39,6 +43,9 @@ QString helpText()
         "  rimwise [--sizing FILE]      open the window\n"
         "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
         "                               [--plain] [--gears \"R1 R2 ...\" [--low-range R]]\n"
+        "  rimwise compare ORIGINAL NEW NEW... [--ratio R] [--new-ratio R] [--format FORMAT]\n"
+        "  rimwise compare --vehicle FILE [--ratio R] [--new-ratio R] [--format FORMAT]\n"
+        "  rimwise FILE.rimwise         open the window with a vehicle file\n"
         "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]\n"
         "                           [--all] [--format FORMAT] [--plain]\n"
         "  rimwise --help | --version\n"
@@ -46,7 +53,11 @@ QString helpText()
         "Commands:\n"
         "  compare      both tires' dimensions and the change, as the window shows them after the\n"
         "               two sizes are entered; circumference and revolutions of each tire; the actual\n"
-        "               speed and, with --ratio, the engine speed; the cautions\n"
+        "               speed and, with --ratio, the engine speed; the cautions. With more than\n"
+        "               one new size (up to 8), or a vehicle file's candidates, the candidates\n"
+        "               table: each size's diameter, change, section width, actual speed at an\n"
+        "               indicated 60 mph and 100 km/h, with --ratio the engine speed at 65 mph\n"
+        "               and the restoring ratio, and the load and speed verdict\n"
         "  equivalents  every size that is made (of those the window offers) whose overall\n"
         "               diameter is within PERCENT of SIZE's, the closest first\n"
         "\n"
@@ -59,6 +70,8 @@ QString helpText()
         "                    gear at 30, 50 and 70 mph, road speed at 2,000 and 3,000 rpm, and the\n"
         "                    crawl ratio (first gear x low range x final drive)\n"
         "  --low-range R     with --gears: the transfer case's low range, 1.00 to 5.00\n"
+        "  --vehicle FILE    compare a vehicle file's original size with its candidates, through\n"
+        "                    its final drive and top gear (--ratio and --new-ratio win)\n"
         "  --within PERCENT  the largest change of overall diameter, either way (default 3)\n"
         "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
         "  --kind KIND       only metric or only flotation sizes\n"
@@ -90,7 +103,7 @@ QString helpText()
         "  rimwise equivalents 33x12.50R15LT --within 2 --rim 17 --rim 18\n"
         "\n"
         "Exit status: 0 done; 1 sizing.txt cannot be read; 2 a usage error or a size that cannot\n"
-        "be read; 3 a size Rimwise does not know.\n");
+        "be read; 3 a size Rimwise does not know; 4 the vehicle file cannot be read.\n");
 }
 
 QString tryHelp()
@@ -266,6 +279,102 @@ bool parseCommand(QCommandLineParser &parser, const QStringList &arguments, cons
     return false;
 }
 
+// The candidates table: ORIGINAL and several NEW sizes, or a vehicle file.
+Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &sizes, const QString &folder)
+{
+    QString error;
+    const auto vehicleFile = singleValue(parser, QStringLiteral("vehicle"), &error);
+    if (vehicleFile && !sizes.isEmpty())
+        error = QStringLiteral("--vehicle FILE takes the sizes from the file; give no sizes with it (\"%1\" given)")
+                    .arg(sizes.join(QStringLiteral("\", \"")));
+    else if (vehicleFile && vehicleFile->isEmpty())
+        error = QStringLiteral("--vehicle \"\": name a vehicle file, such as --vehicle truck.rimwise");
+    else if (!vehicleFile && sizes.size() > MaxCandidates + 1)
+        error = QStringLiteral("compare takes at most %1 new sizes, but %2 were given").arg(MaxCandidates)
+                    .arg(sizes.size() - 1);
+    if (error.isEmpty() && parser.isSet(QStringLiteral("speed")))
+        error = QStringLiteral("--speed is for two sizes: the candidates table gives each size at %1 mph, %2 km/h "
+                               "and, with --ratio, the engine speed at %3 mph")
+                    .arg(CandidateIndicatedMph)
+                    .arg(CandidateIndicatedKmh)
+                    .arg(CandidateEngineMph);
+    if (error.isEmpty() && parser.isSet(QStringLiteral("plain")))
+        error = QStringLiteral("--plain is for two sizes; the candidates table's CSV has one record per size");
+    for (const char *option : {"gears", "low-range"}) {
+        if (error.isEmpty() && parser.isSet(QLatin1String(option)))
+            error = QStringLiteral("--%1 is for two sizes: the gear table compares the original with one new size")
+                        .arg(QLatin1String(option));
+    }
+    CandidatesInput input;
+    if (error.isEmpty())
+        input.ratio = ratioOption(parser, QStringLiteral("ratio"), &error);
+    if (error.isEmpty())
+        input.newRatio = ratioOption(parser, QStringLiteral("new-ratio"), &error);
+    if (error.isEmpty() && input.newRatio && !input.ratio)
+        error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
+    const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
+    SizingChoice sizing{folder, QString()};
+    if (error.isEmpty())
+        sizing = sizingChoice(parser, folder, &error);
+    if (!error.isEmpty())
+        return usage(error);
+
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const QString what = i == 0 ? QStringLiteral("ORIGINAL") : QStringLiteral("NEW %1").arg(i);
+        // With many sizes, a word of a size left unquoted reads as a size of its own.
+        if (const auto outcome = syntaxError(what, sizes.at(i))) {
+            const SizeNameResult result = parseSizeName(sizes.at(i), SizeData());
+            return usage(what + QStringLiteral(": ") + result.message
+                         + QStringLiteral("; a size of more than one word, such as \"P195/60R15 91H\", is one "
+                                          "argument: quote it"));
+        }
+    }
+    Outcome outcome;
+    const auto data = loadData(sizing, &outcome);
+    if (!data)
+        return outcome;
+
+    if (vehicleFile) {
+        const QString shown = QDir::toNativeSeparators(*vehicleFile);
+        QFile file(*vehicleFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return failure(VehicleFileUnreadable, vehicleOpenMessage(shown, file.errorString()));
+        const VehicleReading reading = readVehicle(file.read(LargestVehicleFile + 1), *data);
+        if (!reading.ok())
+            return failure(VehicleFileUnreadable, vehicleOpenMessage(shown, reading.error));
+        const Vehicle &vehicle = *reading.vehicle;
+        input.original = vehicle.original.size;
+        input.originalService = vehicle.original.service;
+        input.originalLoadRange = vehicle.original.loadRange;
+        input.candidates = vehicle.candidates.items();
+        input.topGear = vehicle.topGear;
+        // The file's final drive as the window's boxes read it, unless given here.
+        if (!input.ratio) {
+            input.ratio = readRatioBox(vehicle.ratioText).ratio();
+            if (input.ratio)
+                input.newRatio = readRatioBox(vehicle.newRatioText).ratio();
+        }
+    } else {
+        CandidateList list;
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            const QString what = i == 0 ? QStringLiteral("ORIGINAL") : QStringLiteral("NEW %1").arg(i);
+            const auto size = readSize(what, sizes.at(i), *data, &outcome);
+            if (!size)
+                return outcome;
+            if (i == 0) {
+                input.original = size->size;
+                input.originalService = size->service;
+                input.originalLoadRange = size->loadRange;
+            } else if (list.add(Candidate{size->size, size->service, size->loadRange})
+                       == CandidateList::Added::Duplicate) {
+                return usage(QStringLiteral("%1, \"%2\", is given twice").arg(what, sizes.at(i)));
+            }
+        }
+        input.candidates = list.items();
+    }
+    return Outcome{Success, formatCandidates(computeCandidates(input, *data), *format), QString()};
+}
+
 Outcome compare(const QStringList &arguments, const QString &folder)
 {
     QCommandLineParser parser;
@@ -280,6 +389,7 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
         valueOption(QStringLiteral("gears"), QStringLiteral("gear ratios"), QStringLiteral("LIST")),
         valueOption(QStringLiteral("low-range"), QStringLiteral("transfer case low range"), QStringLiteral("R")),
+        valueOption(QStringLiteral("vehicle"), QStringLiteral("vehicle file"), QStringLiteral("FILE")),
     };
     if (!parseCommand(parser, arguments, options, Compare, &error))
         return usage(error);
@@ -287,11 +397,11 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         return Outcome{Success, helpText(), QString()};
 
     const QStringList sizes = parser.positionalArguments().mid(1);
+    if (parser.isSet(QStringLiteral("vehicle")) || sizes.size() > 2)
+        return compareCandidates(parser, sizes, folder);
     if (sizes.size() < 2)
         return usage(QStringLiteral("compare needs two sizes, ORIGINAL and NEW, as in rimwise compare P195/60R15 "
                                     "P205/55R16"));
-    if (sizes.size() > 2)
-        return usage(tooManySizes(Compare, 2, sizes));
 
     ComparisonInput input;
     if (const auto speed = singleValue(parser, QStringLiteral("speed"), &error)) {
@@ -431,8 +541,24 @@ bool opensWindow(int argc, char *argv[])
 {
     if (argc <= 1)
         return true;
-    const QByteArray first(argv[1]);
-    return (argc == 2 && first.startsWith("--sizing=")) || (argc == 3 && first == "--sizing");
+    // The window's own arguments: --sizing FILE (or --sizing=FILE) and a vehicle
+    // file, each at most once, in any order.
+    bool sizing = false;
+    bool vehicle = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!sizing && argument.startsWith("--sizing=")) {
+            sizing = true;
+        } else if (!sizing && argument == "--sizing" && i + 1 < argc) {
+            sizing = true;
+            ++i;
+        } else if (!vehicle && argument.endsWith(".rimwise") && !argument.startsWith('-')) {
+            vehicle = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 Outcome execute(const QStringList &arguments, const QString &programFolder)

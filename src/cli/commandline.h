@@ -15,6 +15,7 @@ enum ExitStatus {
     SizeDataUnreadable = 1,  // sizing.txt is missing, unreadable or damaged
     UsageError = 2,          // an unknown command or option, a missing or bad argument, an unparsable size
     UnknownSize = 3,         // a well-formed size the data does not know
+    VehicleFileUnreadable = 4,  // a vehicle file is missing, damaged, newer or names a size it cannot
 };
 
 // What one run writes and how it ends.
@@ -26,7 +27,7 @@ struct Outcome
 };
 
 // Whether the arguments open the window: none, or only --sizing FILE
-// (--sizing=FILE), which the window's start reads.
+// (--sizing=FILE) and a vehicle file (FILE.rimwise), which the window's start reads.
 bool opensWindow(int argc, char *argv[]);
 
 // Runs a command: arguments as QCoreApplication::arguments() gives them (the

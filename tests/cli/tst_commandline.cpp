@@ -332,6 +332,115 @@ private slots:
         QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.csv"));
     }
 
+    // Three new sizes in one call give, for each, the figures of its own two-size
+    // call: the keys of "new", the change, the actual speed at 60 mph (the
+    // two-size call's true speed at --speed 60), the engine speed at 65 mph (its
+    // engine speed at the same road speed at 65) and the restoring ratio.
+    void candidatesAsSeparatePairs()
+    {
+        const QStringList sizes{QStringLiteral("LT265/70R17 121/118S"), QStringLiteral("LT285/70R17 121/118S"),
+                                QStringLiteral("LT275/70R17 114/110S"), QStringLiteral("35x12.50R17LT")};
+        const Run run = rimwise(QStringList{QStringLiteral("compare")} + sizes
+                                + args({"--ratio", "3.73", "--format", "json"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QJsonArray candidates = json.value(QStringLiteral("candidates")).toArray();
+        QCOMPARE(candidates.size(), 3);
+        QCOMPARE(json.value(QStringLiteral("original")).toObject().value(QStringLiteral("size")).toString(),
+                 QStringLiteral("LT265/70R17"));
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject candidate = candidates.at(i).toObject();
+            const auto pair = [&](const char *speed) {
+                const Run two = rimwise(args({"compare"}) << sizes.at(0) << sizes.at(i + 1)
+                                        << args({"--ratio", "3.73", "--format", "json", "--speed", speed}));
+                if (two.status != 0)
+                    qFatal("the two-size call failed: %s", two.err.constData());
+                return QJsonDocument::fromJson(two.out).object();
+            };
+            const QJsonObject at60 = pair("60");
+            const QJsonObject at65 = pair("65");
+            const QJsonObject newer = at60.value(QStringLiteral("new")).toObject();
+            for (auto it = newer.begin(); it != newer.end(); ++it)
+                QCOMPARE(candidate.value(it.key()), it.value());
+            QCOMPARE(candidate.value(QStringLiteral("change_percent")),
+                     at60.value(QStringLiteral("change")).toObject().value(QStringLiteral("diameter_percent")));
+            QCOMPARE(candidate.value(QStringLiteral("actual_mph_at_60")),
+                     at60.value(QStringLiteral("speed")).toObject().value(QStringLiteral("true_mph")));
+            const QJsonObject engine = at65.value(QStringLiteral("engine")).toObject();
+            QCOMPARE(candidate.value(QStringLiteral("rpm_at_65")), engine.value(QStringLiteral("new_rpm_same_road_speed")));
+            QCOMPARE(candidate.value(QStringLiteral("restoring_ratio")), engine.value(QStringLiteral("restoring_ratio")));
+            // 100 km/h scales as 60 mph does.
+            QVERIFY(std::abs(candidate.value(QStringLiteral("actual_kmh_at_100")).toDouble()
+                             - candidate.value(QStringLiteral("actual_mph_at_60")).toDouble() / 60 * 100) < 1e-9);
+            const QJsonValue check = at60.value(QStringLiteral("load_speed_check")).toObject().value(QStringLiteral("ok"));
+            QCOMPARE(candidate.value(QStringLiteral("load_speed_ok")), check.isUndefined() ? QJsonValue() : check);
+        }
+        // By hand: LT265/70R17 is 185.5 x 2 + 431.8 = 802.8 mm, LT285/70R17 199.5 x 2
+        // + 431.8 = 830.8 mm: +3.488 %, 60 x 830.8 / 802.8 = 62.093 mph, 3.73 x 830.8
+        // / 802.8 = 3.8601; 121/118S against 121/118S passes the load and speed check,
+        // 114/110S (1180 kg against 1450 kg) does not, and 35x12.50R17LT has no ratings.
+        const QJsonObject first = candidates.at(0).toObject();
+        QVERIFY(std::abs(first.value(QStringLiteral("change_percent")).toDouble() - 3.488) < 0.001);
+        QVERIFY(std::abs(first.value(QStringLiteral("actual_mph_at_60")).toDouble() - 62.093) < 0.001);
+        QVERIFY(std::abs(first.value(QStringLiteral("restoring_ratio")).toDouble() - 3.8601) < 0.0001);
+        QCOMPARE(first.value(QStringLiteral("load_speed_ok")).toBool(), true);
+        QCOMPARE(candidates.at(1).toObject().value(QStringLiteral("load_speed_ok")).toBool(), false);
+        QVERIFY(candidates.at(2).toObject().value(QStringLiteral("load_speed_ok")).isNull());
+
+        // Without --ratio there is no engine speed.
+        const Run bare = rimwise(QStringList{QStringLiteral("compare")} + sizes + args({"--format", "json"}));
+        QCOMPARE(bare.status, 0);
+        const QJsonObject bareFirst
+            = QJsonDocument::fromJson(bare.out).object().value(QStringLiteral("candidates")).toArray().at(0).toObject();
+        QVERIFY(!bareFirst.contains(QStringLiteral("rpm_at_65")));
+        QVERIFY(bareFirst.value(QStringLiteral("restoring_ratio")).isNull());
+
+        // The text table: a header and one row per size.
+        const Run text = rimwise(QStringList{QStringLiteral("compare")} + sizes);
+        QCOMPARE(text.status, 0);
+        QVERIFY(text.out.contains("\nLT285/70R17     32.71\"     +3.5%"));
+    }
+
+    // A vehicle file's original and candidates, through its final drive.
+    void compareVehicleFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("truck.rimwise"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"rimwise-vehicle\", \"version\": 1, \"original\": \"LT265/70R17 121/118S\", "
+                   "\"final_drive\": \"3.73\", \"candidates\": [\"LT285/70R17 121/118S\", \"35x12.50R17LT\"]}");
+        file.close();
+        const Run run = rimwise(args({"compare", "--vehicle"}) << path << args({"--format", "json"}));
+        QCOMPARE(run.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QJsonArray candidates = json.value(QStringLiteral("candidates")).toArray();
+        QCOMPARE(candidates.size(), 2);
+        QCOMPARE(candidates.at(1).toObject().value(QStringLiteral("size")).toString(), QStringLiteral("35x12.50R17LT"));
+        QCOMPARE(json.value(QStringLiteral("ratio")).toDouble(), 3.73);
+        QVERIFY(std::abs(candidates.at(0).toObject().value(QStringLiteral("restoring_ratio")).toDouble() - 3.8601)
+                < 0.0001);
+
+        // A newer file is refused, naming the file.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"format\": \"rimwise-vehicle\", \"version\": 2, \"original\": \"LT265/70R17\"}");
+        file.close();
+        const Run newer = rimwise(args({"compare", "--vehicle"}) << path);
+        QCOMPARE(newer.status, 4);
+        QCOMPARE(newer.out, QByteArray());
+        QVERIFY2(newer.err.contains(QByteArray(path.toUtf8() + " cannot be opened: it was written by a newer Rimwise")),
+                 newer.err.constData());
+    }
+
+    // A vehicle file alone opens the window, as --sizing does.
+    void vehicleFileOpensTheWindow()
+    {
+        const Run run = rimwise(args({"truck.rimwise"}), args({"XDG_SESSION_TYPE="}));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("the window cannot be opened here"), run.err.constData());
+    }
+
     // Without any window system to reach, the window's start says so, points to
     // the command line and ends with status 1, where Qt alone would abort.
     void windowWithoutADisplay_data()
@@ -436,6 +545,29 @@ private slots:
                                          << QByteArray("temporary spare");
         QTest::newRow("numeric size") << args({"compare", "P195/60R15", "7.50-16"}) << 3
                                       << QByteArray("NEW: \"7.50-16\" is not a size Rimwise knows: it is a numeric");
+        QTest::newRow("nine new sizes") << args({"compare", "P195/60R15", "P205/55R16", "P205/60R15", "P215/60R15",
+                                                 "P225/60R15", "P195/65R15", "P205/65R15", "P215/65R15", "P225/65R15",
+                                                 "P235/65R15"})
+                                        << 2 << QByteArray("at most 8 new sizes, but 9 were given");
+        QTest::newRow("speed with three sizes") << args({"compare", "P195/60R15", "P205/55R16", "P205/60R15", "--speed",
+                                                         "60"})
+                                                << 2 << QByteArray("--speed is for two sizes");
+        QTest::newRow("plain with three sizes") << args({"compare", "P195/60R15", "P205/55R16", "P205/60R15", "--plain",
+                                                         "--format", "csv"})
+                                                << 2 << QByteArray("--plain is for two sizes");
+        QTest::newRow("gears with three sizes") << args({"compare", "P195/60R15", "P205/55R16", "P205/60R15", "--ratio",
+                                                         "3.73", "--gears", "4.17 2.34 1.52"})
+                                                << 2 << QByteArray("--gears is for two sizes");
+        QTest::newRow("gears with a vehicle file") << args({"compare", "--vehicle", "truck.rimwise", "--low-range", "2.72"})
+                                                   << 2 << QByteArray("--low-range is for two sizes");
+        QTest::newRow("a new size twice") << args({"compare", "P195/60R15", "P205/55R16", "205/55R16"}) << 2
+                                          << QByteArray("NEW 2, \"205/55R16\", is given twice");
+        QTest::newRow("an unknown third size") << args({"compare", "P195/60R15", "P205/55R16", "P200/60R15"}) << 3
+                                               << QByteArray("NEW 2: \"P200/60R15\"");
+        QTest::newRow("vehicle with sizes") << args({"compare", "P195/60R15", "--vehicle", "truck.rimwise"}) << 2
+                                            << QByteArray("give no sizes with it");
+        QTest::newRow("vehicle missing") << args({"compare", "--vehicle", "/nonexistent/truck.rimwise"}) << 4
+                                         << QByteArray("The vehicle file /nonexistent/truck.rimwise cannot be opened");
         QTest::newRow("load range on a P size") << args({"compare", "P195/60R15 E", "P205/55R16"}) << 2
                                                 << QByteArray("P marks a passenger size");
     }

@@ -6,9 +6,10 @@
 //   screenshot --beside WIDTHxHEIGHT OUTDIR [SIZING_TXT]
 //
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png,
-// equivalents.png and details-window.png; with --details only the last. With
-// --charts only gear-charts.png: the details window's Gears section, its table
-// and both charts, for a six-speed transmission with a low range. On a
+// equivalents.png, details-window.png and candidates.png; with --details only
+// details-window.png. With --charts only gear-charts.png: the details window's
+// Gears section, its table and both charts, for a six-speed transmission with a
+// low range. On a
 // screen of another device pixel ratio each name ends in it: @2x for
 // QT_SCALE_FACTOR=2, @1.5x for 1.5. On the offscreen platform the windows are
 // shown on a screen of 3840 x 2400 pixels, room enough for every window at any of
@@ -21,6 +22,7 @@
 // platform has no desktop to grab, so each picture is put together from the
 // windows' own pictures at their places on the screen, the one opened last on
 // top, on a plain background (the windows have no frames there).
+#include "candidateswindow.h"
 #include "detailswindow.h"
 #include "equivalentsmodel.h"
 #include "equivalentswindow.h"
@@ -28,12 +30,14 @@
 #include "appsetup.h"
 #include "form1.h"
 #include "sizes/sizedata.h"
+#include "sizes/sizename.h"
 #include "infodialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -231,6 +235,28 @@ int main(int argc, char *argv[])
         return save(*details->findChild<QGroupBox *>(QStringLiteral("Gears")), "gear-charts") ? 0 : 1;
     }
     ok &= save(*details, "details-window");
+    details->hide();
+
+    if (!detailsOnly) {
+        // A truck's candidates: its original typed with its ratings, a final drive, five sizes.
+        const SizeNameResult truck = parseSizeName(QStringLiteral("LT265/70R17 121/118S"), form.sizeData());
+        form.setServiceDescription(Side::Original, *truck.service);
+        form.chooseOriginalSize(truck.size);
+        form.findChild<QLineEdit *>(QStringLiteral("OldRatioBox"))->setText(QStringLiteral("3.73"));
+        CandidatesWindow *candidates = form.candidates();
+        for (const char *name : {"LT285/70R17 121/118S", "LT275/70R17 121/118S", "LT265/75R17 121/118S",
+                                 "LT285/75R17 121/118S", "35x12.50R17LT"}) {
+            candidates->candidateEdit()->setText(QLatin1String(name));
+            candidates->addTyped();
+        }
+        candidates->nameEdit()->setText(QStringLiteral("Truck"));
+        candidates->noteEdit()->setPlainText(QStringLiteral("3.73 gears; the spare hangs under the bed"));
+        form.showCandidates();
+        if (!QTest::qWaitForWindowExposed(candidates))
+            return 1;
+        QTest::qWait(50);
+        ok &= save(*candidates, "candidates");
+    }
 
     return ok ? 0 : 1;
 }

@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "candidateswindow.h"
+
+#include "accessibleids.h"
+#include "form1.h"
+#include "report/candidatesreport.h"
+#include "report/windowcomparison.h"
+#include "sizes/sizename.h"
+#include "vehicleactions.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Rimwise {
+
+namespace {
+
+constexpr int SortRole = Qt::UserRole;
+constexpr int CandidateRole = Qt::UserRole + 1;
+// The colour of a row that passes every check.
+const QColor PassingRow(0xd8, 0xf0, 0xd0);
+
+// A cell that sorts by its figure, with the original's row on top whichever way
+// the column is sorted.
+class CandidateItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const bool ascending = !tableWidget()
+            || tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+        const bool thisOriginal = data(CandidateRole).toInt() < 0;
+        const bool otherOriginal = other.data(CandidateRole).toInt() < 0;
+        if (thisOriginal != otherOriginal)
+            return thisOriginal == ascending;
+        return data(SortRole).toDouble() < other.data(SortRole).toDouble();
+    }
+};
+
+} // namespace
+
+CandidatesWindow::CandidatesWindow(Form1 *form)
+    : QDialog(nullptr, Qt::Window),
+      m_form(form)
+{
+    nameControl(this, QStringLiteral("Candidates"), QStringLiteral("Candidate sizes for the vehicle, side by side"),
+                QStringLiteral("Candidates"));
+    setWindowTitle(QStringLiteral("Rimwise - Candidates"));
+    setSizeGripEnabled(true);
+
+    m_name = new QLineEdit(this);
+    nameControl(m_name, QStringLiteral("VehicleNameEdit"), QStringLiteral("A name for the vehicle, kept in its file"),
+                QStringLiteral("Vehicle name"));
+    m_name->setMaxLength(200);
+
+    m_table = new QTableWidget(this);
+    nameControl(m_table, QStringLiteral("CandidatesTable"),
+                QStringLiteral("The original and each candidate; Enter chooses a candidate, Delete removes it"),
+                QStringLiteral("Candidates table"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->hide();
+    // In the order the candidates were added until the user sorts a column.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+
+    m_edit = new QLineEdit(this);
+    nameControl(m_edit, QStringLiteral("CandidateEdit"),
+                QStringLiteral("A size to add, as written on the sidewall or in a listing, such as "
+                               "LT285/70R17 121/118S; Enter adds it"),
+                QStringLiteral("Candidate size"));
+    m_reading = new QLabel(this);
+    nameControl(m_reading, QStringLiteral("CandidateReading"));
+    m_reading->setTextFormat(Qt::PlainText);
+    m_reading->setWordWrap(true);
+    m_addTyped = new QPushButton(QStringLiteral("&Add"), this);
+    nameControl(m_addTyped, QStringLiteral("AddTypedCandidateButton"), QStringLiteral("Adds the size typed"),
+                QStringLiteral("Add typed size"));
+    m_addNewSide = new QPushButton(QStringLiteral("Add the &new size"), this);
+    nameControl(m_addNewSide, QStringLiteral("AddCandidateButton"),
+                QStringLiteral("Adds the main window's new size to the candidates"),
+                QStringLiteral("Add the new size"));
+    for (QPushButton *button : {m_addTyped, m_addNewSide})
+        button->setAutoDefault(false);
+
+    m_message = new QLabel(this);
+    nameControl(m_message, QStringLiteral("CandidatesMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+
+    m_note = new QPlainTextEdit(this);
+    nameControl(m_note, QStringLiteral("VehicleNoteEdit"), QStringLiteral("A note on the vehicle, kept in its file"),
+                QStringLiteral("Note"));
+    m_note->setTabChangesFocus(true);
+    m_note->setMaximumHeight(64);
+
+    auto *nameLine = new QFormLayout;
+    auto *nameLabel = new QLabel(QStringLiteral("&Vehicle:"), this);
+    nameLabel->setBuddy(m_name);
+    nameLine->addRow(nameLabel, m_name);
+    auto *addLine = new QHBoxLayout;
+    auto *editLabel = new QLabel(QStringLiteral("&Size:"), this);
+    editLabel->setBuddy(m_edit);
+    addLine->addWidget(editLabel);
+    addLine->addWidget(m_edit, 1);
+    addLine->addWidget(m_addTyped);
+    addLine->addWidget(m_addNewSide);
+    auto *noteLabel = new QLabel(QStringLiteral("N&ote:"), this);
+    noteLabel->setBuddy(m_note);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(nameLine);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(addLine);
+    layout->addWidget(m_reading);
+    layout->addWidget(m_message);
+    layout->addWidget(noteLabel);
+    layout->addWidget(m_note);
+
+    setTabOrder(m_name, m_table);
+    setTabOrder(m_table, m_edit);
+    setTabOrder(m_edit, m_addTyped);
+    setTabOrder(m_addTyped, m_addNewSide);
+    setTabOrder(m_addNewSide, m_note);
+
+    // Delete on the table removes; Enter and a double-click choose.
+    auto *remove = new QAction(QStringLiteral("Remove candidate"), m_table);
+    remove->setObjectName(QStringLiteral("RemoveCandidateAction"));
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    m_table->addAction(remove);
+    connect(remove, &QAction::triggered, this, &CandidatesWindow::removeCurrent);
+    connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { chooseRow(index.row()); });
+    auto *save = new QAction(QStringLiteral("Save vehicle"), this);
+    save->setObjectName(QStringLiteral("SaveVehicleFromCandidatesAction"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    connect(save, &QAction::triggered, this, [this] { m_form->vehicleActions()->saveVehicleAgain(); });
+
+    connect(m_edit, &QLineEdit::textChanged, this, &CandidatesWindow::updateReading);
+    connect(m_edit, &QLineEdit::returnPressed, this, &CandidatesWindow::addTyped);
+    connect(m_addTyped, &QPushButton::clicked, this, &CandidatesWindow::addTyped);
+    connect(m_addNewSide, &QPushButton::clicked, this, &CandidatesWindow::addNewSide);
+    connect(form, &Form1::refreshed, this, &CandidatesWindow::followForm);
+    // The final drive boxes change the engine figures without a refresh cycle.
+    for (const char *box : {"OldRatioBox", "NewRatioBox"}) {
+        if (auto *edit = form->findChild<QLineEdit *>(QLatin1String(box)))
+            connect(edit, &QLineEdit::textChanged, this, &CandidatesWindow::followForm);
+    }
+
+    updateReading();
+    refresh();
+}
+
+CandidatesWindow::~CandidatesWindow() = default;
+
+QString CandidatesWindow::vehicleName() const
+{
+    return m_name->text();
+}
+
+QString CandidatesWindow::note() const
+{
+    return m_note->toPlainText();
+}
+
+void CandidatesWindow::setVehicle(const QString &name, const QString &note, const CandidateList &candidates)
+{
+    m_name->setText(name);
+    m_note->setPlainText(note);
+    m_candidates = candidates;
+    showMessage(QString());
+    refresh();
+}
+
+bool CandidatesWindow::addCandidate(const Candidate &candidate)
+{
+    const CandidateList::Added added = m_candidates.add(candidate);
+    showMessage(candidateRefusal(added, sizeName(candidate.size, m_form->sizeData())));
+    if (added != CandidateList::Added::Yes)
+        return false;
+    refresh();
+    return true;
+}
+
+void CandidatesWindow::addNewSide()
+{
+    const ComparisonState &state = m_form->state();
+    const std::optional<ServiceDescription> service
+        = state.newService.isComplete() ? std::optional(state.newService) : std::nullopt;
+    addCandidate(Candidate{state.replacement, service, QString()});
+}
+
+void CandidatesWindow::addTyped()
+{
+    const SizeData &data = m_form->sizeData();
+    const SizeNameResult result = parseSizeName(m_edit->text(), data);
+    if (!canChooseSize(result, data)) {
+        showMessage(sizeNameReading(result, data));
+        return;
+    }
+    if (addCandidate(Candidate{result.size, result.service, result.loadRange}))
+        m_edit->clear();
+}
+
+int CandidatesWindow::candidateIndex(int row) const
+{
+    const QTableWidgetItem *item = row >= 0 ? m_table->item(row, 0) : nullptr;
+    return item ? item->data(CandidateRole).toInt() : -1;
+}
+
+void CandidatesWindow::removeCurrent()
+{
+    const int index = candidateIndex(m_table->currentRow());
+    if (index < 0)
+        return;
+    const int row = m_table->currentRow();
+    m_candidates.remove(index);
+    showMessage(QString());
+    refresh();
+    if (m_table->rowCount() > 0)
+        m_table->setCurrentCell(qMin(row, m_table->rowCount() - 1), 0);
+}
+
+void CandidatesWindow::chooseRow(int row)
+{
+    const int index = candidateIndex(row);
+    if (index < 0)
+        return;
+    const Candidate candidate = m_candidates.items().at(index);
+    // The ratings go into the state first, so the refresh cycle shows them.
+    m_form->setServiceDescription(Side::New, candidate.service.value_or(ServiceDescription()));
+    const TireSize before = m_form->newSize();
+    m_form->chooseNewSizeAsNamed(candidate.size);
+    // The size may have been the one shown already, which runs no cycle.
+    if (m_form->newSize() == before)
+        m_form->RepaintScreen();
+}
+
+void CandidatesWindow::showBesideMainWindow()
+{
+    if (!isVisible()) {
+        if (!m_sized) {
+            // The first time, wide enough for every column and tall enough for
+            // the original and eight candidates, as far as the screen allows.
+            m_sized = true;
+            refresh();
+            int width = m_table->frameWidth() * 2 + m_table->verticalScrollBar()->sizeHint().width();
+            for (int column = 0; column < m_table->columnCount(); ++column)
+                width += qMax(m_table->columnWidth(column), m_table->horizontalHeader()->sectionSizeHint(column));
+            const int height = m_table->frameWidth() * 2 + m_table->horizontalHeader()->sizeHint().height()
+                + (MaxCandidates + 1) * m_table->verticalHeader()->defaultSectionSize();
+            const QMargins margins = layout()->contentsMargins();
+            const QSize wanted(qMax(width + margins.left() + margins.right(), sizeHint().width()),
+                               sizeHint().height() - m_table->sizeHint().height() + height);
+            const QScreen *screen = m_form->screen();
+            resize(screen ? wanted.boundedTo(screen->availableGeometry().size() * 9 / 10) : wanted);
+        }
+        const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
+                                                                  : frameGeometry().size() - size();
+        m_placedAt = m_form->placeWindow(size() + decoration, m_userPosition);
+        move(*m_placedAt);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void CandidatesWindow::showEvent(QShowEvent *event)
+{
+    refresh();
+    QDialog::showEvent(event);
+}
+
+void CandidatesWindow::hideEvent(QHideEvent *event)
+{
+    if (m_placedAt && pos() != *m_placedAt)
+        m_userPosition = pos();
+    QDialog::hideEvent(event);
+}
+
+void CandidatesWindow::followForm()
+{
+    if (isVisible())
+        refresh();
+}
+
+void CandidatesWindow::updateReading()
+{
+    const QString text = m_edit->text().trimmed().isEmpty()
+        ? QStringLiteral("Type a size to add it to the candidates")
+        : sizeNameReading(parseSizeName(m_edit->text(), m_form->sizeData()), m_form->sizeData());
+    m_reading->setText(text);
+    m_reading->setAccessibleName(text);
+}
+
+void CandidatesWindow::showMessage(const QString &text)
+{
+    m_message->setText(text);
+    m_message->setAccessibleName(text);
+}
+
+namespace {
+
+bool sameService(const std::optional<ServiceDescription> &a, const std::optional<ServiceDescription> &b)
+{
+    return a.has_value() == b.has_value()
+        && (!a || (a->loadIndex == b->loadIndex && a->dualLoadIndex == b->dualLoadIndex
+                   && a->speedSymbol == b->speedSymbol));
+}
+
+// Whether two inputs give the same table: a change of the new side alone does not.
+bool sameInput(const CandidatesInput &a, const CandidatesInput &b, const CandidateList &aList,
+               const CandidateList &bList)
+{
+    return a.original == b.original && sameService(a.originalService, b.originalService) && a.ratio == b.ratio
+        && a.newRatio == b.newRatio && a.topGear == b.topGear && aList == bList;
+}
+
+} // namespace
+
+void CandidatesWindow::refresh()
+{
+    const ComparisonState &state = m_form->state();
+    const ComparisonInput pair = windowComparisonInput(state);
+    CandidatesInput input;
+    input.original = state.original;
+    input.originalService = state.originalService.isComplete() ? std::optional(state.originalService) : std::nullopt;
+    input.candidates = m_candidates.items();
+    input.ratio = pair.ratio;
+    input.newRatio = pair.newRatio;
+    input.topGear = state.topGear;
+    // The table stands while nothing it shows has changed.
+    if (m_shownFor && sameInput(input, m_shownFor->input, m_candidates, m_shownFor->list))
+        return;
+    m_shownFor = ShownFor{input, m_candidates};
+    const CandidatesTable table = computeCandidates(input, m_form->sizeData());
+    const QList<CandidateColumn> columns = candidateColumns(table);
+
+    const int currentIndex = candidateIndex(m_table->currentRow());
+    const int sortColumn = m_table->horizontalHeader()->sortIndicatorSection();
+    const Qt::SortOrder order = m_table->horizontalHeader()->sortIndicatorOrder();
+    m_table->setSortingEnabled(false);
+    m_table->setUpdatesEnabled(false);
+    m_table->clear();
+    m_table->setColumnCount(int(columns.size()));
+    m_table->setRowCount(candidateTableRowCount(table));
+    QStringList headers;
+    for (CandidateColumn column : columns)
+        headers << candidateColumnHeader(column);
+    m_table->setHorizontalHeaderLabels(headers);
+    for (int row = 0; row < candidateTableRowCount(table); ++row) {
+        const bool passes = row > 0 && table.rows.at(row - 1).passes;
+        for (int c = 0; c < columns.size(); ++c) {
+            auto *item = new CandidateItem(candidateCell(table, row, columns.at(c)));
+            item->setData(SortRole, candidateSortValue(table, row, columns.at(c)));
+            item->setData(CandidateRole, row - 1);
+            if (passes)
+                item->setBackground(PassingRow);
+            if (row == 0) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            m_table->setItem(row, c, item);
+        }
+    }
+    // Sorting follows the header's clicks from here; the user's column is sorted again.
+    if (sortColumn >= 0 && sortColumn < columns.size()) {
+        m_table->setSortingEnabled(true);
+        m_table->sortByColumn(sortColumn, order);
+    } else {
+        m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        m_table->setSortingEnabled(true);
+    }
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (currentIndex >= 0 && candidateIndex(row) == currentIndex)
+            m_table->setCurrentCell(row, 0);
+    }
+    // The columns fit their texts, measured once the table is filled.
+    m_table->resizeColumnsToContents();
+    m_table->setUpdatesEnabled(true);
+    m_addNewSide->setEnabled(!m_candidates.isFull());
+    m_addTyped->setEnabled(!m_candidates.isFull());
+}
+
+} // namespace Rimwise

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "state/candidates.h"
+
+#include <QDialog>
+#include <QPoint>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace Rimwise {
+
+class Form1;
+
+// The sizes weighed for one vehicle, side by side: the main window's original on
+// the first row, then up to eight candidates, each with its overall diameter,
+// change, section width, actual speeds, engine speed at 65 mph and restoring
+// ratio (with a final drive), and load and speed verdict (with service
+// descriptions). Rows that pass every check are marked; any column sorts the
+// table, the original staying on top. A candidate comes from the main window's
+// new side (AddCandidateButton), from a finder row, or typed by name
+// (CandidateEdit, Enter); Delete removes the current row, Enter or a
+// double-click makes it the main window's new size. Ctrl+S saves the vehicle.
+//
+// A window of its own with no parent widget; the main window owns it. It
+// follows the main window: after each refresh cycle it computes the table again
+// while shown.
+class CandidatesWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CandidatesWindow(Form1 *form);
+    ~CandidatesWindow() override;
+
+    const CandidateList &candidates() const { return m_candidates; }
+    QString vehicleName() const;
+    QString note() const;
+    // A vehicle's name, note and candidates, as a vehicle file keeps them.
+    void setVehicle(const QString &name, const QString &note, const CandidateList &candidates);
+
+    // Adds a candidate; a refusal (already there, list full) is shown in the
+    // window's message line. True when added.
+    bool addCandidate(const Candidate &candidate);
+    // The main window's new size, with its service description when complete.
+    void addNewSide();
+    // The size typed in CandidateEdit; the field empties once it is added.
+    void addTyped();
+    // Removes the current row's candidate (the original's row stays).
+    void removeCurrent();
+    // Makes the candidate of the table row the main window's new size.
+    void chooseRow(int row);
+
+    // Computes the table again while shown, when the comparison's original,
+    // ratings, final drive or top gear have changed.
+    void followForm();
+
+    // Shows the window in front, first placed beside the main window (or where
+    // the user last put it).
+    void showBesideMainWindow();
+
+    QTableWidget *table() const { return m_table; }
+    QLineEdit *candidateEdit() const { return m_edit; }
+    QLabel *candidateReading() const { return m_reading; }
+    QLabel *message() const { return m_message; }
+    QLineEdit *nameEdit() const { return m_name; }
+    QPlainTextEdit *noteEdit() const { return m_note; }
+    QPushButton *addButton() const { return m_addNewSide; }
+
+    // The index in candidates() of a table row's candidate; -1 for the
+    // original's row or no row.
+    int candidateIndex(int row) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void refresh();
+    void updateReading();
+    void showMessage(const QString &text);
+
+    Form1 *m_form;
+    CandidateList m_candidates;
+    QTableWidget *m_table = nullptr;
+    QLineEdit *m_edit = nullptr;
+    QLabel *m_reading = nullptr;
+    QLabel *m_message = nullptr;
+    QLineEdit *m_name = nullptr;
+    QPlainTextEdit *m_note = nullptr;
+    QPushButton *m_addNewSide = nullptr;
+    QPushButton *m_addTyped = nullptr;
+    bool m_sized = false;
+    // What the table was computed for.
+    struct ShownFor
+    {
+        CandidatesInput input;
+        CandidateList list;
+    };
+    std::optional<ShownFor> m_shownFor;
+    std::optional<QPoint> m_placedAt;
+    std::optional<QPoint> m_userPosition;
+};
+
+} // namespace Rimwise
