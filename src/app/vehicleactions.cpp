@@ -82,6 +82,8 @@ Vehicle VehicleActions::currentVehicle() const
     vehicle.ratioText = state.originalRatioText;
     vehicle.newRatioText = state.newRatioText;
     vehicle.topGear = state.topGear;
+    vehicle.gearsText = state.gearsText;
+    vehicle.lowRangeText = state.lowRangeText;
     // A measurement kept only while it still describes its side's size.
     for (Side side : {Side::Original, Side::New}) {
         MeasuredEntry entry = measuredEntry(state, side);
@@ -107,6 +109,7 @@ void VehicleActions::applyVehicle(const Vehicle &vehicle)
     }
     m_form->setRatioTexts(vehicle.ratioText, vehicle.newRatioText);
     m_form->setTopGear(vehicle.topGear);
+    m_form->setTransmission(vehicle.gearsText, vehicle.lowRangeText);
     m_form->setMeasuredEntry(Side::Original, vehicle.originalMeasured);
     m_form->setMeasuredEntry(Side::New, vehicle.newMeasured);
     m_form->setWheels(vehicle.originalWheel, vehicle.newWheel, vehicle.wheelsInUse);

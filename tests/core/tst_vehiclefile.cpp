@@ -52,6 +52,8 @@ Vehicle truck()
     v.ratioText = QStringLiteral("3.73");
     v.newRatioText = QStringLiteral("4.10");
     v.topGear = 0.71;
+    v.gearsText = QStringLiteral("4.17, 2.34 1.52 1.14 0.87 0.69");
+    v.lowRangeText = QStringLiteral("2.72");
     v.originalMeasured = MeasuredEntry{QStringLiteral("31.4"), v.original.size};
     v.newMeasured = MeasuredEntry{QStringLiteral("830 mm"), v.newSide->size};
     v.originalWheel = WheelEntry{7.5, 0};
@@ -88,6 +90,8 @@ private slots:
                  QVariantList({QStringLiteral("LT285/70R17"), QStringLiteral("LT275/70R17 121/118S"),
                                QStringLiteral("35x12.50R17LT TRAC")}));
         QCOMPARE(root.value(QStringLiteral("top_gear")).toDouble(), 0.71);
+        QCOMPARE(root.value(QStringLiteral("gears")).toString(), QStringLiteral("4.17, 2.34 1.52 1.14 0.87 0.69"));
+        QCOMPARE(root.value(QStringLiteral("low_range")).toString(), QStringLiteral("2.72"));
         QCOMPARE(root.value(QStringLiteral("final_drive")).toString(), QStringLiteral("3.73"));
         const QJsonObject wheels = root.value(QStringLiteral("wheels")).toObject();
         QCOMPARE(wheels.value(QStringLiteral("in_use")).toBool(), true);
@@ -109,6 +113,8 @@ private slots:
         QCOMPARE(back.original.service->text(), QStringLiteral("121/118S"));
         QCOMPARE(back.newSide->loadRange, QStringLiteral("E"));
         QCOMPARE(back.topGear, 0.71);
+        QCOMPARE(back.gearsText, QStringLiteral("4.17, 2.34 1.52 1.14 0.87 0.69"));
+        QCOMPARE(back.lowRangeText, QStringLiteral("2.72"));
         QCOMPARE(back.newRatioText, QStringLiteral("4.10"));
         QVERIFY(back.originalMeasured == v.originalMeasured);
         QVERIFY(back.newMeasured == v.newMeasured);
@@ -129,6 +135,8 @@ private slots:
         QCOMPARE(sizeName(v.original.size, data()), QStringLiteral("LT265/70R17"));
         QVERIFY(!v.newSide);
         QCOMPARE(v.topGear, 1.0);
+        QVERIFY(v.gearsText.isEmpty());
+        QVERIFY(v.lowRangeText.isEmpty());
         QCOMPARE(v.candidates.count(), 0);
         QVERIFY(v.originalMeasured.text.isEmpty());
         QVERIFY(!v.wheelsInUse);
@@ -172,6 +180,7 @@ private slots:
         QTest::newRow("candidates not a list") << minimal(", \"candidates\": \"LT285/70R17\"") << "not a list";
         QTest::newRow("unknown new size") << minimal(", \"new\": \"LT305/70R17\"") << "the new size";
         QTest::newRow("top gear too high") << minimal(", \"top_gear\": 1.5") << "the top gear, 1.5, is not between";
+        QTest::newRow("gears as a list") << minimal(", \"gears\": [4.17, 2.34]") << "the gear ratios is not a text";
         QTest::newRow("top gear as text") << minimal(", \"top_gear\": \"0.7\"") << "the top gear is not a number";
         QTest::newRow("negative rim width") << minimal(", \"wheels\": {\"original\": {\"rim_width_in\": -1}}")
                                             << "the original wheel's rim width";

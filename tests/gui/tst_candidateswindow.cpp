@@ -119,7 +119,7 @@ QString wholeState(const Window &w)
                       s.originalRatioText, s.newRatioText, dimensionsText(s.originalTire),
                       dimensionsText(s.newTire), s.originalMeasured.text, sizeText(s.originalMeasured.measuredOn),
                       s.newMeasured.text, sizeText(s.newMeasured.measuredOn), serviceText(s.originalService),
-                      serviceText(s.newService), QString::number(s.topGear), QString::number(s.originalWheel.rimWidthIn),
+                      serviceText(s.newService), QString::number(s.topGear), s.gearsText, s.lowRangeText, QString::number(s.originalWheel.rimWidthIn),
                       QString::number(s.originalWheel.offsetMm), QString::number(s.newWheel.rimWidthIn),
                       QString::number(s.newWheel.offsetMm), QString::number(s.wheelsInUse),
                       w.caption("TitleOld"), w.caption("TitleNew")};
@@ -434,6 +434,33 @@ private slots:
         QVERIFY(w.form->vehicleActions()->openVehicleFile(path));
         QCOMPARE(w.form->state().topGear, 0.8);
         QCOMPARE(gear->value(), 0.8);
+    }
+
+    // The transmission typed in the details window is saved with the vehicle
+    // and comes back into the window's boxes.
+    void gearsKept()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("gears.rimwise"));
+        {
+            Window w;
+            w.form->showDetails();
+            typeInto(w.form->detailsWindow()->findChild<QLineEdit *>(QStringLiteral("GearRatiosEdit")),
+                     QStringLiteral("3.59 2.19 1.41 1.00 0.83"));
+            typeInto(w.form->detailsWindow()->findChild<QLineEdit *>(QStringLiteral("LowRangeBox")),
+                     QStringLiteral("4.0"));
+            QCOMPARE(w.form->state().gearsText, QStringLiteral("3.59 2.19 1.41 1.00 0.83"));
+            QVERIFY(w.form->vehicleActions()->saveVehicleFile(path));
+        }
+        Window w;
+        QVERIFY(w.form->vehicleActions()->openVehicleFile(path));
+        QCOMPARE(w.form->state().gearsText, QStringLiteral("3.59 2.19 1.41 1.00 0.83"));
+        QCOMPARE(w.form->state().lowRangeText, QStringLiteral("4.0"));
+        w.form->showDetails();
+        QCOMPARE(w.form->detailsWindow()->findChild<QLineEdit *>(QStringLiteral("GearRatiosEdit"))->text(),
+                 QStringLiteral("3.59 2.19 1.41 1.00 0.83"));
+        QCOMPARE(w.form->detailsWindow()->findChild<QLineEdit *>(QStringLiteral("LowRangeBox"))->text(),
+                 QStringLiteral("4.0"));
     }
 
     // The last five files, the most recent first, in the settings and the menu.

@@ -206,6 +206,9 @@ public:
                                     QStringLiteral("the final drive with the new tires"), LongestVehicleText);
         vehicle.topGear = this->number(m_root, QStringLiteral("top_gear"), QStringLiteral("the top gear"), 1.0,
                                        LowestTopGear, HighestTopGear);
+        vehicle.gearsText = text(m_root, QStringLiteral("gears"), QStringLiteral("the gear ratios"), LongestGearsText);
+        vehicle.lowRangeText = text(m_root, QStringLiteral("low_range"), QStringLiteral("the low range"),
+                                    LongestVehicleText);
 
         const QJsonObject measured = object(QStringLiteral("measured"), QStringLiteral("the measured diameters"));
         vehicle.originalMeasured = this->measured(measured, QStringLiteral("original"),
@@ -256,7 +259,8 @@ bool operator==(const Vehicle &a, const Vehicle &b)
     const bool sameNew = a.newSide.has_value() == b.newSide.has_value()
         && (!a.newSide || sameCandidate(*a.newSide, *b.newSide));
     return a.name == b.name && sameCandidate(a.original, b.original) && sameNew && a.ratioText == b.ratioText
-        && a.newRatioText == b.newRatioText && a.topGear == b.topGear && a.originalMeasured == b.originalMeasured
+        && a.newRatioText == b.newRatioText && a.topGear == b.topGear && a.gearsText == b.gearsText
+        && a.lowRangeText == b.lowRangeText && a.originalMeasured == b.originalMeasured
         && a.newMeasured == b.newMeasured && a.originalWheel == b.originalWheel && a.newWheel == b.newWheel
         && a.wheelsInUse == b.wheelsInUse && a.candidates == b.candidates && a.note == b.note;
 }
@@ -275,6 +279,8 @@ QByteArray writeVehicle(const Vehicle &vehicle, const SizeData &data)
         {QStringLiteral("final_drive"), vehicle.ratioText},
         {QStringLiteral("new_final_drive"), vehicle.newRatioText},
         {QStringLiteral("top_gear"), vehicle.topGear},
+        {QStringLiteral("gears"), vehicle.gearsText},
+        {QStringLiteral("low_range"), vehicle.lowRangeText},
         {QStringLiteral("measured"),
          QJsonObject{{QStringLiteral("original"), measuredJson(vehicle.originalMeasured, data)},
                      {QStringLiteral("new"), measuredJson(vehicle.newMeasured, data)}}},

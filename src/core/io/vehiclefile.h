@@ -24,6 +24,8 @@ namespace Rimwise {
 //     "final_drive": "3.73",
 //     "new_final_drive": "",
 //     "top_gear": 1.0,
+//     "gears": "4.17 2.34 1.52 1.14 0.87 0.69",
+//     "low_range": "2.72",
 //     "measured": {"original": {"text": "31.4", "size": "LT265/70R17"}, "new": null},
 //     "wheels": {"in_use": true, "original": {"rim_width_in": 7.5, "offset_mm": 0},
 //                "new": {"rim_width_in": 0, "offset_mm": 0}},
@@ -45,6 +47,8 @@ constexpr qint64 LargestVehicleFile = 1024 * 1024;
 constexpr int LongestVehicleName = 200;
 constexpr int LongestVehicleNote = 20000;
 constexpr int LongestVehicleText = 64;
+// The longest gear list kept: ten ratios, however spaced.
+constexpr int LongestGearsText = 200;
 // The wheels a file may describe.
 constexpr double LargestRimWidthIn = 20;
 constexpr double LargestOffsetMm = 250;
@@ -58,6 +62,8 @@ struct Vehicle
     QString ratioText;     // the final drive boxes' texts, as typed
     QString newRatioText;
     double topGear = 1.0;
+    QString gearsText;     // the details window's gear ratios and low range, as typed
+    QString lowRangeText;
     MeasuredEntry originalMeasured;  // empty text for none
     MeasuredEntry newMeasured;
     WheelEntry originalWheel;
