@@ -2,6 +2,7 @@
 #include "comparisonreport.h"
 
 #include "display/gaugemath.h"
+#include "report/fitmentreport.h"
 #include "road/roadfigures.h"
 #include "state/comparisonstate.h"
 #include "table/numberformat.h"
@@ -157,6 +158,8 @@ QString formatText(const Comparison &c)
         out += engineSentence(c) + QLatin1Char('\n') + sameRoadSpeedSentence(c) + QLatin1Char('\n');
     if (c.loadSpeed)
         out += loadSpeedVerdict(c) + QLatin1Char('\n');
+    if (c.fitment)
+        out += QLatin1Char('\n') + fitmentText(*c.fitment);
     out += QLatin1String("\nCautions:\n");
     for (const QString &line : c.cautions)
         out += QLatin1String("  ") + line + QLatin1Char('\n');
@@ -175,6 +178,8 @@ QString formatMarkdown(const Comparison &c)
             + QLatin1String("\n\n");
     if (c.loadSpeed)
         out += QStringLiteral("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
+    if (c.fitment)
+        out += fitmentMarkdown(*c.fitment) + QLatin1Char('\n');
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {
         QString line = c.cautions.at(i);
         if (i == 0) {
@@ -215,6 +220,8 @@ QString formatCsv(const Comparison &c)
     }
     if (c.loadSpeed)
         record(QStringLiteral("Load and speed check"), loadSpeedVerdict(c), QString());
+    if (c.fitment)
+        out += fitmentCsvRecords(*c.fitment);
     record(QStringLiteral("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
     record(QStringLiteral("Note"), revolutionsNote(), QString());
     record(QStringLiteral("Note"), loadedRevolutionsNote(), QString());
@@ -236,7 +243,7 @@ QString plainFigure(const QString &cell)
 
 QString comparisonPlainCsv(const Comparison &c)
 {
-    const QStringList header{
+    QStringList header{
         QStringLiteral("Tire"),
         QStringLiteral("Size"),
         QStringLiteral("Diameter (in)"),
@@ -264,6 +271,8 @@ QString comparisonPlainCsv(const Comparison &c)
         QStringLiteral("Speed symbol"),
         QStringLiteral("Speed rating (km/h)"),
     };
+    if (c.fitment)
+        header << fitmentPlainCsvHeader();
     const auto cell = [&](int row, int column) { return plainFigure(c.table[size_t(row)][size_t(column)]); };
     const auto record = [&](bool isNew) {
         const ReportTire &tire = isNew ? c.newer : c.original;
@@ -291,6 +300,8 @@ QString comparisonPlainCsv(const Comparison &c)
         const auto speed = tire.service ? speedRating(tire.service->speedSymbol) : std::nullopt;
         fields << (load ? QString::number(load->index) : QString()) << (load ? QString::number(load->kg) : QString())
                << (speed ? speed->symbol : QString()) << (speed ? QString::number(speed->kmh) : QString());
+        if (c.fitment)
+            fields << fitmentPlainCsvFields(*c.fitment, isNew);
         return csvRecord(fields);
     };
     return csvRecord(header) + record(false) + record(true);
@@ -361,6 +372,18 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
     if (input.originalService && input.newService)
         c.loadSpeed = checkLoadSpeed(*input.originalService, original.kind == TireKind::LightTruck,
                                      *input.newService, newer.kind == TireKind::Passenger);
+
+    if (input.wheelsInUse) {
+        const auto side = [&](const WheelEntry &entry, const TireSize &size,
+                              const TireDimensions &tire) -> std::optional<FitmentSide> {
+            const auto wheel = wheelForEntry(entry, size, data);
+            if (!wheel)
+                return std::nullopt;
+            return fitmentSide(size, tire, *wheel, data);
+        };
+        c.fitment = makeFitment(side(input.originalWheel, original, originalTire),
+                                side(input.newWheel, newer, newTire));
+    }
     return c;
 }
 
@@ -440,6 +463,8 @@ QJsonObject comparisonJson(const Comparison &c)
                                                             {QStringLiteral("text"), loadSpeedVerdict(c)},
                                                         });
     }
+    if (c.fitment)
+        root.insert(QStringLiteral("fitment"), fitmentJson(*c.fitment));
     return root;
 }
 
@@ -504,6 +529,8 @@ QString comparisonHtml(const Comparison &c)
     }
     if (c.loadSpeed)
         out += paragraph(loadSpeedVerdict(c));
+    if (c.fitment)
+        out += fitmentHtml(*c.fitment);
     // The cautions: a heading, then points (the bulleted lines) and sentences.
     bool inList = false;
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {

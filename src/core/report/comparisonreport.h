@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fitment/fitment.h"
 #include "report/reportcommon.h"
 #include "sizes/loadspeed.h"
 #include "table/gridcells.h"
@@ -34,6 +35,10 @@ struct ComparisonInput
     int indicatedMph = DefaultIndicatedMph;   // what the speedometer shows
     std::optional<double> ratio;             // final drive ratio with the original tires
     std::optional<double> newRatio;          // with the new tires; the ratio when not given
+    // Each side's wheel, when wheels are part of the comparison.
+    bool wheelsInUse = false;
+    WheelEntry originalWheel;
+    WheelEntry newWheel;
 };
 
 // Engine speed as the two tachometers show it.
@@ -71,6 +76,7 @@ struct Comparison
     WarningChoice warning;      // the warning box's choice (colour, RTF, row)
     QStringList cautions;       // its text as plain lines, blank lines dropped
     std::optional<LoadSpeedCheck> loadSpeed;  // when both tires carry a service description
+    std::optional<Fitment> fitment;           // when wheels are part of the comparison
 };
 
 Comparison computeComparison(const ComparisonInput &input, const SizeData &data);

@@ -20,8 +20,12 @@ ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &
 
 ComparisonInput windowComparisonInput(const ComparisonState &state)
 {
-    return windowComparisonInput(state.original, state.replacement, state.indicatedSpeed, state.originalRatioText,
-                                 state.newRatioText);
+    ComparisonInput input = windowComparisonInput(state.original, state.replacement, state.indicatedSpeed,
+                                                  state.originalRatioText, state.newRatioText);
+    input.wheelsInUse = state.wheelsInUse;
+    input.originalWheel = state.originalWheel;
+    input.newWheel = state.newWheel;
+    return input;
 }
 
 QString comparisonFileStem(const Comparison &comparison)
