@@ -2,6 +2,7 @@
 #include "comparisonpage.h"
 
 #include "fonts.h"
+#include "report/fitmentreport.h"
 #include "version.h"
 
 #include <QFontMetricsF>
@@ -120,6 +121,22 @@ QString restoringHtml(double oldDiameter, double newDiameter, double ratio)
     return html;
 }
 
+// The fitment's table, as the fitment window and the reports give it.
+QString fitmentOnPage(const Fitment &fitment)
+{
+    const QList<QStringList> rows = fitmentRows(fitment);
+    QList<QList<HtmlCell>> table{headings(rows.first())};
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        QList<HtmlCell> line{HtmlCell{rows.at(r).first(), true, 0}};
+        line += figures(rows.at(r).mid(1));
+        table.append(line);
+    }
+    QString html = heading(QStringLiteral("Wheels and fitment")) + pageTable(table) + belowTable();
+    for (const QString &note : fitmentNotes())
+        html += paragraph(note);
+    return html;
+}
+
 } // namespace
 
 QString comparisonPageHtml(const ComparisonPage &page)
@@ -161,6 +178,8 @@ QString comparisonPageHtml(const ComparisonPage &page)
     html += paragraph(correctionFactorSentence(oldDiameter, newDiameter));
     html += paragraph(calibratorSentence(newDiameter));
     html += paragraph(drivetrainText(oldDiameter, newDiameter));
+    if (c.fitment)
+        html += fitmentOnPage(*c.fitment);
 
     html += heading(QStringLiteral("Cautions"));
     for (const QString &line : c.cautions)

@@ -27,6 +27,7 @@ class ComparisonGrid;
 class ComparisonSharing;
 struct ComparisonInput;
 class DetailsWindow;
+class FitmentWindow;
 class DialGauge;
 class EquivalentsWindow;
 class GraphicButton;
@@ -150,6 +151,15 @@ public:
     void setMeasured(Side side, const QString &text);
     void setServiceDescription(Side side, const ServiceDescription &description);
 
+    // The wheels-and-fitment window, created the first time it is asked for;
+    // nullptr before.
+    FitmentWindow *fitmentWindow() const { return m_fitment; }
+    // Opens it beside this one; from then on the wheels are part of the
+    // comparison (Copy, Save and Print include the fitment).
+    void showFitment();
+    // The fitment window's wheel of a side, kept in the comparison's state.
+    void setWheel(Side side, const WheelEntry &wheel);
+
     // The pair, the indicated speed and the ratio boxes as the command line's
     // comparison input: what Copy, Save and Print of the menu write.
     ComparisonInput comparisonInput() const;
@@ -223,6 +233,8 @@ private:
     QMenu *m_moreMenu = nullptr;
     // Owned here like the finder: a top-level window with no parent widget.
     DetailsWindow *m_details = nullptr;
+    // Owned here the same way.
+    FitmentWindow *m_fitment = nullptr;
     // Owned here: a top-level window with no parent widget, deleted with this one.
     EquivalentsWindow *m_equivalents = nullptr;
     ComparisonSharing *m_sharing = nullptr;

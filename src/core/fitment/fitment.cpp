@@ -43,6 +43,35 @@ FitmentSide fitmentSide(const TireSize &size, const TireDimensions &tire, const 
     return side;
 }
 
+std::optional<FitmentSide> fitmentForEntry(const WheelEntry &entry, const TireSize &size, const TireDimensions &tire,
+                                           const SizeData &data)
+{
+    const auto wheel = wheelForEntry(entry, size, data);
+    if (!wheel)
+        return std::nullopt;
+    return fitmentSide(size, tire, *wheel, data);
+}
+
+Fitment stateFitment(const ComparisonState &state, const SizeData &data)
+{
+    return makeFitment(fitmentForEntry(state.originalWheel, state.original, state.originalTire, data),
+                       fitmentForEntry(state.newWheel, state.replacement, state.newTire, data));
+}
+
+std::optional<AssemblySection> assemblySection(const FitmentSide &side, const TireDimensions &tire)
+{
+    if (!side.innerSidewallMm || !side.outerSidewallMm || !tire.isKnown())
+        return std::nullopt;
+    AssemblySection section;
+    section.wheelInnerMm = -side.backspacingIn * MmPerInch;
+    section.wheelOuterMm = side.frontSpacingIn * MmPerInch;
+    section.tireInnerMm = -*side.innerSidewallMm;
+    section.tireOuterMm = *side.outerSidewallMm;
+    section.rimRadiusMm = side.wheel.rimDiameterIn * MmPerInch / 2;
+    section.tireRadiusMm = tire.Diameter / 2.0;
+    return section;
+}
+
 FitmentChange fitmentChange(const FitmentSide &original, const FitmentSide &newer)
 {
     FitmentChange change;

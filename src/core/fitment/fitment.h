@@ -59,8 +59,30 @@ struct Fitment
 std::optional<Wheel> wheelForEntry(const WheelEntry &entry, const TireSize &size, const SizeData &data);
 
 FitmentSide fitmentSide(const TireSize &size, const TireDimensions &tire, const Wheel &wheel, const SizeData &data);
+// The side for an entry: nothing when wheelForEntry gives no wheel.
+std::optional<FitmentSide> fitmentForEntry(const WheelEntry &entry, const TireSize &size, const TireDimensions &tire,
+                                           const SizeData &data);
 FitmentChange fitmentChange(const FitmentSide &original, const FitmentSide &newer);
 // The fitment of both sides; the change when both are there.
 Fitment makeFitment(std::optional<FitmentSide> original, std::optional<FitmentSide> newer);
+// The fitment of the comparison's sizes on its wheels.
+Fitment stateFitment(const ComparisonState &state, const SizeData &data);
+
+// One assembly in section, seen from the front of the vehicle: lateral
+// positions in millimetres from the hub mounting face, positive outward
+// (toward the fender), and radii from the wheel's axis. The wheel reaches
+// from its inner to its outer edge; the tire from its inner to its outer
+// sidewall and from the rim's radius to its own.
+struct AssemblySection
+{
+    double wheelInnerMm = 0;
+    double wheelOuterMm = 0;
+    double tireInnerMm = 0;
+    double tireOuterMm = 0;
+    double rimRadiusMm = 0;
+    double tireRadiusMm = 0;
+};
+// Nothing when the side's tire width is not known.
+std::optional<AssemblySection> assemblySection(const FitmentSide &side, const TireDimensions &tire);
 
 } // namespace Rimwise

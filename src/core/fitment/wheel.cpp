@@ -55,6 +55,14 @@ QString offsetRangeText()
     return QStringLiteral("-100 to +100 mm");
 }
 
+QString backspacingRangeText(double rimWidthIn)
+{
+    const double middle = (rimWidthIn + 1.0) / 2;
+    return QStringLiteral("%1 to %2 inches")
+        .arg(QString::number(middle + LowestOffsetMm / MmPerInch, 'f', 2),
+             QString::number(middle + HighestOffsetMm / MmPerInch, 'f', 2));
+}
+
 double overallWidthIn(const Wheel &wheel)
 {
     return wheel.rimWidthIn + 1.0;

@@ -37,6 +37,9 @@ bool isOffsetInRange(double mm);
 // the command line accept.
 QString rimWidthRangeText();
 QString offsetRangeText();
+// The backspacings a wheel of this rim width may have, those of the offsets'
+// range: "1.81 to 9.69 inches".
+QString backspacingRangeText(double rimWidthIn);
 
 // The flanges add about half an inch at each side: the overall width is the
 // rim width and one inch.

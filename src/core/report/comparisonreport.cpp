@@ -374,15 +374,8 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
                                      *input.newService, newer.kind == TireKind::Passenger);
 
     if (input.wheelsInUse) {
-        const auto side = [&](const WheelEntry &entry, const TireSize &size,
-                              const TireDimensions &tire) -> std::optional<FitmentSide> {
-            const auto wheel = wheelForEntry(entry, size, data);
-            if (!wheel)
-                return std::nullopt;
-            return fitmentSide(size, tire, *wheel, data);
-        };
-        c.fitment = makeFitment(side(input.originalWheel, original, originalTire),
-                                side(input.newWheel, newer, newTire));
+        c.fitment = makeFitment(fitmentForEntry(input.originalWheel, original, originalTire, data),
+                                fitmentForEntry(input.newWheel, newer, newTire, data));
     }
     return c;
 }

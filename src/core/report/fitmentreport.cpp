@@ -79,6 +79,20 @@ QString signedMillimetresAndInches(double mm)
     return QStringLiteral("%1 mm (%2 in)").arg(signedFixed(mm, 1), signedFixed(mm / MmPerInch, 2));
 }
 
+QString innerChangeCaption(const Fitment &f)
+{
+    if (!f.change || !f.change->innerMm)
+        return QString();
+    return QStringLiteral("inner ") + signedMillimetresAndInches(*f.change->innerMm);
+}
+
+QString outerChangeCaption(const Fitment &f)
+{
+    if (!f.change || !f.change->outerMm)
+        return QString();
+    return QStringLiteral("outer ") + signedMillimetresAndInches(*f.change->outerMm);
+}
+
 QList<QStringList> fitmentRows(const Fitment &f)
 {
     using Side = std::optional<FitmentSide>;
@@ -100,10 +114,8 @@ QList<QStringList> fitmentRows(const Fitment &f)
             return QStringLiteral("%1 to %2 in").arg(fixed(r.narrowestIn, 1), fixed(r.widestIn, 1));
         });
     });
-    rows << row(QStringLiteral("This rim width"), [](const FitmentSide &s) {
-        const QString width = rimInches(s.wheel.rimWidthIn);
-        return s.verdict ? width + QStringLiteral(": ") + rimVerdictText(*s.verdict) : width;
-    });
+    rows << row(QStringLiteral("This rim width"),
+                [](const FitmentSide &s) { return s.verdict ? rimVerdictText(*s.verdict) : QString(); });
     rows << row(QStringLiteral("Backspacing"),
                 [](const FitmentSide &s) { return millimetresAndInches(s.backspacingIn * MmPerInch); });
     rows << row(QStringLiteral("Front spacing"),

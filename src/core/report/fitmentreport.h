@@ -24,6 +24,11 @@ QStringList fitmentNotes();
 QString millimetresAndInches(double mm);
 QString signedMillimetresAndInches(double mm);
 
+// The picture's marks of the sidewalls' moves: "inner +7.0 mm (+0.28 in)",
+// "outer +17.0 mm (+0.67 in)"; empty when the move is not known.
+QString innerChangeCaption(const Fitment &fitment);
+QString outerChangeCaption(const Fitment &fitment);
+
 // The reports' pieces.
 QJsonObject fitmentJson(const Fitment &fitment);
 QString fitmentText(const Fitment &fitment);
