@@ -4,10 +4,11 @@
 // ratio boxes, galleries opened and chosen from), without the checks between
 // them.
 //
-//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details]
+//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details] [--fitment]
 //
 // With --details the details window is open from the start and follows the
-// main window through the storm.
+// main window through the storm; with --fitment so is the wheels-and-fitment
+// window.
 //
 // Prints the resident set (VmRSS) after the warm-up, at each further quarter of
 // the storm, and its growth from the warm-up to the end; then the storm's time
@@ -17,6 +18,7 @@
 #include "appsetup.h"
 #include "benchstats.h"
 #include "detailswindow.h"
+#include "fitmentwindow.h"
 #include "eventstorm.h"
 #include "form1.h"
 #include "startup.h"
@@ -63,8 +65,18 @@ int main(int argc, char **argv)
     }
 
     bool details = false;
-    for (int i = 1; i < argc; ++i)
+    bool fitment = false;
+    for (int i = 1; i < argc; ++i) {
         details = details || std::strcmp(argv[i], "--details") == 0;
+        fitment = fitment || std::strcmp(argv[i], "--fitment") == 0;
+    }
+    if (fitment) {
+        form.showFitment();
+        if (!QTest::qWaitForWindowExposed(form.fitmentWindow())) {
+            std::fprintf(stderr, "the fitment window was not exposed\n");
+            return 1;
+        }
+    }
     if (details) {
         form.showDetails();
         if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {

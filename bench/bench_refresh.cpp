@@ -18,6 +18,9 @@
 //                    main window's painting is left out of repaint-hidden
 //   details-drain    the same with the events that lay out and paint the
 //                    details window timed too
+//   fitment-open     repaint-hidden with the wheels-and-fitment window open
+//                    (following the new pair within the cycle); its painting
+//                    runs after the cycle, untimed
 //   click-frame      mouse click on the shown window's arrow plus a synchronous
 //                    repaint of the whole window (QWidget::repaint)
 //   click-render     mouse click plus rendering the whole window into a QImage
@@ -38,6 +41,7 @@
 #include "benchstats.h"
 #include "appsetup.h"
 #include "detailswindow.h"
+#include "fitmentwindow.h"
 #include "equivalentswindow.h"
 #include "form1.h"
 #include "instruments/graphicbutton.h"
@@ -233,6 +237,8 @@ int main(int argc, char **argv)
     const auto detailsClosed = [&] {
         if (DetailsWindow *details = form.detailsWindow())
             details->hide();
+        if (FitmentWindow *fitment = form.fitmentWindow())
+            fitment->hide();
     };
     const auto finderClosed = [&] {
         detailsClosed();
@@ -244,6 +250,15 @@ int main(int argc, char **argv)
         form.showDetails();
         if (!QTest::qWaitForWindowExposed(form.detailsWindow())) {
             std::fprintf(stderr, "details window not exposed\n");
+            std::exit(1);
+        }
+        drainUntilIdle();
+    };
+    const auto fitmentOpen = [&] {
+        finderClosed();
+        form.showFitment();
+        if (!QTest::qWaitForWindowExposed(form.fitmentWindow())) {
+            std::fprintf(stderr, "fitment window not exposed\n");
             std::exit(1);
         }
         drainUntilIdle();
@@ -280,6 +295,7 @@ int main(int argc, char **argv)
         {"details-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, detailsOpen},
         {"details-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drainUntilIdle(); }, nothing,
          detailsOpen},
+        {"fitment-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, fitmentOpen},
         // The finder's own frames are drawn between the runs, outside the cycle.
         {"original-change", false, false, nothing, stepRim, drainAll, finderClosed},
         {"original-change-finder", false, false, nothing, stepRim, drainAll, finderOpen},

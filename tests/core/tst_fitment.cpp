@@ -481,6 +481,59 @@ private slots:
         QVERIFY(!formatComparison(c, ReportFormat::Text).contains(QLatin1String("nan"), Qt::CaseInsensitive));
     }
 
+    // The section the picture draws of the original: the wheel from
+    // 140.25 mm in (its backspacing) to 50.25 mm out, the tire from 155.5 mm
+    // in to 65.5 mm out, on the 16-inch rim's 203.2 mm radius.
+    void assemblySectionOfTheOriginal()
+    {
+        const SizeData data = fixtureData();
+        const TireSize tire = size("P215/60R16");
+        TireDimensions dimensions = tireDimensions(tire, data);
+        const auto section = assemblySection(fitmentSide(tire, dimensions, Wheel{6.5, 16, 45}, data), dimensions);
+        QVERIFY(section);
+        QVERIFY(std::abs(section->wheelInnerMm + 140.25) < 1e-9);
+        QVERIFY(std::abs(section->wheelOuterMm - 50.25) < 1e-9);
+        QVERIFY(std::abs(section->tireInnerMm + 155.5) < 1e-9);
+        QVERIFY(std::abs(section->tireOuterMm - 65.5) < 1e-9);
+        QVERIFY(std::abs(section->rimRadiusMm - 203.2) < 1e-9);
+        QCOMPARE(section->tireRadiusMm, double(dimensions.Diameter) / 2);
+        // An unknown size has no section to draw.
+        const TireSize unknown = size("P255/35R17");
+        const TireDimensions none = tireDimensions(unknown, data);
+        QVERIFY(!assemblySection(fitmentSide(unknown, none, Wheel{9, 17, 40}, data), none));
+    }
+
+    // The comparison's state: a width of 0 is the measuring rim, each side on
+    // its tire's rim diameter.
+    void fitmentOfTheState()
+    {
+        const SizeData data = fixtureData();
+        ComparisonState state;
+        state.original = size("P215/60R16");
+        state.replacement = size("P235/55R17");
+        state.originalTire = tireDimensions(state.original, data);
+        state.newTire = tireDimensions(state.replacement, data);
+        state.originalWheel = WheelEntry{0, 45};
+        state.newWheel = WheelEntry{0, 40};
+        const Fitment f = stateFitment(state, data);
+        QVERIFY(f.original && f.newer && f.change);
+        QCOMPARE(f.original->wheel.rimWidthIn, 6.5);
+        QCOMPARE(f.newer->wheel.rimWidthIn, 7.5);
+        QCOMPARE(f.newer->wheel.rimDiameterIn, 17.0);
+        QVERIFY(std::abs(*f.change->innerMm - 7) < 1e-9);
+        // Out of range: that side is missing, and with it the change.
+        state.newWheel = WheelEntry{20, 0};
+        const Fitment partial = stateFitment(state, data);
+        QVERIFY(partial.original && !partial.newer && !partial.change);
+    }
+
+    // The backspacings of the offsets' range on a 7.5-inch rim: 4.25 in
+    // -+ 100 / 25.4 = 3.94 in, 0.31 to 8.19 inches.
+    void backspacingRange()
+    {
+        QCOMPARE(backspacingRangeText(7.5), QStringLiteral("0.31 to 8.19 inches"));
+    }
+
     // The window's table with one side blank: the other side's column is
     // filled, the blank side's and the changes are empty.
     void oneSideMissing()

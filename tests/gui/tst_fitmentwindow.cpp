@@ -428,6 +428,32 @@ private slots:
         QCOMPARE(w.form->fitmentWindow(), window);
     }
 
+    // Tab reaches every field, the table and Close, and stays in the window.
+    void keyboardAlone()
+    {
+        Window w;
+        w.form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.form.get()));
+        QTest::keyClick(w.form.get(), Qt::Key_F3);
+        FitmentWindow *window = w.form->fitmentWindow();
+        QVERIFY(window);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(window));
+        QSet<QString> reached;
+        for (int i = 0; i < 20; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QCOMPARE(focus->window(), static_cast<QWidget *>(window));
+            reached << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (const char *name : {"WheelWidthOldBox", "WheelOffsetOldBox", "BackspacingOldBox", "WheelWidthNewBox",
+                                 "WheelOffsetNewBox", "BackspacingNewBox", "FitmentTable", "CloseButton"})
+            QVERIFY2(reached.contains(QLatin1String(name)), name);
+        QTest::mouseClick(part(window, "CloseButton"), Qt::LeftButton);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(w.form->isVisible());
+    }
+
     void controlNamesAsDescriptionsOnRequest()
     {
         Window w;

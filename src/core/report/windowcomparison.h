@@ -22,7 +22,8 @@ namespace Rimwise {
 ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &newer, int indicatedMph,
                                       const QString &ratioText, const QString &newRatioText);
 
-// The same for the comparison the window holds.
+// The same for the comparison the window holds, with its wheels once they are
+// part of it (as --wheel and --new-wheel give them).
 ComparisonInput windowComparisonInput(const ComparisonState &state);
 
 // A file name for the pair without its extension: "rimwise-P195-60R15-P205-55R16".
