@@ -197,7 +197,7 @@ std::optional<WheelEntry> FitmentWindow::fieldEntry(Side side)
     const SideFields &f = fields(side);
     const auto width = readRimWidthField(f.width->text());
     const auto offset = readOffsetField(f.offset->text());
-    if (!width || !offset || f.backspacingUnread)
+    if (!width || !offset || f.backspacingUnread || !isOffsetPossible(*width, *offset))
         return std::nullopt;
     return WheelEntry{*width, *offset};
 }
@@ -213,6 +213,7 @@ void FitmentWindow::showEntry(Side side)
     f.offset->setText(offsetText(entry.offsetMm));
     f.backspacing->setText(wheel ? backspacingText(backspacingIn(*wheel)) : QString());
     f.backspacingUnread = false;
+    f.shown = entry;
     showMessage(side);
 }
 
@@ -223,8 +224,11 @@ void FitmentWindow::showMessage(Side side)
     const auto width = readRimWidthField(f.width->text());
     if (!width)
         problems << QStringLiteral("rim width ") + rimWidthRangeText();
-    if (!readOffsetField(f.offset->text()))
-        problems << QStringLiteral("offset ") + offsetRangeText();
+    const auto offset = readOffsetField(f.offset->text());
+    if (!offset)
+        problems << QStringLiteral("offset ") + (width ? offsetRangeText(*width) : offsetRangeText());
+    else if (width && !isOffsetPossible(*width, *offset))
+        problems << QStringLiteral("offset ") + offsetRangeText(*width) + QStringLiteral(" on this rim");
     if (f.backspacingUnread)
         problems << QStringLiteral("backspacing ")
                 + (width ? backspacingRangeText(*width) : QStringLiteral("needs a rim width"));
@@ -249,6 +253,7 @@ void FitmentWindow::storeEntry(Side side)
         if (now.rimWidthIn == 0 && rims && stored.rimWidthIn == rims->measuringIn)
             stored.rimWidthIn = 0;
         m_form->setWheel(side, stored);
+        fields(side).shown = stored;
     }
     showMessage(side);
     refresh();
@@ -259,7 +264,7 @@ void FitmentWindow::widthEdited(Side side)
     SideFields &f = fields(side);
     const auto width = readRimWidthField(f.width->text());
     const auto offset = readOffsetField(f.offset->text());
-    if (width && offset && !f.backspacingUnread)
+    if (width && offset && !f.backspacingUnread && isOffsetPossible(*width, *offset))
         f.backspacing->setText(backspacingText(backspacingIn(Wheel{*width, 0, *offset})));
     storeEntry(side);
 }
@@ -270,7 +275,7 @@ void FitmentWindow::offsetEdited(Side side)
     f.backspacingUnread = false;
     const auto width = readRimWidthField(f.width->text());
     const auto offset = readOffsetField(f.offset->text());
-    if (width && offset)
+    if (width && offset && isOffsetPossible(*width, *offset))
         f.backspacing->setText(backspacingText(backspacingIn(Wheel{*width, 0, *offset})));
     storeEntry(side);
 }
@@ -289,7 +294,9 @@ void FitmentWindow::backspacingEdited(Side side)
         const WheelEntry &now = side == Side::Original ? state.originalWheel : state.newWheel;
         const auto rims = rimWidths(sideSize(state, side), m_form->sizeData());
         const bool measuring = now.rimWidthIn == 0 && rims && *width == rims->measuringIn;
-        m_form->setWheel(side, WheelEntry{measuring ? 0 : *width, *offset});
+        const WheelEntry stored{measuring ? 0 : *width, *offset};
+        m_form->setWheel(side, stored);
+        f.shown = stored;
         showMessage(side);
         refresh();
         return;
@@ -350,17 +357,25 @@ void FitmentWindow::refresh()
     m_stale = false;
     const ComparisonState &state = m_form->state();
     const SizeData &data = m_form->sizeData();
-    // Fields that read differently from the comparison's wheel (the measuring
-    // rim of a new size, a wheel set elsewhere) show the comparison's; fields
-    // that cannot be read are the user's, mid-typing, and stay.
+    // A wheel the comparison got elsewhere (a vehicle file, say) is shown; an
+    // untouched rim width follows the measuring rim of a new size, unless the
+    // user is typing there.
     for (Side side : {Side::Original, Side::New}) {
-        const auto entry = fieldEntry(side);
-        if (!entry)
-            continue;
+        SideFields &f = fields(side);
         const WheelEntry &now = side == Side::Original ? state.originalWheel : state.newWheel;
-        const auto wheel = wheelForEntry(now, sideSize(state, side), data);
-        if (!wheel || wheel->rimWidthIn != entry->rimWidthIn || std::abs(wheel->offsetMm - entry->offsetMm) > 0.05)
+        if (now != f.shown) {
             showEntry(side);
+            continue;
+        }
+        if (now.rimWidthIn != 0 || !readRimWidthField(f.width->text()))
+            continue;
+        const auto wheel = wheelForEntry(now, sideSize(state, side), data);
+        if (wheel && readRimWidthField(f.width->text()) != wheel->rimWidthIn) {
+            f.width->setText(widthText(wheel->rimWidthIn));
+            if (readOffsetField(f.offset->text()) && !f.backspacingUnread)
+                f.backspacing->setText(backspacingText(backspacingIn(*wheel)));
+            showMessage(side);
+        }
     }
 
     m_pair->setText(sideTitle(Side::Original, state.original, state.originalTire.isKnown(), data)

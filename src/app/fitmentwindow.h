@@ -59,6 +59,7 @@ private:
         QLineEdit *backspacing = nullptr;
         QLabel *message = nullptr;
         bool backspacingUnread = false;  // the backspacing typed last cannot be read
+        WheelEntry shown;                // the comparison's wheel the fields last stood for
     };
     SideFields &fields(Side side) { return side == Side::Original ? m_original : m_new; }
     void buildFields(Side side, const char *widthName, const char *offsetName, const char *backspacingName,

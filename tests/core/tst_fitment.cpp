@@ -190,7 +190,11 @@ private slots:
         QTest::newRow("lower case, blanks, mm") << " 6.5 x 16 et 45 mm " << 16.0 << true << 6.5 << 45.0;
         QTest::newRow("ET with a sign") << "7X15 ET-5" << 15.0 << true << 7.0 << -5.0;
         QTest::newRow("zero offset") << "8x16 ET0" << 16.0 << true << 8.0 << 0.0;
-        QTest::newRow("the range's ends") << "3.5x15-100" << 15.0 << true << 3.5 << -100.0;
+        QTest::newRow("the range's ends") << "7x15-100" << 15.0 << true << 7.0 << -100.0;
+        // 3.5 in is 4.5 in across: the face lies at most 57.15 mm from the centre line.
+        QTest::newRow("narrowest, face at its edge") << "3.5x15-57.15" << 15.0 << true << 3.5 << -57.15;
+        QTest::newRow("face outside a narrow wheel") << "3.5x15-60" << 15.0 << false << 0.0 << 0.0;
+        QTest::newRow("face outside, found by the fuzzer") << "17x6-96" << 17.0 << false << 0.0 << 0.0;
         QTest::newRow("widest, offset +100") << "16x20+100" << 20.0 << true << 16.0 << 100.0;
         QTest::newRow("width equal to the diameter") << "15x15+0" << 15.0 << true << 15.0 << 0.0;
 
@@ -229,6 +233,30 @@ private slots:
         QCOMPARE(reading.wheel->offsetMm, offset);
     }
 
+    // The reports' name of a wheel, which reads back to the wheel.
+    void wheelName_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("positive") << 6.5 << 45.0 << "6.5x16 +45";
+        QTest::newRow("negative") << 9.0 << -12.0 << "9x16 -12";
+        QTest::newRow("zero") << 8.5 << 0.0 << "8.5x16 ET0";
+        QTest::newRow("a fraction") << 7.0 << 31.75 << "7x16 +31.8";
+    }
+    void wheelName()
+    {
+        QFETCH(double, width);
+        QFETCH(double, offset);
+        QFETCH(QString, name);
+        QCOMPARE(Rimwise::wheelName(Wheel{width, 16, offset}), name);
+        const WheelReading again = Rimwise::readWheel(name, 16);
+        QVERIFY2(again.wheel, qPrintable(again.message));
+        QCOMPARE(again.wheel->rimWidthIn, width);
+        // Written to a tenth of a millimetre.
+        QVERIFY(std::abs(again.wheel->offsetMm - offset) <= 0.05 + 1e-9);
+    }
+
     // The window's fields: a number in the field's range, else nothing.
     void fields()
     {
@@ -250,6 +278,13 @@ private slots:
         QVERIFY(!readBackspacingField(u"8", 6.5));
         QVERIFY(!readBackspacingField(u"", 6.5));
         QVERIFY(!readBackspacingField(u"5", 7.25));
+        // Never outside the wheel: on 3.5 in (4.5 across) from 0 to 4.5 in.
+        QVERIFY(!readBackspacingField(u"4.6", 3.5));
+        QVERIFY(readBackspacingField(u"4.5", 3.5));
+        QCOMPARE(backspacingRangeText(3.5), QStringLiteral("0.00 to 4.50 inches"));
+        // 57.15 mm to the tenth the field takes.
+        QCOMPARE(offsetRangeText(3.5), QStringLiteral("-57.1 to +57.1 mm"));
+        QCOMPARE(offsetRangeText(8), QStringLiteral("-100 to +100 mm"));
     }
 
     // A rim width of 0 stands for the measuring rim.

@@ -137,6 +137,7 @@ void checkWheel(const QString &text)
         require(isRimWidthInRange(wheel.rimWidthIn), "a wheel's rim width is in range");
         require(isOffsetInRange(wheel.offsetMm), "a wheel's offset is in range");
         require(std::isfinite(backspacingIn(wheel)) && backspacingIn(wheel) >= 0, "a backspacing is a length");
+        require(frontSpacingIn(wheel) >= 0, "a front spacing is a length");
         const WheelReading again = readWheel(wheelName(wheel), rim);
         require(again.wheel.has_value(), "a wheel's name reads");
         require(again.wheel && again.wheel->rimWidthIn == wheel.rimWidthIn
@@ -147,8 +148,12 @@ void checkWheel(const QString &text)
         require(isRimWidthInRange(*width), "a rim width field reads in range");
     if (const auto offset = readOffsetField(text))
         require(isOffsetInRange(*offset), "an offset field reads in range");
-    if (const auto offset = readBackspacingField(text, 7.0))
-        require(isOffsetInRange(*offset), "a backspacing field gives an offset in range");
+    for (const double width : {3.5, 7.0}) {
+        if (const auto offset = readBackspacingField(text, width)) {
+            require(isOffsetPossible(width, *offset), "a backspacing field gives an offset in range");
+            require(backspacingIn(Wheel{width, 15, *offset}) >= -1e-9, "a backspacing read is a length");
+        }
+    }
 }
 
 } // namespace

@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(part<QLineEdit>(window, "WheelOffsetOldBox")->text(), QStringLiteral("0"));
         // (6.5 + 1) / 2 = 3.75 in at offset 0.
         QCOMPARE(part<QLineEdit>(window, "BackspacingOldBox")->text(), QStringLiteral("3.75"));
-        QCOMPARE(cell(window, QStringLiteral("Wheel"), 1), QStringLiteral("7.5x17 0"));
+        QCOMPARE(cell(window, QStringLiteral("Wheel"), 1), QStringLiteral("7.5x17 ET0"));
         // At offset 0 on both, the 245 mm tire's inner sidewall lies
         // (245 - 221) / 2 = 12 mm further in than the 221 mm tire's.
         QCOMPARE(cell(window, QStringLiteral("Closer to the suspension by"), 2), QStringLiteral("+12.0 mm (+0.47 in)"));
@@ -352,6 +352,24 @@ private slots:
                  QStringLiteral("82.5 mm (3.25 in)"));
     }
 
+    // An offset that would put the mounting face outside a narrow wheel: 3.5
+    // in is 4.5 in (114.3 mm) across, so 57.15 mm either way at most.
+    void offsetBeyondANarrowWheel()
+    {
+        Window w;
+        FitmentWindow *window = issuePair(w);
+        QVERIFY(window);
+        type(window, "WheelWidthNewBox", QStringLiteral("3.5"));
+        type(window, "WheelOffsetNewBox", QStringLiteral("80"));
+        const QString message = part<QLabel>(window, "WheelMessageNew")->text();
+        QVERIFY2(message.contains(QLatin1String("-57.1 to +57.1 mm on this rim")), qPrintable(message));
+        QCOMPARE(cell(window, QStringLiteral("Backspacing"), 1), QString());
+        QCOMPARE(cell(window, QStringLiteral("Backspacing"), 0), QStringLiteral("140.3 mm (5.52 in)"));
+        // 50 mm fits: backspacing 2.25 in + 50 mm = 107.15 mm.
+        type(window, "WheelOffsetNewBox", QStringLiteral("50"));
+        QCOMPARE(cell(window, QStringLiteral("Backspacing"), 1), QStringLiteral("107.2 mm (4.22 in)"));
+    }
+
     // Typing the backspacing sets the offset: 5 in on 6.5 in is (5 - 3.75) x
     // 25.4 = 31.75 mm; the inner sidewall then lies 31.75 + 110.5 = 142.25 mm in.
     void backspacingSetsTheOffset()
@@ -364,6 +382,12 @@ private slots:
         QVERIFY(std::abs(w.form->state().originalWheel.offsetMm - 31.75) < 1e-9);
         QCOMPARE(cell(window, QStringLiteral("Inner sidewall from the mounting face"), 0),
                  QStringLiteral("142.3 mm (5.60 in)"));
+        // Typed on, the backspacing is the user's text throughout: 5.25 in is
+        // (5.25 - 3.75) x 25.4 = 38.1 mm.
+        type(window, "BackspacingOldBox", QStringLiteral("5.25"));
+        QCOMPARE(part<QLineEdit>(window, "BackspacingOldBox")->text(), QStringLiteral("5.25"));
+        QCOMPARE(part<QLineEdit>(window, "WheelOffsetOldBox")->text(), QStringLiteral("38.1"));
+        QVERIFY(std::abs(w.form->state().originalWheel.offsetMm - 38.1) < 1e-9);
         // A new offset gives the backspacing: 3.75 in + 20 mm = 4.54 in.
         type(window, "WheelOffsetOldBox", QStringLiteral("20"));
         QCOMPARE(part<QLineEdit>(window, "BackspacingOldBox")->text(), QStringLiteral("4.54"));
@@ -399,13 +423,13 @@ private slots:
         QCOMPARE(part<QLineEdit>(window, "WheelWidthNewBox")->text(), QStringLiteral("8"));
         QCOMPARE(cell(window, QStringLiteral("Measuring rim"), 1), QStringLiteral("8.0 in"));
         QCOMPARE(part<QLineEdit>(window, "WheelWidthOldBox")->text(), QStringLiteral("7"));
-        QCOMPARE(cell(window, QStringLiteral("Wheel"), 0), QStringLiteral("7x16 0"));
+        QCOMPARE(cell(window, QStringLiteral("Wheel"), 0), QStringLiteral("7x16 ET0"));
         // Hidden, it catches up when shown again.
         window->hide();
         w.click("NewWDU");
         w.form->showFitment();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(cell(window, QStringLiteral("Wheel"), 1), QStringLiteral("8x18 0"));
+        QCOMPARE(cell(window, QStringLiteral("Wheel"), 1), QStringLiteral("8x18 ET0"));
     }
 
     // Escape closes the window; its entries stay for the run.

@@ -19,7 +19,7 @@ std::optional<Wheel> wheelForEntry(const WheelEntry &entry, const TireSize &size
             return std::nullopt;
         wheel.rimWidthIn = rims->measuringIn;
     }
-    if (!isRimWidthInRange(wheel.rimWidthIn) || !isOffsetInRange(wheel.offsetMm))
+    if (!isRimWidthInRange(wheel.rimWidthIn) || !isOffsetPossible(wheel.rimWidthIn, wheel.offsetMm))
         return std::nullopt;
     return wheel;
 }

@@ -55,7 +55,8 @@ struct Fitment
 // The wheel a side's entry stands for on a tire of this size: the entry's rim
 // width, or the tire's measuring rim for a width of 0, the tire's rim diameter
 // and the entry's offset. Nothing when the size has no rim widths or rim
-// diameter, or the entry is out of range.
+// diameter, or the entry is out of range (an offset that would put the
+// mounting face outside the wheel included).
 std::optional<Wheel> wheelForEntry(const WheelEntry &entry, const TireSize &size, const SizeData &data);
 
 FitmentSide fitmentSide(const TireSize &size, const TireDimensions &tire, const Wheel &wheel, const SizeData &data);

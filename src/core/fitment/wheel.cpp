@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Rimwise {
@@ -45,6 +46,26 @@ bool isOffsetInRange(double mm)
     return std::isfinite(mm) && mm >= LowestOffsetMm && mm <= HighestOffsetMm;
 }
 
+double largestOffsetMm(double rimWidthIn)
+{
+    return std::min(HighestOffsetMm, (rimWidthIn + 1.0) / 2 * MmPerInch);
+}
+
+bool isOffsetPossible(double rimWidthIn, double offsetMm)
+{
+    return isOffsetInRange(offsetMm) && std::abs(offsetMm) <= largestOffsetMm(rimWidthIn) + 1e-9;
+}
+
+QString offsetRangeText(double rimWidthIn)
+{
+    const double largest = largestOffsetMm(rimWidthIn);
+    if (largest >= HighestOffsetMm)
+        return offsetRangeText();
+    // To the tenth below, so that the figure shown is one the field takes.
+    const QString text = QString::number(std::floor(largest * 10 + 1e-9) / 10, 'f', 1);
+    return QStringLiteral("-%1 to +%1 mm").arg(text);
+}
+
 QString rimWidthRangeText()
 {
     return QStringLiteral("3.5 to 16 inches in steps of 0.5");
@@ -58,9 +79,9 @@ QString offsetRangeText()
 QString backspacingRangeText(double rimWidthIn)
 {
     const double middle = (rimWidthIn + 1.0) / 2;
+    const double largest = largestOffsetMm(rimWidthIn) / MmPerInch;
     return QStringLiteral("%1 to %2 inches")
-        .arg(QString::number(middle + LowestOffsetMm / MmPerInch, 'f', 2),
-             QString::number(middle + HighestOffsetMm / MmPerInch, 'f', 2));
+        .arg(QString::number(middle - largest, 'f', 2), QString::number(middle + largest, 'f', 2));
 }
 
 double overallWidthIn(const Wheel &wheel)
@@ -127,6 +148,11 @@ WheelReading readWheel(QStringView text, double tireRimDiameterIn)
     if (!isOffsetInRange(wheel.offsetMm))
         return {std::nullopt, QStringLiteral("%1: the offset %2 mm is outside %3")
                                   .arg(shown, numberText(wheel.offsetMm), offsetRangeText())};
+    if (!isOffsetPossible(wheel.rimWidthIn, wheel.offsetMm))
+        return {std::nullopt, QStringLiteral("%1: the offset %2 mm would put the mounting face outside the wheel; "
+                                             "a %3-inch rim takes %4")
+                                  .arg(shown, numberText(wheel.offsetMm), numberText(wheel.rimWidthIn),
+                                       offsetRangeText(wheel.rimWidthIn))};
     return {wheel, QString()};
 }
 
@@ -152,7 +178,7 @@ std::optional<double> readBackspacingField(QStringView text, double rimWidthIn)
     if (!value || *value < 0 || !isRimWidthInRange(rimWidthIn))
         return std::nullopt;
     const double offset = offsetForBackspacing(rimWidthIn, *value);
-    if (!isOffsetInRange(offset))
+    if (!isOffsetPossible(rimWidthIn, offset))
         return std::nullopt;
     return offset;
 }
@@ -160,7 +186,10 @@ std::optional<double> readBackspacingField(QStringView text, double rimWidthIn)
 QString wheelName(const Wheel &wheel)
 {
     const double offset = std::round(wheel.offsetMm * 10) / 10;
-    QString offsetText = offset == 0 ? QStringLiteral("0") : QString::number(offset, 'f', offset == std::round(offset) ? 0 : 1);
+    // A zero offset is written ET0, which the reader takes back (a bare 0 it
+    // would not).
+    QString offsetText = offset == 0 ? QStringLiteral("ET0")
+                                     : QString::number(offset, 'f', offset == std::round(offset) ? 0 : 1);
     if (offset > 0)
         offsetText.prepend(QLatin1Char('+'));
     return QStringLiteral("%1x%2 %3").arg(numberText(wheel.rimWidthIn), numberText(wheel.rimDiameterIn), offsetText);

@@ -33,12 +33,20 @@ constexpr double HighestOffsetMm = 100;
 
 bool isRimWidthInRange(double inches);
 bool isOffsetInRange(double mm);
+// The mounting face lies within the wheel's overall width: the offset is at
+// most half of it either way (and within the range). A narrow wheel allows
+// less than 100 mm: 3.5 in, 4.5 in across, allows 57.15 mm.
+double largestOffsetMm(double rimWidthIn);
+bool isOffsetPossible(double rimWidthIn, double offsetMm);
+// "-57.1 to +57.1 mm" on a 3.5-inch rim (57.15 to the tenth below); the
+// whole range on a wide one.
+QString offsetRangeText(double rimWidthIn);
 // "3.5 to 16 inches in steps of 0.5", "-100 to +100 mm": what the fields and
 // the command line accept.
 QString rimWidthRangeText();
 QString offsetRangeText();
-// The backspacings a wheel of this rim width may have, those of the offsets'
-// range: "1.81 to 9.69 inches".
+// The backspacings a wheel of this rim width may have, those of its offsets:
+// "0.31 to 8.19 inches" on 7.5 in, "0.00 to 4.50 inches" on 3.5 in.
 QString backspacingRangeText(double rimWidthIn);
 
 // The flanges add about half an inch at each side: the overall width is the
@@ -72,7 +80,8 @@ std::optional<double> readOffsetField(QStringView text);
 // stands for; nothing when that offset is out of range.
 std::optional<double> readBackspacingField(QStringView text, double rimWidthIn);
 
-// "6.5x16 +45", "9x17 -12", "7x15 0": the wheel as the reports name it.
+// "6.5x16 +45", "9x17 -12", "7x15 ET0": the wheel as the reports name it, a
+// name readWheel reads back.
 QString wheelName(const Wheel &wheel);
 
 } // namespace Rimwise
