@@ -4,14 +4,13 @@
 // ratio boxes, galleries opened and chosen from), without the checks between
 // them.
 //
-//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details] [--gears] [--candidates]
+//   bench_eventstorm [--actions N] [--warmup W] [--seed S] [--details] [--gears] [--candidates] [--fitment]
 //
 // With --details the details window is open from the start and follows the
 // main window through the storm; with --gears too, it has a six-speed
 // transmission typed in, and its Gears section (the table and both charts) in
-// view.
-// With --candidates the candidates window is open too, holding eight
-// candidates.
+// view. With --candidates the candidates window is open too, holding eight
+// candidates, and with --fitment the wheels-and-fitment window.
 //
 // Prints the resident set (VmRSS) after the warm-up, at each further quarter of
 // the storm, and its growth from the warm-up to the end; then the storm's time
@@ -22,6 +21,7 @@
 #include "benchstats.h"
 #include "candidateswindow.h"
 #include "detailswindow.h"
+#include "fitmentwindow.h"
 #include "eventstorm.h"
 
 #include <QLineEdit>
@@ -72,9 +72,18 @@ int main(int argc, char **argv)
 
     bool details = false;
     bool gears = false;
+    bool fitment = false;
     for (int i = 1; i < argc; ++i) {
         details = details || std::strcmp(argv[i], "--details") == 0;
         gears = gears || std::strcmp(argv[i], "--gears") == 0;
+        fitment = fitment || std::strcmp(argv[i], "--fitment") == 0;
+    }
+    if (fitment) {
+        form.showFitment();
+        if (!QTest::qWaitForWindowExposed(form.fitmentWindow())) {
+            std::fprintf(stderr, "the fitment window was not exposed\n");
+            return 1;
+        }
     }
     if (details || gears) {
         form.showDetails();

@@ -23,6 +23,9 @@
 //                    includes the gear table and both charts following
 //   details-gears-drain
 //                    the same with the layout and painting (the charts drawn) timed
+//   fitment-open     repaint-hidden with the wheels-and-fitment window open
+//                    (following the new pair within the cycle); its painting
+//                    runs after the cycle, untimed
 //   click-frame      mouse click on the shown window's arrow plus a synchronous
 //                    repaint of the whole window (QWidget::repaint)
 //   click-render     mouse click plus rendering the whole window into a QImage
@@ -49,6 +52,7 @@
 #include "appsetup.h"
 #include "candidateswindow.h"
 #include "detailswindow.h"
+#include "fitmentwindow.h"
 #include "equivalentswindow.h"
 #include "form1.h"
 #include "instruments/graphicbutton.h"
@@ -248,6 +252,8 @@ int main(int argc, char **argv)
             details->hide();
         if (CandidatesWindow *candidates = form.candidatesWindow())
             candidates->hide();
+        if (FitmentWindow *fitment = form.fitmentWindow())
+            fitment->hide();
     };
     const auto finderClosed = [&] {
         detailsClosed();
@@ -271,6 +277,15 @@ int main(int argc, char **argv)
         control<QLineEdit>(details, "GearRatiosEdit")->setText(QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
         control<QLineEdit>(details, "LowRangeBox")->setText(QStringLiteral("2.72"));
         control<QScrollArea>(details, "DetailsScroll")->ensureWidgetVisible(control<QWidget>(details, "GearChart"));
+        drainUntilIdle();
+    };
+    const auto fitmentOpen = [&] {
+        finderClosed();
+        form.showFitment();
+        if (!QTest::qWaitForWindowExposed(form.fitmentWindow())) {
+            std::fprintf(stderr, "fitment window not exposed\n");
+            std::exit(1);
+        }
         drainUntilIdle();
     };
     const auto finderOpen = [&] {
@@ -325,6 +340,7 @@ int main(int argc, char **argv)
         {"details-gears", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, gearsOpen},
         {"details-gears-drain", false, false, stepCaption, [&] { form.RepaintScreen(); drainUntilIdle(); }, nothing,
          gearsOpen},
+        {"fitment-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, fitmentOpen},
         // The finder's own frames are drawn between the runs, outside the cycle.
         {"original-change", false, false, nothing, stepRim, drainAll, finderClosed},
         {"original-change-finder", false, false, nothing, stepRim, drainAll, finderOpen},

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "gearcharts.h"
 #include "road/transmission.h"
+#include "report/fitmentreport.h"
 #include "version.h"
 
 #include <QFontMetricsF>
@@ -158,6 +159,22 @@ QString gearsHtml(const ComparisonPage &page)
     return html;
 }
 
+// The fitment's table, as the fitment window and the reports give it.
+QString fitmentOnPage(const Fitment &fitment)
+{
+    const QList<QStringList> rows = fitmentRows(fitment);
+    QList<QList<HtmlCell>> table{headings(rows.first())};
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        QList<HtmlCell> line{HtmlCell{rows.at(r).first(), true, 0}};
+        line += figures(rows.at(r).mid(1));
+        table.append(line);
+    }
+    QString html = heading(QStringLiteral("Wheels and fitment")) + pageTable(table) + belowTable();
+    for (const QString &note : fitmentNotes())
+        html += paragraph(note);
+    return html;
+}
+
 } // namespace
 
 QString comparisonPageHtml(const ComparisonPage &page)
@@ -200,6 +217,8 @@ QString comparisonPageHtml(const ComparisonPage &page)
     html += paragraph(calibratorSentence(newDiameter));
     html += paragraph(drivetrainText(oldDiameter, newDiameter));
     html += gearsHtml(page);
+    if (c.fitment)
+        html += fitmentOnPage(*c.fitment);
 
     html += heading(QStringLiteral("Cautions"));
     for (const QString &line : c.cautions)

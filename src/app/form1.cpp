@@ -4,6 +4,7 @@
 #include "accessibleids.h"
 #include "candidateswindow.h"
 #include "detailswindow.h"
+#include "fitmentwindow.h"
 #include "dropdownlist.h"
 #include "equivalentswindow.h"
 #include "galleries.h"
@@ -354,6 +355,7 @@ Form1::~Form1()
     delete m_equivalents;
     delete m_details;
     delete m_candidates;
+    delete m_fitment;
 }
 
 void Form1::buildControls()
@@ -526,6 +528,9 @@ void Form1::buildMoreMenu()
     QAction *details = addMoreAction(QStringLiteral("Speed and gearing details"), QKeySequence(Qt::Key_F2),
                                      "DetailsAction");
     connect(details, &QAction::triggered, this, [this] { showDetails(); });
+    QAction *fitment = addMoreAction(QStringLiteral("Wheels and fitment..."), QKeySequence(Qt::Key_F3),
+                                     "FitmentAction");
+    connect(fitment, &QAction::triggered, this, [this] { showFitment(); });
     QAction *equivalents = addMoreAction(QStringLiteral("Find equivalent sizes"),
                                          QKeySequence(Qt::CTRL | Qt::Key_F), "EquivalentsAction");
     equivalents->setShortcutVisibleInContextMenu(true);
@@ -613,6 +618,19 @@ void Form1::showDetails()
     if (!m_details)
         m_details = new DetailsWindow(this);
     m_details->showBeside();
+}
+
+void Form1::showFitment()
+{
+    m_state.wheelsInUse = true;
+    if (!m_fitment)
+        m_fitment = new FitmentWindow(this);
+    m_fitment->showBeside();
+}
+
+void Form1::setWheel(Side side, const WheelEntry &wheel)
+{
+    (side == Side::Original ? m_state.originalWheel : m_state.newWheel) = wheel;
 }
 
 void Form1::setMeasured(Side side, const QString &text)

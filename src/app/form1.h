@@ -28,6 +28,7 @@ class CandidatesWindow;
 class ComparisonSharing;
 struct ComparisonInput;
 class DetailsWindow;
+class FitmentWindow;
 class DialGauge;
 class EquivalentsWindow;
 class GraphicButton;
@@ -173,6 +174,15 @@ public:
     // Save vehicle..., Open vehicle... and Recent vehicles of the menu.
     VehicleActions *vehicleActions() const { return m_vehicleActions; }
 
+    // The wheels-and-fitment window, created the first time it is asked for;
+    // nullptr before.
+    FitmentWindow *fitmentWindow() const { return m_fitment; }
+    // Opens it beside this one; from then on the wheels are part of the
+    // comparison (Copy, Save and Print include the fitment).
+    void showFitment();
+    // The fitment window's wheel of a side, kept in the comparison's state.
+    void setWheel(Side side, const WheelEntry &wheel);
+
     // The pair, the indicated speed and the ratio boxes as the command line's
     // comparison input: what Copy, Save and Print of the menu write.
     ComparisonInput comparisonInput() const;
@@ -246,6 +256,8 @@ private:
     QMenu *m_moreMenu = nullptr;
     // Owned here like the finder: a top-level window with no parent widget.
     DetailsWindow *m_details = nullptr;
+    // Owned here the same way.
+    FitmentWindow *m_fitment = nullptr;
     // Owned here: a top-level window with no parent widget, deleted with this one.
     EquivalentsWindow *m_equivalents = nullptr;
     ComparisonSharing *m_sharing = nullptr;

@@ -4,6 +4,8 @@
 #include "display/gaugemath.h"
 #include "io/vehiclefile.h"
 #include "report/candidatesreport.h"
+#include "fitment/rimwidth.h"
+#include "fitment/wheel.h"
 #include "report/comparisonreport.h"
 #include "report/equivalentsreport.h"
 #include "road/transmission.h"
@@ -43,6 +45,7 @@ QString helpText()
         "  rimwise [--sizing FILE]      open the window\n"
         "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
         "                               [--plain] [--gears \"R1 R2 ...\" [--low-range R]]\n"
+        "                               [--wheel WHEEL [--new-wheel WHEEL]]\n"
         "  rimwise compare ORIGINAL NEW NEW... [--ratio R] [--new-ratio R] [--format FORMAT]\n"
         "  rimwise compare --vehicle FILE [--ratio R] [--new-ratio R] [--format FORMAT]\n"
         "  rimwise FILE.rimwise         open the window with a vehicle file\n"
@@ -53,11 +56,12 @@ QString helpText()
         "Commands:\n"
         "  compare      both tires' dimensions and the change, as the window shows them after the\n"
         "               two sizes are entered; circumference and revolutions of each tire; the actual\n"
-        "               speed and, with --ratio, the engine speed; the cautions. With more than\n"
-        "               one new size (up to 8), or a vehicle file's candidates, the candidates\n"
-        "               table: each size's diameter, change, section width, actual speed at an\n"
-        "               indicated 60 mph and 100 km/h, with --ratio the engine speed at 65 mph\n"
-        "               and the restoring ratio, and the load and speed verdict\n"
+        "               speed and, with --ratio, the engine speed; with --gears, every gear; with\n"
+        "               --wheel, the fitment; the cautions. With more than one new size (up to 8),\n"
+        "               or a vehicle file's candidates, the candidates table: each size's diameter,\n"
+        "               change, section width, actual speed at an indicated 60 mph and 100 km/h,\n"
+        "               with --ratio the engine speed at 65 mph and the restoring ratio, and the\n"
+        "               load and speed verdict\n"
         "  equivalents  every size that is made (of those the window offers) whose overall\n"
         "               diameter is within PERCENT of SIZE's, the closest first\n"
         "\n"
@@ -72,6 +76,11 @@ QString helpText()
         "  --low-range R     with --gears: the transfer case's low range, 1.00 to 5.00\n"
         "  --vehicle FILE    compare a vehicle file's original size with its candidates, through\n"
         "                    its final drive and top gear (--ratio and --new-ratio win)\n"
+        "  --wheel WHEEL     the original tire's wheel, as 7x15+35, 7Jx15 ET35, 15x7 +35 or 17x9-12\n"
+        "                    (rim width 3.5 to 16 in by 0.5, its diameter the tire's rim diameter,\n"
+        "                    offset -100 to +100 mm, within half the wheel's width): the fitment\n"
+        "                    of both tires on their wheels\n"
+        "  --new-wheel WHEEL the new tire's wheel (default: the --wheel)\n"
         "  --within PERCENT  the largest change of overall diameter, either way (default 3)\n"
         "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
         "  --kind KIND       only metric or only flotation sizes\n"
@@ -100,6 +109,7 @@ QString helpText()
         "Examples:\n"
         "  rimwise compare P195/60R15 P205/55R16\n"
         "  rimwise compare \"LT285/75R16 121/118S\" \"LT305/70R16 TRAC\" --ratio 3.73 --format json\n"
+        "  rimwise compare P215/60R16 P235/55R17 --wheel \"6.5x16 ET45\" --new-wheel 7.5x17+40\n"
         "  rimwise equivalents 33x12.50R15LT --within 2 --rim 17 --rim 18\n"
         "\n"
         "Exit status: 0 done; 1 sizing.txt cannot be read; 2 a usage error or a size that cannot\n"
@@ -249,6 +259,21 @@ std::optional<Outcome> syntaxError(const QString &what, const QString &text)
     return usage(what + QStringLiteral(": ") + result.message);
 }
 
+// A wheel for the tire of this size; on failure *error names the option.
+std::optional<Wheel> wheelOption(const QString &what, const QString &text, const TireSize &size,
+                                 const SizeData &data, QString *error)
+{
+    const auto rim = tireRimDiameterIn(size, data);
+    if (!rim) {
+        *error = what + QStringLiteral(": the tire's rim diameter is not known");
+        return std::nullopt;
+    }
+    const WheelReading reading = readWheel(text, *rim);
+    if (!reading.wheel)
+        *error = what + QStringLiteral(" ") + reading.message;
+    return reading.wheel;
+}
+
 QString tooManySizes(const QString &command, int wanted, const QStringList &given)
 {
     return QStringLiteral("%1 takes %2, but %3 arguments were given (\"%4\"); a size of more than one word, "
@@ -390,6 +415,8 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         valueOption(QStringLiteral("gears"), QStringLiteral("gear ratios"), QStringLiteral("LIST")),
         valueOption(QStringLiteral("low-range"), QStringLiteral("transfer case low range"), QStringLiteral("R")),
         valueOption(QStringLiteral("vehicle"), QStringLiteral("vehicle file"), QStringLiteral("FILE")),
+        valueOption(QStringLiteral("wheel"), QStringLiteral("the original tire's wheel"), QStringLiteral("WHEEL")),
+        valueOption(QStringLiteral("new-wheel"), QStringLiteral("the new tire's wheel"), QStringLiteral("WHEEL")),
     };
     if (!parseCommand(parser, arguments, options, Compare, &error))
         return usage(error);
@@ -421,6 +448,14 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
     if (error.isEmpty())
         gearsOptions(parser, input, &error);
+    std::optional<QString> wheelText;
+    std::optional<QString> newWheelText;
+    if (error.isEmpty())
+        wheelText = singleValue(parser, QStringLiteral("wheel"), &error);
+    if (error.isEmpty())
+        newWheelText = singleValue(parser, QStringLiteral("new-wheel"), &error);
+    if (error.isEmpty() && newWheelText && !wheelText)
+        error = QStringLiteral("--new-wheel needs --wheel, the original tire's wheel");
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
     SizingChoice sizing{folder, QString()};
     if (error.isEmpty())
@@ -450,6 +485,19 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     input.newService = newer->service;
     input.originalLoadRange = original->loadRange;
     input.newLoadRange = newer->loadRange;
+    if (wheelText) {
+        const auto wheel = wheelOption(QStringLiteral("--wheel"), *wheelText, original->size, *data, &error);
+        const auto newWheel = error.isEmpty()
+            ? wheelOption(newWheelText ? QStringLiteral("--new-wheel") : QStringLiteral("--wheel (for NEW, as no "
+                                                                                        "--new-wheel is given)"),
+                          newWheelText.value_or(*wheelText), newer->size, *data, &error)
+            : std::nullopt;
+        if (!error.isEmpty())
+            return usage(error);
+        input.wheelsInUse = true;
+        input.originalWheel = WheelEntry{wheel->rimWidthIn, wheel->offsetMm};
+        input.newWheel = WheelEntry{newWheel->rimWidthIn, newWheel->offsetMm};
+    }
     const Comparison comparison = computeComparison(input, *data);
     if (parser.isSet(QStringLiteral("plain")))
         return Outcome{Success, comparisonPlainCsv(comparison), QString()};

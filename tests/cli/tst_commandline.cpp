@@ -218,6 +218,47 @@ private slots:
             QVERIFY2(run.out.contains(part), part.constData());
     }
 
+    // The fitment of P215/60R16 on 6.5x16 +45 against P235/55R17 on 7.5x17 +40,
+    // worked by hand: measuring rims 215 / 25.4 x 0.75 = 6.35 -> 6.5 and
+    // 235 / 25.4 x 0.80 = 7.40 -> 7.5 in; backspacing 3.75 + 45 / 25.4 = 5.5217
+    // and 4.25 + 40 / 25.4 = 5.8248 in; on their measuring rims the tires are
+    // 221 and 245 mm wide (the shipped table), so the inner sidewalls lie at
+    // 45 + 110.5 = 155.5 and 40 + 122.5 = 162.5 mm, the outer ones at 65.5 and
+    // 82.5 mm: 7 mm closer to the suspension, 17 mm further out, the track
+    // 10 mm wider.
+    void compareWithWheels()
+    {
+        const Run run = rimwise(args({"compare", "P215/60R16", "P235/55R17", "--wheel", "6.5Jx16 ET45", "--new-wheel",
+                                      "17x7.5+40", "--format", "json"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QJsonObject fitment = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("fitment")).toObject();
+        const QJsonObject original = fitment.value(QStringLiteral("original")).toObject();
+        const QJsonObject newer = fitment.value(QStringLiteral("new")).toObject();
+        const QJsonObject change = fitment.value(QStringLiteral("change")).toObject();
+        QCOMPARE(original.value(QStringLiteral("measuring_rim_in")).toDouble(), 6.5);
+        QCOMPARE(newer.value(QStringLiteral("measuring_rim_in")).toDouble(), 7.5);
+        QCOMPARE(newer.value(QStringLiteral("rim_width_in")).toDouble(), 7.5);
+        QCOMPARE(newer.value(QStringLiteral("rim_diameter_in")).toDouble(), 17.0);
+        QVERIFY(std::abs(original.value(QStringLiteral("backspacing_in")).toDouble() - 5.5217) < 1e-4);
+        QVERIFY(std::abs(newer.value(QStringLiteral("backspacing_in")).toDouble() - 5.8248) < 1e-4);
+        QVERIFY(std::abs(original.value(QStringLiteral("inner_sidewall_mm")).toDouble() - 155.5) < 1e-9);
+        QVERIFY(std::abs(newer.value(QStringLiteral("outer_sidewall_mm")).toDouble() - 82.5) < 1e-9);
+        QVERIFY(std::abs(change.value(QStringLiteral("inner_mm")).toDouble() - 7) < 1e-9);
+        QVERIFY(std::abs(change.value(QStringLiteral("outer_mm")).toDouble() - 17) < 1e-9);
+        QVERIFY(std::abs(change.value(QStringLiteral("track_mm")).toDouble() - 10) < 1e-9);
+        QVERIFY(std::abs(change.value(QStringLiteral("scrub_radius_mm")).toDouble() - 5) < 1e-9);
+
+        // One wheel for both tires of the same rim diameter; text by default.
+        const Run text = rimwise(args({"compare", "P215/60R16", "P235/60R16", "--wheel", "16x7 +35"}));
+        QCOMPARE(text.status, 0);
+        QVERIFY2(text.out.contains("7x16 +35"), text.out.constData());
+        QVERIFY(text.out.contains("Closer to the suspension by"));
+        // Without --wheel, no fitment.
+        const Run none = rimwise(args({"compare", "P215/60R16", "P235/55R17", "--format", "json"}));
+        QVERIFY(!QJsonDocument::fromJson(none.out).object().contains(QStringLiteral("fitment")));
+    }
+
     // A final drive of 10, beyond any usual axle, is taken as it is: 615 mm is
     // 0.00120031 miles a turn (pi as 3.141, single precision as the tachometers),
     // so 65 mph is 65 / 0.00120031 / 60 x 10 = 9,025.4 rpm; 631.9 mm is 0.00123330
@@ -513,6 +554,21 @@ private slots:
         QTest::newRow("low range a word") << compare({}) + six + args({"--low-range", "low"}) << 2
                                           << QByteArray("--low-range \"low\"");
         QTest::newRow("plain without csv") << compare({"--plain"}) << 2 << QByteArray("--plain is for CSV");
+        QTest::newRow("wheel not a wheel") << compare({"--wheel", "alloy"}) << 2 << QByteArray("--wheel \"alloy\"");
+        QTest::newRow("wheel without offset") << compare({"--wheel", "6x15", "--new-wheel", "7x16+35"}) << 2
+                                              << QByteArray("has no offset");
+        QTest::newRow("wheel of another diameter") << compare({"--wheel", "7x17+35"}) << 2
+                                                   << QByteArray("rim diameter, 15 inches");
+        // The new wheel is the original one, whose 15 inches do not fit P205/55R16.
+        QTest::newRow("one wheel, two rim diameters") << compare({"--wheel", "6x15+35"}) << 2
+                                                      << QByteArray("--wheel (for NEW");
+        QTest::newRow("new wheel alone") << compare({"--new-wheel", "7x16+35"}) << 2 << QByteArray("needs --wheel");
+        QTest::newRow("rim width out of range") << compare({"--wheel", "17x15+0", "--new-wheel", "7x16+0"}) << 2
+                                                << QByteArray("3.5 to 16 inches");
+        QTest::newRow("offset out of range") << compare({"--wheel", "6x15+0", "--new-wheel", "7x16+120"}) << 2
+                                             << QByteArray("--new-wheel \"7x16+120\": the offset 120 mm");
+        QTest::newRow("wheel twice") << compare({"--wheel", "6x15+0", "--wheel", "6x15+0"}) << 2
+                                     << QByteArray("given 2 times");
         QTest::newRow("plain with json") << compare({"--plain", "--format", "json"}) << 2
                                          << QByteArray("give it with --format csv");
         QTest::newRow("format unknown") << compare({"--format", "xml"}) << 2 << QByteArray("--format \"xml\"");

@@ -9,11 +9,16 @@
 // - whether a name is a syntax error does not depend on the size data (the
 //   command line finds usage errors before it reads sizing.txt);
 // - letters are read in any case.
+// The same text is fed to the wheel reader and the wheel fields: a wheel that
+// is read lies in range, on the tire's rim diameter, and its name reads back to
+// it; a field gives a number in its range or nothing.
 
+#include "fitment/wheel.h"
 #include "sizes/sizename.h"
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +125,37 @@ void check(const QString &text, const SizeData &data)
     }
 }
 
+void checkWheel(const QString &text)
+{
+    for (const double rim : {15.0, 17.0}) {
+        const WheelReading reading = readWheel(text, rim);
+        require(reading.wheel.has_value() == reading.message.isEmpty(), "a wheel message is given exactly on failure");
+        if (!reading.wheel)
+            continue;
+        const Wheel &wheel = *reading.wheel;
+        require(wheel.rimDiameterIn == rim, "a wheel that is read is on the tire's rim diameter");
+        require(isRimWidthInRange(wheel.rimWidthIn), "a wheel's rim width is in range");
+        require(isOffsetInRange(wheel.offsetMm), "a wheel's offset is in range");
+        require(std::isfinite(backspacingIn(wheel)) && backspacingIn(wheel) >= 0, "a backspacing is a length");
+        require(frontSpacingIn(wheel) >= 0, "a front spacing is a length");
+        const WheelReading again = readWheel(wheelName(wheel), rim);
+        require(again.wheel.has_value(), "a wheel's name reads");
+        require(again.wheel && again.wheel->rimWidthIn == wheel.rimWidthIn
+                    && std::abs(again.wheel->offsetMm - wheel.offsetMm) <= 0.05 + 1e-9,
+                "a wheel's name reads back to the wheel");
+    }
+    if (const auto width = readRimWidthField(text))
+        require(isRimWidthInRange(*width), "a rim width field reads in range");
+    if (const auto offset = readOffsetField(text))
+        require(isOffsetInRange(*offset), "an offset field reads in range");
+    for (const double width : {3.5, 7.0}) {
+        if (const auto offset = readBackspacingField(text, width)) {
+            require(isOffsetPossible(width, *offset), "a backspacing field gives an offset in range");
+            require(backspacingIn(Wheel{width, 15, *offset}) >= -1e-9, "a backspacing read is a length");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
@@ -128,6 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     // Names are short; a long input only slows the search down.
     if (size > 256)
         return 0;
-    check(QString::fromUtf8(reinterpret_cast<const char *>(bytes), qsizetype(size)), data);
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    check(text, data);
+    checkWheel(text);
     return 0;
 }

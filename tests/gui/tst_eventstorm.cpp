@@ -6,6 +6,7 @@
 #include "comparisongrid.h"
 #include "detailswindow.h"
 #include "linechart.h"
+#include "fitmentwindow.h"
 #include "instruments/dialgauge.h"
 #include "instruments/sevensegmentdisplay.h"
 
@@ -185,6 +186,52 @@ void checkDetailsFollow(const Window &w)
     }
 }
 
+// The fitment window, while it is open, shows the main window's pair: each
+// side's wheel on the tire's rim diameter (a metric size's rim), and no figure
+// that is not a number.
+void checkFitmentFollows(const Window &w)
+{
+    const FitmentWindow *fitment = w.form->fitmentWindow();
+    if (!fitment || !fitment->isVisible())
+        return;
+    const auto *table = control<QTableWidget>(fitment, "FitmentTable");
+    for (int side = 0; side < 2; ++side) {
+        const TireSize &size = side == 0 ? w.form->oldSize() : w.form->newSize();
+        const QString wheel = table->item(0, side)->text();
+        if (size.isMetric() && !wheel.isEmpty())
+            QVERIFY2(wheel.section(QLatin1Char(' '), 0, 0).endsWith(QStringLiteral("x%1").arg(size.rim)),
+                     qPrintable(wheel));
+    }
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            QVERIFY2(!showsNotANumber(table->item(r, c)->text()), qPrintable(table->item(r, c)->text()));
+}
+
+// One user action in the fitment window: a text in one of its fields, or
+// Escape; when closed, F3 opens it again.
+void actOnFitment(const Window &w, const std::function<int(int)> &pick)
+{
+    FitmentWindow *fitment = w.form->fitmentWindow();
+    if (!fitment || !fitment->isVisible()) {
+        w.form->showFitment();
+        return;
+    }
+    static const QStringList texts = {QString(), QStringLiteral("7"), QStringLiteral("6.5"), QStringLiteral("45"),
+                                      QStringLiteral("-12"), QStringLiteral("5.5"), QStringLiteral("abc"),
+                                      QStringLiteral("1e308"), QStringLiteral("nan"), QStringLiteral("-100"),
+                                      QStringLiteral("16"), QStringLiteral("3")};
+    const char *fields[] = {"WheelWidthOldBox", "WheelWidthNewBox", "WheelOffsetOldBox", "WheelOffsetNewBox",
+                            "BackspacingOldBox", "BackspacingNewBox"};
+    if (pick(8) == 0) {
+        QTest::keyClick(fitment, Qt::Key_Escape);
+        return;
+    }
+    auto *box = control<QLineEdit>(fitment, fields[pick(6)]);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, texts[pick(int(texts.size()))]);
+}
+
 // One user action in the details window, or its closing and opening again.
 void actOnDetails(const Window &w, const std::function<int(int)> &pick)
 {
@@ -313,12 +360,21 @@ private slots:
         std::mt19937 random(778);
         const std::function<int(int)> pick = [&random](int n) { return int(random() % quint32(n)); };
         w.form->showEquivalents();
+        // One in a hundred acts in the fitment window, open from the 600th
+        // action, with numbers of its own.
+        std::mt19937 fitmentRandom(779);
+        const std::function<int(int)> fitmentPick = [&fitmentRandom](int n) {
+            return int(fitmentRandom() % quint32(n));
+        };
         int rowsChosen = 0;
         int detailsActions = 0;
+        int fitmentActions = 0;
         const int actions = 20000;
         for (int step = 0; step < actions; ++step) {
             if (step == 300)
                 w.form->showDetails();
+            if (step == 600)
+                w.form->showFitment();
             std::optional<TireSize> chosen;
             const int kind = pick(100);
             if (kind < 5) {
@@ -326,6 +382,9 @@ private slots:
             } else if (kind < 7 && step >= 300) {
                 actOnDetails(w, pick);
                 ++detailsActions;
+            } else if (kind == 7 && step >= 600) {
+                actOnFitment(w, fitmentPick);
+                ++fitmentActions;
             } else if (!storm.act()) {
                 continue;
             }
@@ -338,13 +397,16 @@ private slots:
             checkFinder(w);
             checkNothingNotANumber(w);
             checkDetailsFollow(w);
+            checkFitmentFollows(w);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("after action %1").arg(step)));
         }
 
-        qInfo("rows chosen from the finder: %d, actions in the details window: %d", rowsChosen, detailsActions);
+        qInfo("rows chosen from the finder: %d, actions in the details window: %d, in the fitment window: %d",
+              rowsChosen, detailsActions, fitmentActions);
         QVERIFY(rowsChosen > 100);
         QVERIFY(detailsActions > 200);
+        QVERIFY(fitmentActions > 100);
     }
 };
 

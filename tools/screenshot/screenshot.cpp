@@ -2,14 +2,14 @@
 // Saves pictures of Rimwise's windows as a person sees them, for the README and
 // for checking the layout by eye:
 //
-//   screenshot [--details | --charts] OUTDIR [SIZING_TXT]
+//   screenshot [--details | --charts | --fitment] OUTDIR [SIZING_TXT]
 //   screenshot --beside WIDTHxHEIGHT OUTDIR [SIZING_TXT]
 //
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png,
-// equivalents.png, details-window.png and candidates.png; with --details only
-// details-window.png. With --charts only gear-charts.png: the details window's
-// Gears section, its table and both charts, for a six-speed transmission with a
-// low range. On a
+// equivalents.png, details-window.png, candidates.png and fitment-window.png;
+// with --details or --fitment only that window's. With --charts only
+// gear-charts.png: the details window's Gears section, its table and both
+// charts, for a six-speed transmission with a low range. On a
 // screen of another device pixel ratio each name ends in it: @2x for
 // QT_SCALE_FACTOR=2, @1.5x for 1.5. On the offscreen platform the windows are
 // shown on a screen of 3840 x 2400 pixels, room enough for every window at any of
@@ -24,6 +24,7 @@
 // top, on a plain background (the windows have no frames there).
 #include "candidateswindow.h"
 #include "detailswindow.h"
+#include "fitmentwindow.h"
 #include "equivalentsmodel.h"
 #include "equivalentswindow.h"
 #include "galleries.h"
@@ -109,11 +110,12 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool chartsOnly = arguments.removeAll(QStringLiteral("--charts")) > 0;
     const bool detailsOnly = chartsOnly || arguments.removeAll(QStringLiteral("--details")) > 0;
+    const bool fitmentOnly = arguments.removeAll(QStringLiteral("--fitment")) > 0;
     const qsizetype besideAt = arguments.indexOf(QStringLiteral("--beside"));
     if (besideAt >= 0)
         arguments.remove(besideAt, qMin<qsizetype>(2, arguments.size() - besideAt));
     if (arguments.isEmpty() || (besideAt >= 0 && screenSize.isEmpty())) {
-        std::fprintf(stderr, "usage: screenshot [--details | --charts] OUTDIR [SIZING_TXT]\n"
+        std::fprintf(stderr, "usage: screenshot [--details | --charts | --fitment] OUTDIR [SIZING_TXT]\n"
                              "       screenshot --beside WIDTHxHEIGHT OUTDIR [SIZING_TXT]\n");
         return 2;
     }
@@ -164,6 +166,44 @@ int main(int argc, char *argv[])
                   .save(out.filePath(QStringLiteral("beside-finder-") + screenName + suffix));
         return ok ? 0 : 1;
     }
+    // The fitment of P215/60R16 on 6.5x16 +45 against P235/55R17 on 7.5x17 +40,
+    // typed as a person types it.
+    const auto fitmentShot = [&]() -> bool {
+        const auto choose = [&form](const char *name, int index) {
+            form.findChild<QComboBox *>(QLatin1String(name))->setCurrentIndex(index);
+        };
+        const auto click = [&form](const char *name, int times) {
+            QWidget *arrow = form.findChild<QWidget *>(QLatin1String(name));
+            for (int i = 0; i < times; ++i)
+                QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+        };
+        choose("TireWidthOldbox", WidthRange.indexOf(215));
+        choose("RatioOldBox", SeriesRange.indexOf(60));
+        choose("WheelDiaOldBox", RimRange.indexOf(16));
+        click("NewTWU", 2);
+        click("NewRD", 1);
+        click("NewWDU", 1);
+        form.showFitment();
+        FitmentWindow *fitment = form.fitmentWindow();
+        if (!QTest::qWaitForWindowExposed(fitment))
+            return false;
+        const auto type = [fitment](const char *name, const QString &text) {
+            auto *box = fitment->findChild<QLineEdit *>(QLatin1String(name));
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        };
+        type("WheelWidthOldBox", QStringLiteral("6.5"));
+        type("WheelOffsetOldBox", QStringLiteral("45"));
+        type("WheelWidthNewBox", QStringLiteral("7.5"));
+        type("WheelOffsetNewBox", QStringLiteral("40"));
+        QTest::qWait(50);
+        const bool saved = save(*fitment, "fitment-window");
+        fitment->hide();
+        return saved;
+    };
+    if (fitmentOnly)
+        return fitmentShot() ? 0 : 1;
+
     if (!detailsOnly) {
         ok &= save(form, "main-window");
 
@@ -256,6 +296,8 @@ int main(int argc, char *argv[])
             return 1;
         QTest::qWait(50);
         ok &= save(*candidates, "candidates");
+        candidates->hide();
+        ok &= fitmentShot();
     }
 
     return ok ? 0 : 1;

@@ -4,6 +4,7 @@
 #include "report/gearsreport.h"
 
 #include "display/gaugemath.h"
+#include "report/fitmentreport.h"
 #include "road/roadfigures.h"
 #include "state/comparisonstate.h"
 #include "table/numberformat.h"
@@ -161,6 +162,8 @@ QString formatText(const Comparison &c)
         out += QLatin1Char('\n') + gearsText(*c.gears);
     if (c.loadSpeed)
         out += loadSpeedVerdict(c) + QLatin1Char('\n');
+    if (c.fitment)
+        out += QLatin1Char('\n') + fitmentText(*c.fitment);
     out += QLatin1String("\nCautions:\n");
     for (const QString &line : c.cautions)
         out += QLatin1String("  ") + line + QLatin1Char('\n');
@@ -181,6 +184,8 @@ QString formatMarkdown(const Comparison &c)
         out += gearsMarkdown(*c.gears);
     if (c.loadSpeed)
         out += QStringLiteral("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
+    if (c.fitment)
+        out += fitmentMarkdown(*c.fitment) + QLatin1Char('\n');
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {
         QString line = c.cautions.at(i);
         if (i == 0) {
@@ -223,6 +228,8 @@ QString formatCsv(const Comparison &c)
         out += gearsCsv(*c.gears);
     if (c.loadSpeed)
         record(QStringLiteral("Load and speed check"), loadSpeedVerdict(c), QString());
+    if (c.fitment)
+        out += fitmentCsvRecords(*c.fitment);
     record(QStringLiteral("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
     record(QStringLiteral("Note"), revolutionsNote(), QString());
     record(QStringLiteral("Note"), loadedRevolutionsNote(), QString());
@@ -244,7 +251,7 @@ QString plainFigure(const QString &cell)
 
 QString comparisonPlainCsv(const Comparison &c)
 {
-    const QStringList header{
+    QStringList header{
         QStringLiteral("Tire"),
         QStringLiteral("Size"),
         QStringLiteral("Diameter (in)"),
@@ -272,6 +279,8 @@ QString comparisonPlainCsv(const Comparison &c)
         QStringLiteral("Speed symbol"),
         QStringLiteral("Speed rating (km/h)"),
     };
+    if (c.fitment)
+        header << fitmentPlainCsvHeader();
     const auto cell = [&](int row, int column) { return plainFigure(c.table[size_t(row)][size_t(column)]); };
     const auto record = [&](bool isNew) {
         const ReportTire &tire = isNew ? c.newer : c.original;
@@ -299,6 +308,8 @@ QString comparisonPlainCsv(const Comparison &c)
         const auto speed = tire.service ? speedRating(tire.service->speedSymbol) : std::nullopt;
         fields << (load ? QString::number(load->index) : QString()) << (load ? QString::number(load->kg) : QString())
                << (speed ? speed->symbol : QString()) << (speed ? QString::number(speed->kmh) : QString());
+        if (c.fitment)
+            fields << fitmentPlainCsvFields(*c.fitment, isNew);
         return csvRecord(fields);
     };
     return csvRecord(header) + record(false) + record(true);
@@ -381,6 +392,11 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
     if (input.originalService && input.newService)
         c.loadSpeed = checkLoadSpeed(*input.originalService, original.kind == TireKind::LightTruck,
                                      *input.newService, newer.kind == TireKind::Passenger);
+
+    if (input.wheelsInUse) {
+        c.fitment = makeFitment(fitmentForEntry(input.originalWheel, original, originalTire, data),
+                                fitmentForEntry(input.newWheel, newer, newTire, data));
+    }
     return c;
 }
 
@@ -464,6 +480,8 @@ QJsonObject comparisonJson(const Comparison &c)
                                                             {QStringLiteral("text"), loadSpeedVerdict(c)},
                                                         });
     }
+    if (c.fitment)
+        root.insert(QStringLiteral("fitment"), fitmentJson(*c.fitment));
     return root;
 }
 
@@ -530,6 +548,8 @@ QString comparisonHtml(const Comparison &c)
         out += gearsHtml(*c.gears);
     if (c.loadSpeed)
         out += paragraph(loadSpeedVerdict(c));
+    if (c.fitment)
+        out += fitmentHtml(*c.fitment);
     // The cautions: a heading, then points (the bulleted lines) and sentences.
     bool inList = false;
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fitment/fitment.h"
 #include "report/reportcommon.h"
 #include "road/transmission.h"
 #include "sizes/loadspeed.h"
@@ -39,6 +40,10 @@ struct ComparisonInput
     // the transfer case's low range (1 for none). The gear figures need a ratio.
     QList<double> gears;
     double lowRange = 1.0;
+    // Each side's wheel, when wheels are part of the comparison.
+    bool wheelsInUse = false;
+    WheelEntry originalWheel;
+    WheelEntry newWheel;
 };
 
 // Engine speed as the two tachometers show it.
@@ -79,6 +84,7 @@ struct Comparison
     WarningChoice warning;      // the warning box's choice (colour, RTF, row)
     QStringList cautions;       // its text as plain lines, blank lines dropped
     std::optional<LoadSpeedCheck> loadSpeed;  // when both tires carry a service description
+    std::optional<Fitment> fitment;           // when wheels are part of the comparison
 };
 
 Comparison computeComparison(const ComparisonInput &input, const SizeData &data);

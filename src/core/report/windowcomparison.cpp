@@ -31,6 +31,9 @@ ComparisonInput windowComparisonInput(const ComparisonState &state)
         input.gears = gears.ratios;
         input.lowRange = lowRange.ratio;
     }
+    input.wheelsInUse = state.wheelsInUse;
+    input.originalWheel = state.originalWheel;
+    input.newWheel = state.newWheel;
     return input;
 }
 

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "fitment/fitment.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Rimwise {
+
+// The fitment as the window's table and every report show it: a header row,
+// then one row per figure, each its caption and the original's, the new's and
+// the change's text. Lengths in millimetres with inches beside them; a figure
+// that cannot be worked out is empty.
+QList<QStringList> fitmentRows(const Fitment &fitment);
+
+// The sentences that go with the table: how the approved range is found, and
+// which way the changes count.
+QStringList fitmentNotes();
+
+// "155.5 mm (6.12 in)", and signed: "+7.0 mm (+0.28 in)".
+QString millimetresAndInches(double mm);
+QString signedMillimetresAndInches(double mm);
+
+// The picture's marks of the sidewalls' moves: "inner +7.0 mm (+0.28 in)",
+// "outer +17.0 mm (+0.67 in)"; empty when the move is not known.
+QString innerChangeCaption(const Fitment &fitment);
+QString outerChangeCaption(const Fitment &fitment);
+
+// The reports' pieces.
+QJsonObject fitmentJson(const Fitment &fitment);
+QString fitmentText(const Fitment &fitment);
+QString fitmentMarkdown(const Fitment &fitment);
+QString fitmentHtml(const Fitment &fitment);
+// The CSV records of the comparison's table: caption, original, new, change and
+// an empty fifth field.
+QString fitmentCsvRecords(const Fitment &fitment);
+// The plain CSV's columns, and one tire's fields (the changes in the new
+// tire's record only).
+QStringList fitmentPlainCsvHeader();
+QStringList fitmentPlainCsvFields(const Fitment &fitment, bool isNew);
+
+} // namespace Rimwise
