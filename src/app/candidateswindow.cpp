@@ -327,7 +327,7 @@ bool sameInput(const CandidatesInput &a, const CandidatesInput &b, const Candida
                const CandidateList &bList)
 {
     return a.original == b.original && sameService(a.originalService, b.originalService) && a.ratio == b.ratio
-        && a.newRatio == b.newRatio && a.topGear == b.topGear && aList == bList;
+        && a.newRatio == b.newRatio && a.topGear == b.topGear && a.wheels == b.wheels && aList == bList;
 }
 
 } // namespace
@@ -343,6 +343,7 @@ void CandidatesWindow::refresh()
     input.ratio = pair.ratio;
     input.newRatio = pair.newRatio;
     input.topGear = state.topGear;
+    input.wheels = candidateWheels(state, m_form->sizeData());
     // The table stands while nothing it shows has changed.
     if (m_shownFor && sameInput(input, m_shownFor->input, m_candidates, m_shownFor->list))
         return;

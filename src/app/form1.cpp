@@ -626,11 +626,15 @@ void Form1::showFitment()
     if (!m_fitment)
         m_fitment = new FitmentWindow(this);
     m_fitment->showBeside();
+    if (m_candidates)
+        m_candidates->followForm();
 }
 
 void Form1::setWheel(Side side, const WheelEntry &wheel)
 {
     (side == Side::Original ? m_state.originalWheel : m_state.newWheel) = wheel;
+    if (m_candidates)
+        m_candidates->followForm();
 }
 
 void Form1::setMeasured(Side side, const QString &text)

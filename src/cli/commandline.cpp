@@ -330,6 +330,12 @@ Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &s
             error = QStringLiteral("--%1 is for two sizes: the gear table compares the original with one new size")
                         .arg(QLatin1String(option));
     }
+    for (const char *option : {"wheel", "new-wheel"}) {
+        if (error.isEmpty() && parser.isSet(QLatin1String(option)))
+            error = QStringLiteral("--%1 is for two sizes; the candidates' rim widths are checked against the wheels "
+                                   "of a vehicle file (--vehicle)")
+                        .arg(QLatin1String(option));
+    }
     CandidatesInput input;
     if (error.isEmpty())
         input.ratio = ratioOption(parser, QStringLiteral("ratio"), &error);
@@ -373,6 +379,14 @@ Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &s
         input.originalLoadRange = vehicle.original.loadRange;
         input.candidates = vehicle.candidates.items();
         input.topGear = vehicle.topGear;
+        // The file's wheels, as the window would check the candidates against them.
+        ComparisonState wheels;
+        wheels.original = vehicle.original.size;
+        wheels.replacement = vehicle.newSide ? vehicle.newSide->size : vehicle.original.size;
+        wheels.originalWheel = vehicle.originalWheel;
+        wheels.newWheel = vehicle.newWheel;
+        wheels.wheelsInUse = vehicle.wheelsInUse;
+        input.wheels = candidateWheels(wheels, *data);
         // The file's final drive as the window's boxes read it, unless given here.
         if (!input.ratio) {
             input.ratio = readRatioBox(vehicle.ratioText).ratio();

@@ -462,6 +462,28 @@ private slots:
         QCOMPARE(json.value(QStringLiteral("ratio")).toDouble(), 3.73);
         QVERIFY(std::abs(candidates.at(0).toObject().value(QStringLiteral("restoring_ratio")).toDouble() - 3.8601)
                 < 0.0001);
+        QVERIFY(!json.contains(QStringLiteral("wheels")));
+
+        // With the file's wheels in use, each candidate is checked against the
+        // new wheel: 8 in. LT285/70R17 (11.22 in nominal) is approved on 8.0 to
+        // 10.0 in, 35x12.50R17LT on 8.5 to 11.0 (0.68 and 0.88 x 12.5); the
+        // original's wheel is its 8.0-inch measuring rim (10.43 x 0.75 = 7.82).
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"format\": \"rimwise-vehicle\", \"version\": 1, \"original\": \"LT265/70R17\", "
+                   "\"candidates\": [\"LT285/70R17\", \"35x12.50R17LT\"], \"wheels\": {\"in_use\": true, "
+                   "\"original\": {\"rim_width_in\": 0, \"offset_mm\": 0}, "
+                   "\"new\": {\"rim_width_in\": 8, \"offset_mm\": 0}}}");
+        file.close();
+        const Run wheels = rimwise(args({"compare", "--vehicle"}) << path << args({"--format", "json"}));
+        QCOMPARE(wheels.status, 0);
+        const QJsonObject checked = QJsonDocument::fromJson(wheels.out).object();
+        QCOMPARE(checked.value(QStringLiteral("wheels")).toObject().value(QStringLiteral("original_rim_width_in"))
+                     .toDouble(), 8.0);
+        const QJsonArray onWheels = checked.value(QStringLiteral("candidates")).toArray();
+        QCOMPARE(onWheels.at(0).toObject().value(QStringLiteral("rim_width_ok")).toBool(), true);
+        QCOMPARE(onWheels.at(1).toObject().value(QStringLiteral("rim_width_ok")).toBool(), false);
+        const Run wheelsText = rimwise(args({"compare", "--vehicle"}) << path);
+        QVERIFY2(wheelsText.out.contains("8.0 in: narrower than approved"), wheelsText.out.constData());
 
         // A newer file is refused, naming the file.
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -614,6 +636,9 @@ private slots:
         QTest::newRow("gears with three sizes") << args({"compare", "P195/60R15", "P205/55R16", "P205/60R15", "--ratio",
                                                          "3.73", "--gears", "4.17 2.34 1.52"})
                                                 << 2 << QByteArray("--gears is for two sizes");
+        QTest::newRow("wheel with three sizes") << args({"compare", "P195/60R15", "P205/55R16", "P205/60R15", "--wheel",
+                                                         "6x15+40"})
+                                                << 2 << QByteArray("--wheel is for two sizes");
         QTest::newRow("gears with a vehicle file") << args({"compare", "--vehicle", "truck.rimwise", "--low-range", "2.72"})
                                                    << 2 << QByteArray("--low-range is for two sizes");
         QTest::newRow("a new size twice") << args({"compare", "P195/60R15", "P205/55R16", "205/55R16"}) << 2

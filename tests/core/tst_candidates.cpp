@@ -243,6 +243,76 @@ private slots:
         QCOMPARE(candidateCell(table, 1, CandidateColumn::Passes), passes ? QStringLiteral("yes") : QStringLiteral("no"));
     }
 
+    // With wheels set, every candidate is checked against the new wheel's rim
+    // width. Worked by hand from the measuring rim (nominal width in inches x
+    // 0.75 for the 60 series, x 0.80 for the 55 series, to the nearest half
+    // inch) and the approved range (half an inch less, up to the larger of 0.90
+    // x the nominal width and one inch more, to the nearest half inch):
+    // P195/60R15 7.68 in: measuring 5.76 -> 6.0, 5.5 to 7.0;
+    // P205/60R15 8.07 in: 6.05 -> 6.0, 5.5 to 7.26 -> 7.5;
+    // P205/55R16: 6.46 -> 6.5, 6.0 to 7.5. P205/60R15 is +1.95 % (627 mm) and
+    // P205/55R16 +2.75 % (631.9 mm), both within 3 %.
+    void rimWidthCheck_data()
+    {
+        QTest::addColumn<double>("newRim");
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("5.5 in, 205/60R15") << 5.5 << "P205/60R15" << "5.5 in: within the approved range" << true;
+        QTest::newRow("5.5 in, 205/55R16") << 5.5 << "P205/55R16" << "5.5 in: narrower than approved" << false;
+        QTest::newRow("7.5 in, 205/55R16") << 7.5 << "P205/55R16" << "7.5 in: within the approved range" << true;
+        QTest::newRow("8 in, 205/60R15") << 8.0 << "P205/60R15" << "8.0 in: wider than approved" << false;
+        QTest::newRow("8 in, 33x12.50R15LT") << 8.0 << "33x12.50R15LT" << "8.0 in: narrower than approved" << false;
+    }
+
+    void rimWidthCheck()
+    {
+        QFETCH(double, newRim);
+        QFETCH(QString, candidate);
+        QFETCH(QString, cell);
+        QFETCH(bool, passes);
+        CandidatesInput in = input(QStringLiteral("P195/60R15"), {candidate});
+        in.wheels = CandidateWheels{7.5, newRim};
+        const CandidatesTable table = computeCandidates(in, data());
+        QVERIFY(candidateColumns(table).contains(CandidateColumn::RimWidth));
+        QCOMPARE(candidateCell(table, 1, CandidateColumn::RimWidth), cell);
+        QCOMPARE(table.rows.at(0).passes, passes);
+        // The original on its own 7.5-inch wheel is outside its 5.5 to 7.0.
+        QCOMPARE(candidateCell(table, 0, CandidateColumn::RimWidth), QStringLiteral("7.5 in: wider than approved"));
+        const QJsonObject json = candidatesJson(table);
+        QCOMPARE(json.value(QStringLiteral("candidates")).toArray().at(0).toObject()
+                     .value(QStringLiteral("rim_width_ok")).toBool(),
+                 cell.contains(QLatin1String("within")));
+        QCOMPARE(json.value(QStringLiteral("wheels")).toObject().value(QStringLiteral("new_rim_width_in")).toDouble(),
+                 newRim);
+        QVERIFY(formatCandidates(table, ReportFormat::Text)
+                    .contains(QStringLiteral("the new wheel's rim width, %1 in, is within its approved range")
+                                  .arg(QString::number(newRim, 'f', 1))));
+
+        // Without wheels there is no such column, and the size passes on its diameter alone.
+        const CandidatesTable bare = computeCandidates(input(QStringLiteral("P195/60R15"), {candidate}), data());
+        QVERIFY(!candidateColumns(bare).contains(CandidateColumn::RimWidth));
+        QVERIFY(!candidatesJson(bare).contains(QStringLiteral("wheels")));
+        QVERIFY(!bare.rows.at(0).rimVerdict);
+    }
+
+    // The wheels as the fitment window has them: a rim width left at 0 is the
+    // side's measuring rim; nothing until wheels are in use.
+    void wheelsFromTheState()
+    {
+        ComparisonState state;
+        state.original = named(QStringLiteral("P195/60R15")).size;
+        state.replacement = named(QStringLiteral("P205/55R16")).size;
+        QVERIFY(!candidateWheels(state, data()));
+        state.wheelsInUse = true;
+        const auto measuring = candidateWheels(state, data());
+        QVERIFY(measuring);
+        QCOMPARE(measuring->originalRimWidthIn, 6.0);
+        QCOMPARE(measuring->newRimWidthIn, 6.5);
+        state.newWheel = WheelEntry{8.0, 20};
+        QCOMPARE(candidateWheels(state, data())->newRimWidthIn, 8.0);
+    }
+
     void json()
     {
         const CandidatesTable table = computeCandidates(

@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include "fitmentwindow.h"
+
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -434,6 +436,40 @@ private slots:
         QVERIFY(w.form->vehicleActions()->openVehicleFile(path));
         QCOMPARE(w.form->state().topGear, 0.8);
         QCOMPARE(gear->value(), 0.8);
+    }
+
+    // Once the wheels-and-fitment window is open, every size is checked against
+    // the new wheel's rim width, and the table follows a width typed there.
+    // P205/55R16 (8.07 in nominal) is approved on 6.0 to 7.5 in; the new side,
+    // P195/60R15, has a 6.0-inch measuring rim, which the new wheel starts at.
+    void rimWidthFollowsTheFitmentWindow()
+    {
+        Window w;
+        CandidatesWindow *window = openCandidates(w);
+        typeInto(window->candidateEdit(), QStringLiteral("P205/55R16"));
+        QTest::keyClick(window->candidateEdit(), Qt::Key_Return);
+        QTableWidget *table = window->table();
+        const auto column = [table](const QString &header) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (table->horizontalHeaderItem(c)->text() == header)
+                    return c;
+            }
+            return -1;
+        };
+        QCOMPARE(column(QStringLiteral("Rim width")), -1);
+        QCOMPARE(table->item(1, column(QStringLiteral("Passes")))->text(), QStringLiteral("yes"));
+
+        w.form->showFitment();
+        QVERIFY(column(QStringLiteral("Rim width")) > 0);
+        QCOMPARE(table->item(1, column(QStringLiteral("Rim width")))->text(),
+                 QStringLiteral("6.0 in: within the approved range"));
+
+        auto *width = w.form->fitmentWindow()->findChild<QLineEdit *>(QStringLiteral("WheelWidthNewBox"));
+        QVERIFY(width);
+        typeInto(width, QStringLiteral("5.5"));
+        QCOMPARE(table->item(1, column(QStringLiteral("Rim width")))->text(),
+                 QStringLiteral("5.5 in: narrower than approved"));
+        QCOMPARE(table->item(1, column(QStringLiteral("Passes")))->text(), QStringLiteral("no"));
     }
 
     // The transmission typed in the details window is saved with the vehicle

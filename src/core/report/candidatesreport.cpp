@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "candidatesreport.h"
 
+#include "fitment/rimwidth.h"
 #include "road/roadfigures.h"
 #include "table/numberformat.h"
 
@@ -66,11 +67,23 @@ QString gearingLine(const CandidatesTable &table)
     return line + QStringLiteral(", top gear %1.").arg(ratioText(table.topGear));
 }
 
-QString passNote()
+QString passNote(const CandidatesTable &table)
 {
-    return QStringLiteral("A candidate passes when its overall diameter is within %1 % of the original's and, where "
-                          "both service descriptions are known, its load and speed ratings are equal or greater.")
-        .arg(CandidateDiameterLimitPercent);
+    QString note = QStringLiteral("A candidate passes when its overall diameter is within %1 % of the original's and, "
+                                  "where both service descriptions are known, its load and speed ratings are equal or "
+                                  "greater")
+                       .arg(CandidateDiameterLimitPercent);
+    if (table.wheels)
+        note += QStringLiteral(", and the new wheel's rim width, %1 in, is within its approved range")
+                    .arg(QString::number(table.wheels->newRimWidthIn, 'f', 1));
+    return note + QLatin1Char('.');
+}
+
+QString rimCell(double rimWidthIn, const std::optional<RimVerdict> &verdict)
+{
+    if (!verdict)
+        return QString();
+    return QStringLiteral("%1 in: %2").arg(QString::number(rimWidthIn, 'f', 1), rimVerdictText(*verdict));
 }
 
 } // namespace
@@ -84,6 +97,8 @@ QList<CandidateColumn> candidateColumns(const CandidatesTable &table)
         columns << CandidateColumn::EngineAt65Mph << CandidateColumn::RestoringRatio;
     if (hasServiceColumn(table))
         columns << CandidateColumn::LoadSpeed;
+    if (table.wheels)
+        columns << CandidateColumn::RimWidth;
     columns << CandidateColumn::Passes;
     return columns;
 }
@@ -100,6 +115,7 @@ QString candidateColumnHeader(CandidateColumn column)
     case CandidateColumn::EngineAt65Mph: return QStringLiteral("rpm at 65 mph");
     case CandidateColumn::RestoringRatio: return QStringLiteral("Restoring ratio");
     case CandidateColumn::LoadSpeed: return QStringLiteral("Load and speed");
+    case CandidateColumn::RimWidth: return QStringLiteral("Rim width");
     case CandidateColumn::Passes: return QStringLiteral("Passes");
     }
     return QString();
@@ -135,6 +151,8 @@ QString candidateCell(const CandidatesTable &table, int row, CandidateColumn col
         case CandidateColumn::EngineAt65Mph: return table.ratio ? whole(originalRpmAt65(table)) : QString();
         case CandidateColumn::RestoringRatio: return table.ratio ? ratioText(*table.ratio) : QString();
         case CandidateColumn::LoadSpeed: return tire.service ? tire.service->text() : QString();
+        case CandidateColumn::RimWidth:
+            return table.wheels ? rimCell(table.wheels->originalRimWidthIn, table.originalRimVerdict) : QString();
         case CandidateColumn::Passes: return QStringLiteral("original");
         }
         return QString();
@@ -160,6 +178,8 @@ QString candidateCell(const CandidatesTable &table, int row, CandidateColumn col
             return service;
         return QStringLiteral("%1: %2").arg(service, verdict);
     }
+    case CandidateColumn::RimWidth:
+        return table.wheels ? rimCell(table.wheels->newRimWidthIn, figures.rimVerdict) : QString();
     case CandidateColumn::Passes: return figures.passes ? QStringLiteral("yes") : QStringLiteral("no");
     }
     return QString();
@@ -179,6 +199,8 @@ double candidateSortValue(const CandidatesTable &table, int row, CandidateColumn
         case CandidateColumn::EngineAt65Mph: return table.ratio ? originalRpmAt65(table) : none;
         case CandidateColumn::RestoringRatio: return table.ratio ? *table.ratio : none;
         case CandidateColumn::LoadSpeed: return none;
+        case CandidateColumn::RimWidth:
+            return table.originalRimVerdict ? (*table.originalRimVerdict == RimVerdict::Within ? 1 : 0) : none;
         case CandidateColumn::Passes: return none;
         }
         return none;
@@ -194,6 +216,7 @@ double candidateSortValue(const CandidatesTable &table, int row, CandidateColumn
     case CandidateColumn::EngineAt65Mph: return f.rpmAt65.value_or(none);
     case CandidateColumn::RestoringRatio: return f.restoringRatio.value_or(none);
     case CandidateColumn::LoadSpeed: return f.loadSpeed ? (f.loadSpeed->ok() ? 1 : 0) : none;
+    case CandidateColumn::RimWidth: return f.rimVerdict ? (*f.rimVerdict == RimVerdict::Within ? 1 : 0) : none;
     case CandidateColumn::Passes: return f.passes ? 1 : 0;
     }
     return none;
@@ -215,16 +238,25 @@ QJsonObject candidatesJson(const CandidatesTable &table)
             object.insert(QStringLiteral("rpm_at_65"), f.rpmAt65 ? QJsonValue(*f.rpmAt65) : Null);
         object.insert(QStringLiteral("restoring_ratio"), f.restoringRatio ? QJsonValue(*f.restoringRatio) : Null);
         object.insert(QStringLiteral("load_speed_ok"), f.loadSpeed ? QJsonValue(f.loadSpeed->ok()) : Null);
+        if (table.wheels)
+            object.insert(QStringLiteral("rim_width_ok"),
+                          f.rimVerdict ? QJsonValue(*f.rimVerdict == RimVerdict::Within) : Null);
         object.insert(QStringLiteral("passes"), f.passes);
         candidates.append(object);
     }
-    return QJsonObject{
+    QJsonObject root{
         {QStringLiteral("original"), original},
         {QStringLiteral("candidates"), candidates},
         {QStringLiteral("ratio"), table.ratio ? QJsonValue(*table.ratio) : Null},
         {QStringLiteral("new_ratio"), table.newRatio ? QJsonValue(*table.newRatio) : Null},
         {QStringLiteral("top_gear"), table.topGear},
     };
+    if (table.wheels) {
+        root.insert(QStringLiteral("wheels"),
+                    QJsonObject{{QStringLiteral("original_rim_width_in"), table.wheels->originalRimWidthIn},
+                                {QStringLiteral("new_rim_width_in"), table.wheels->newRimWidthIn}});
+    }
+    return root;
 }
 
 QString formatCandidates(const CandidatesTable &table, ReportFormat format)
@@ -241,10 +273,10 @@ QString formatCandidates(const CandidatesTable &table, ReportFormat format)
     }
     case ReportFormat::Markdown:
         return QStringLiteral("**Original:** %1\n\n").arg(sideName(table.original)) + markdownTable(rows)
-            + QLatin1Char('\n') + gearingLine(table) + QLatin1String("\n\n*") + passNote() + QLatin1String("*\n");
+            + QLatin1Char('\n') + gearingLine(table) + QLatin1String("\n\n*") + passNote(table) + QLatin1String("*\n");
     case ReportFormat::Text:
         return table.originalTitle + QLatin1String("\n\n") + textTable(rows) + QLatin1Char('\n') + gearingLine(table)
-            + QLatin1Char('\n') + passNote() + QLatin1Char('\n');
+            + QLatin1Char('\n') + passNote(table) + QLatin1Char('\n');
     }
     return QString();
 }

@@ -23,6 +23,7 @@ enum class CandidateColumn {
     EngineAt65Mph,    // with a final drive ratio only
     RestoringRatio,   // with a final drive ratio only
     LoadSpeed,        // when a service description is known for the original or a candidate
+    RimWidth,         // when wheels are set: the wheel's rim width against each size's approved range
     Passes,
 };
 
@@ -44,7 +45,8 @@ QString loadSpeedShortVerdict(const std::optional<LoadSpeedCheck> &check);
 // JSON: "original" (the keys of a tire and its title), "candidates" (one object
 // per candidate: the keys of a tire, its title, change_percent,
 // actual_mph_at_60, actual_kmh_at_100, rpm_at_65 with a ratio, restoring_ratio,
-// load_speed_ok and passes), and the ratios and top gear.
+// load_speed_ok, rim_width_ok when wheels are set, and passes), the ratios and
+// top gear, and the wheels' rim widths when set.
 QJsonObject candidatesJson(const CandidatesTable &table);
 QString formatCandidates(const CandidatesTable &table, ReportFormat format);
 

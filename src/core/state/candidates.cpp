@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "candidates.h"
 
+#include "fitment/fitment.h"
 #include "report/comparisonreport.h"
 #include "road/roadfigures.h"
 #include "state/comparisonstate.h"
@@ -78,6 +79,17 @@ QString candidateRefusal(CandidateList::Added result, const QString &sizeName)
     return QString();
 }
 
+std::optional<CandidateWheels> candidateWheels(const ComparisonState &state, const SizeData &data)
+{
+    if (!state.wheelsInUse)
+        return std::nullopt;
+    const auto original = wheelForEntry(state.originalWheel, state.original, data);
+    const auto replacement = wheelForEntry(state.newWheel, state.replacement, data);
+    if (!original || !replacement)
+        return std::nullopt;
+    return CandidateWheels{original->rimWidthIn, replacement->rimWidthIn};
+}
+
 CandidatesTable computeCandidates(const CandidatesInput &input, const SizeData &data)
 {
     CandidatesTable table;
@@ -100,6 +112,14 @@ CandidatesTable computeCandidates(const CandidatesInput &input, const SizeData &
     table.originalTitle = self.originalTitle;
     table.originalDiameterText = self.table[0][1];
     table.originalSectionWidthText = self.table[1][1];
+    table.wheels = input.wheels;
+    const auto verdictOn = [&](const TireSize &size, double rimWidthIn) -> std::optional<RimVerdict> {
+        if (const auto widths = rimWidths(size, data))
+            return Rimwise::rimVerdict(*widths, rimWidthIn);
+        return std::nullopt;
+    };
+    if (input.wheels)
+        table.originalRimVerdict = verdictOn(input.original, input.wheels->originalRimWidthIn);
 
     for (const Candidate &candidate : input.candidates) {
         pair.newer = candidate.size;
@@ -123,8 +143,11 @@ CandidatesTable computeCandidates(const CandidatesInput &input, const SizeData &
             row.restoringRatio = c.engine->restoringRatio;
         }
         row.loadSpeed = c.loadSpeed;
+        if (input.wheels)
+            row.rimVerdict = verdictOn(candidate.size, input.wheels->newRimWidthIn);
         row.passes = c.original.known && c.newer.known && row.changePercent
-            && std::fabs(*row.changePercent) <= CandidateDiameterLimitPercent && (!row.loadSpeed || row.loadSpeed->ok());
+            && std::fabs(*row.changePercent) <= CandidateDiameterLimitPercent && (!row.loadSpeed || row.loadSpeed->ok())
+            && (!row.rimVerdict || *row.rimVerdict == RimVerdict::Within);
         table.rows.append(row);
     }
     return table;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fitment/rimwidth.h"
 #include "report/reportcommon.h"
 #include "sizes/loadspeed.h"
+#include "state/comparisonstate.h"
 #include "sizes/sizedata.h"
 #include "sizes/tiresize.h"
 
@@ -59,6 +61,26 @@ private:
 // Why a candidate was not added, in a sentence; empty for Added::Yes.
 QString candidateRefusal(CandidateList::Added result, const QString &sizeName);
 
+// The rim widths the sizes are checked against when wheels are part of the
+// comparison, in inches: the original's wheel, and the wheel the new tires go
+// on (every candidate is checked against that one).
+struct CandidateWheels
+{
+    double originalRimWidthIn = 0;
+    double newRimWidthIn = 0;
+
+    friend bool operator==(const CandidateWheels &a, const CandidateWheels &b)
+    {
+        return a.originalRimWidthIn == b.originalRimWidthIn && a.newRimWidthIn == b.newRimWidthIn;
+    }
+};
+
+// The comparison's wheels as the candidates are checked against them: the
+// rim widths the wheels-and-fitment window shows for each side (a rim width
+// left at the measuring rim is that of the side's size). Nothing while wheels
+// are not part of the comparison, or a side's wheel cannot be worked out.
+std::optional<CandidateWheels> candidateWheels(const ComparisonState &state, const SizeData &data);
+
 // What the candidates are compared under: the original with its ratings, the
 // final drive ratios (the original tires' and, when another, the new tires')
 // and the top gear.
@@ -71,6 +93,7 @@ struct CandidatesInput
     std::optional<double> ratio;
     std::optional<double> newRatio;  // the ratio when not given
     double topGear = 1.0;
+    std::optional<CandidateWheels> wheels;  // none: no rim width check
 };
 
 // The speeds at which each candidate is described.
@@ -95,8 +118,12 @@ struct CandidateFigures
     std::optional<double> rpmAt65;           // at a true 65 mph, through the final drive in use and top gear
     std::optional<double> restoringRatio;    // the final drive that restores the original engine speed
     std::optional<LoadSpeedCheck> loadSpeed; // when both service descriptions are known
-    // The change of diameter is within the limit, and the load and speed
-    // ratings are equal or greater where both are known.
+    // The new wheel's rim width against the candidate's approved range, when
+    // wheels are set and the size has rim widths.
+    std::optional<RimVerdict> rimVerdict;
+    // The change of diameter is within the limit, the load and speed ratings
+    // are equal or greater where both are known, and the new wheel's rim width
+    // is within the approved range where it is checked.
     bool passes = false;
 };
 
@@ -109,6 +136,8 @@ struct CandidatesTable
     std::optional<double> ratio;
     std::optional<double> newRatio;
     double topGear = 1.0;
+    std::optional<CandidateWheels> wheels;
+    std::optional<RimVerdict> originalRimVerdict;  // the original on its own wheel
     QList<CandidateFigures> rows;
 };
 
