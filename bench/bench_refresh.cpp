@@ -41,6 +41,12 @@
 //   original-change-candidates
 //                    original-change with the candidates window open: its
 //                    table is computed and filled again within the cycle
+//   every-window-open
+//                    repaint-hidden with every other window open at once (the
+//                    details window with gears, the finder, the wheels-and-fitment
+//                    window, eight candidates)
+//   original-change-every-window
+//                    original-change with every other window open at once
 // The finder's own layout and frame come after the cycle, in the event loop:
 // --breakdown adds original-change-finder-drained, the cycle with them.
 // --breakdown adds the parts of a frame (shown-*, *-unchanged); --only runs one
@@ -314,6 +320,29 @@ int main(int argc, char **argv)
         drainUntilIdle();
     };
 
+    // Every window open at once: the details window with its Gears section in
+    // view, the finder, the wheels-and-fitment window and eight candidates.
+    const auto everyWindowOpen = [&] {
+        gearsOpen();
+        CandidatesWindow *candidates = form.candidates();
+        for (int width = 155; candidates->candidates().count() < MaxCandidates && width <= 315; width += 10) {
+            TireSize size = form.oldSize();
+            size.width = width;
+            candidates->addCandidate(Candidate{size, std::nullopt, QString()});
+        }
+        form.showCandidates();
+        form.showFitment();
+        form.showEquivalents();
+        for (QWidget *window : std::initializer_list<QWidget *>{form.detailsWindow(), candidates, form.fitmentWindow(),
+                                                                 form.equivalentsWindow()}) {
+            if (!QTest::qWaitForWindowExposed(window)) {
+                std::fprintf(stderr, "%s not exposed\n", qPrintable(window->objectName()));
+                std::exit(1);
+            }
+        }
+        drainUntilIdle();
+    };
+
     QImage frame(form.size(), QImage::Format_ARGB32_Premultiplied);
     const auto render = [&] {
         QPainter painter(&frame);
@@ -347,6 +376,8 @@ int main(int argc, char **argv)
         {"repaint-finder", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainAll, finderOpen},
         {"candidates-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainUntilIdle, candidatesOpen},
         {"original-change-candidates", false, false, nothing, stepRim, drainAll, candidatesOpen},
+        {"every-window-open", false, false, stepCaption, [&] { form.RepaintScreen(); }, drainAll, everyWindowOpen},
+        {"original-change-every-window", false, false, nothing, stepRim, drainAll, everyWindowOpen},
         // The finder's whole answer: the cycle, then its layout and frame.
         {"original-change-finder-drained", false, true, nothing, [&] { stepRim(); drainAll(); }, nothing,
          finderOpen},

@@ -8,6 +8,7 @@
 #include "sizes/sizename.h"
 #include "vehicleactions.h"
 
+#include <QFontMetrics>
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -332,6 +333,32 @@ bool sameInput(const CandidatesInput &a, const CandidatesInput &b, const Candida
 
 } // namespace
 
+// The columns fit their texts. A column's width follows from its widest text
+// alone, so a column is measured again only when that width has changed: a
+// new pair of sizes mostly changes figures of the same width.
+void CandidatesWindow::fitColumns()
+{
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    const QFontMetrics normal(m_table->font());
+    const QFontMetrics original(bold);
+    QList<int> widths;
+    for (int c = 0; c < m_table->columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < m_table->rowCount(); ++r) {
+            const QTableWidgetItem *item = m_table->item(r, c);
+            const QFontMetrics &metrics = item->data(CandidateRole).toInt() < 0 ? original : normal;
+            widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+        }
+        widths << widest;
+    }
+    for (int c = 0; c < widths.size(); ++c) {
+        if (c >= m_columnTextWidths.size() || m_columnTextWidths.at(c) != widths.at(c))
+            m_table->resizeColumnToContents(c);
+    }
+    m_columnTextWidths = widths;
+}
+
 void CandidatesWindow::refresh()
 {
     const ComparisonState &state = m_form->state();
@@ -356,18 +383,39 @@ void CandidatesWindow::refresh()
     const Qt::SortOrder order = m_table->horizontalHeader()->sortIndicatorOrder();
     m_table->setSortingEnabled(false);
     m_table->setUpdatesEnabled(false);
-    m_table->clear();
-    m_table->setColumnCount(int(columns.size()));
-    m_table->setRowCount(candidateTableRowCount(table));
-    QStringList headers;
-    for (CandidateColumn column : columns)
-        headers << candidateColumnHeader(column);
-    m_table->setHorizontalHeaderLabels(headers);
-    for (int row = 0; row < candidateTableRowCount(table); ++row) {
+    const int rowCount = candidateTableRowCount(table);
+    // The items stay while the columns and the rows do: only their texts and
+    // figures change, which costs far less than making the table again.
+    const bool sameShape = columns == m_shownColumns && m_table->rowCount() == rowCount;
+    if (!sameShape) {
+        m_table->clear();
+        m_table->setColumnCount(int(columns.size()));
+        m_table->setRowCount(rowCount);
+        QStringList headers;
+        for (CandidateColumn column : columns)
+            headers << candidateColumnHeader(column);
+        m_table->setHorizontalHeaderLabels(headers);
+        m_shownColumns = columns;
+        m_columnTextWidths.clear();
+    }
+    // The table's row of each line of figures (the table may be sorted).
+    QList<int> tableRows(rowCount, -1);
+    for (int r = 0; sameShape && r < rowCount; ++r)
+        tableRows[m_table->item(r, 0)->data(CandidateRole).toInt() + 1] = r;
+    for (int row = 0; row < rowCount; ++row) {
         const bool passes = row > 0 && table.rows.at(row - 1).passes;
         for (int c = 0; c < columns.size(); ++c) {
-            auto *item = new CandidateItem(candidateCell(table, row, columns.at(c)));
-            item->setData(SortRole, candidateSortValue(table, row, columns.at(c)));
+            const QString text = candidateCell(table, row, columns.at(c));
+            const double sortValue = candidateSortValue(table, row, columns.at(c));
+            if (sameShape) {
+                QTableWidgetItem *item = m_table->item(tableRows.at(row), c);
+                item->setText(text);
+                item->setData(SortRole, sortValue);
+                item->setBackground(passes ? QBrush(PassingRow) : QBrush());
+                continue;
+            }
+            auto *item = new CandidateItem(text);
+            item->setData(SortRole, sortValue);
             item->setData(CandidateRole, row - 1);
             if (passes)
                 item->setBackground(PassingRow);
@@ -391,8 +439,7 @@ void CandidatesWindow::refresh()
         if (currentIndex >= 0 && candidateIndex(row) == currentIndex)
             m_table->setCurrentCell(row, 0);
     }
-    // The columns fit their texts, measured once the table is filled.
-    m_table->resizeColumnsToContents();
+    fitColumns();
     m_table->setUpdatesEnabled(true);
     m_addNewSide->setEnabled(!m_candidates.isFull());
     m_addTyped->setEnabled(!m_candidates.isFull());

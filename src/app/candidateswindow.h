@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "report/candidatesreport.h"
 #include "state/candidates.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPoint>
 
 #include <optional>
@@ -82,6 +84,7 @@ protected:
 
 private:
     void refresh();
+    void fitColumns();
     void updateReading();
     void showMessage(const QString &text);
 
@@ -103,6 +106,10 @@ private:
         CandidateList list;
     };
     std::optional<ShownFor> m_shownFor;
+    // The columns shown, and the width of each column's widest text when the
+    // columns were last fitted.
+    QList<CandidateColumn> m_shownColumns;
+    QList<int> m_columnTextWidths;
     std::optional<QPoint> m_placedAt;
     std::optional<QPoint> m_userPosition;
 };

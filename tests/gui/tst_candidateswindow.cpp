@@ -438,6 +438,44 @@ private slots:
         QCOMPARE(gear->value(), 0.8);
     }
 
+    // A new original changes the figures of a sorted table in place: each row
+    // keeps its own size's figures, and the order follows the new figures.
+    // P195/65R15 is 634.5 mm and P205/55R16 631.9 mm; the candidates are
+    // P195/60R15 (615 mm), P205/60R15 (627) and P215/60R15 (639).
+    void sortedTableFollowsANewOriginal()
+    {
+        Window w;
+        typeOriginal(w, QStringLiteral("P195/65R15"));
+        CandidatesWindow *window = openCandidates(w);
+        for (const char *name : {"P215/60R15", "P195/60R15", "P205/60R15"}) {
+            typeInto(window->candidateEdit(), QString::fromLatin1(name));
+            QTest::keyClick(window->candidateEdit(), Qt::Key_Return);
+        }
+        QTableWidget *table = window->table();
+        int change = -1;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->horizontalHeaderItem(c)->text() == QLatin1String("Change"))
+                change = c;
+        }
+        QVERIFY(change > 0);
+        table->sortByColumn(change, Qt::DescendingOrder);
+        const auto rows = [&] {
+            QStringList shown;
+            for (int r = 0; r < table->rowCount(); ++r)
+                shown << table->item(r, 0)->text() + QLatin1Char(' ') + table->item(r, change)->text();
+            return shown;
+        };
+        // (639 - 634.5) / 634.5 = +0.7 %, 627: -1.2 %, 615: -3.1 %.
+        QCOMPARE(rows(), QStringList({QStringLiteral("P195/65R15 "), QStringLiteral("P215/60R15 +0.7%"),
+                                      QStringLiteral("P205/60R15 -1.2%"), QStringLiteral("P195/60R15 -3.1%")}));
+        typeOriginal(w, QStringLiteral("P205/55R16"));
+        // Against 631.9 mm: +1.1 %, -0.8 %, -2.7 %.
+        QCOMPARE(rows(), QStringList({QStringLiteral("P205/55R16 "), QStringLiteral("P215/60R15 +1.1%"),
+                                      QStringLiteral("P205/60R15 -0.8%"), QStringLiteral("P195/60R15 -2.7%")}));
+        table->sortByColumn(change, Qt::AscendingOrder);
+        QCOMPARE(rows().at(1), QStringLiteral("P195/60R15 -2.7%"));
+    }
+
     // Once the wheels-and-fitment window is open, every size is checked against
     // the new wheel's rim width, and the table follows a width typed there.
     // P205/55R16 (8.07 in nominal) is approved on 6.0 to 7.5 in; the new side,

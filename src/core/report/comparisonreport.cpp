@@ -10,7 +10,10 @@
 #include "table/numberformat.h"
 #include "warnings/rtfreader.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QJsonDocument>
 
 #include <cmath>
@@ -34,12 +37,20 @@ QString kilograms(double kg)
 // and its empty spacing paragraphs dropped.
 QStringList plainLines(const QString &rtf)
 {
+    // The cautions are a handful of fixed texts, each read once.
+    static QMutex mutex;
+    static QHash<QString, QStringList> read;
+    const QMutexLocker locker(&mutex);
+    const auto known = read.constFind(rtf);
+    if (known != read.constEnd())
+        return *known;
     QStringList lines;
     for (const QString &line : rtfPlainText(readRtf(rtf)).split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty())
             lines << trimmed;
     }
+    read.insert(rtf, lines);
     return lines;
 }
 
