@@ -103,8 +103,7 @@ void showGears(LineChart *chart, const Drivetrain &drivetrain)
 {
     setGearData(chart, drivetrain, true);
     const QString summary = gearChartSummary(gearsFigures(drivetrain));
-    if (chart->accessibleDescription() != summary)
-        chart->setAccessibleDescription(summary);
+    setAccessibleDescriptionFor(chart, summary);
 }
 
 void showSpeedometer(LineChart *chart, double originalDiameterMm, double newDiameterMm, SpeedUnit unit)
@@ -132,8 +131,7 @@ void showSpeedometer(LineChart *chart, double originalDiameterMm, double newDiam
     chart->setSeries(series);
     chart->setAreas(areas);
     const QString summary = speedoChartSummary(originalDiameterMm, newDiameterMm, unit);
-    if (chart->accessibleDescription() != summary)
-        chart->setAccessibleDescription(summary);
+    setAccessibleDescriptionFor(chart, summary);
 }
 
 QImage gearChartPicture(const Drivetrain &drivetrain, const QSize &size, qreal ratio)

@@ -3,6 +3,11 @@
 #include "form1fixture.h"
 
 #include "accessibleids.h"
+#include "candidateswindow.h"
+#include "detailswindow.h"
+#include "equivalentswindow.h"
+#include "fitmentwindow.h"
+#include "typesizes.h"
 #include "galleries.h"
 #include "infodialog.h"
 #include "startup.h"
@@ -141,6 +146,56 @@ private slots:
                  QStringLiteral("PickTire"));
         QCOMPARE(accessibleText(&w.wheels, QAccessible::Description),
                  QStringLiteral("PickWheel"));
+    }
+
+    // The windows beyond the main one, every control in them that has a name
+    // (Qt's own helper widgets aside): asked for, each description is its
+    // control name; unasked, never.
+    void otherWindowsControlNames_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("unasked") << false;
+        QTest::newRow("asked") << true;
+    }
+
+    void otherWindowsControlNames()
+    {
+        QFETCH(bool, on);
+        const AccessibleIdsVariable variable(on ? "1" : nullptr);
+        std::unique_ptr<Form1> form = startedWindow();
+        form->showDetails();
+        form->showEquivalents();
+        form->showFitment();
+        form->showCandidates();
+        form->showTypeSizes();
+        const QList<QWidget *> windows{form->detailsWindow(), form->equivalentsWindow(), form->fitmentWindow(),
+                                       form->candidatesWindow(), form->typeSizes()};
+        const QStringList windowNames{QStringLiteral("Details"), QStringLiteral("Equivalents"),
+                                      QStringLiteral("Fitment"), QStringLiteral("Candidates"),
+                                      QStringLiteral("TypeSizes")};
+        int named = 0;
+        for (int i = 0; i < windows.size(); ++i) {
+            QWidget *window = windows.at(i);
+            QVERIFY(window);
+            QCOMPARE(window->objectName(), windowNames.at(i));
+            QList<QWidget *> all{window};
+            for (QWidget *child : window->findChildren<QWidget *>()) {
+                if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+                    all << child;
+            }
+            for (QWidget *widget : all) {
+                const QString description = accessibleText(widget, QAccessible::Description);
+                if (on)
+                    QCOMPARE(description, widget->objectName());
+                else
+                    QVERIFY2(description != widget->objectName(), qPrintable(widget->objectName()));
+                ++named;
+            }
+        }
+        // The windows' own controls, so that the checks cannot pass on a few.
+        QVERIFY2(named > 60, qPrintable(QString::number(named)));
+        for (QWidget *window : windows)
+            window->close();
     }
 
     // The message that the size data cannot be read, a window of its own.
