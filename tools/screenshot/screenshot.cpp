@@ -277,12 +277,16 @@ int main(int argc, char *argv[])
     ok &= save(*details, "details-window");
     details->hide();
 
+    if (!detailsOnly)
+        ok &= fitmentShot();
     if (!detailsOnly) {
         // A truck's candidates: its original typed with its ratings, a final drive, five sizes.
         const SizeNameResult truck = parseSizeName(QStringLiteral("LT265/70R17 121/118S"), form.sizeData());
         form.setServiceDescription(Side::Original, *truck.service);
         form.chooseOriginalSize(truck.size);
         form.findChild<QLineEdit *>(QStringLiteral("OldRatioBox"))->setText(QStringLiteral("3.73"));
+        // Its own wheels for the original, and 8-inch wheels for the new tires.
+        form.setWheels(WheelEntry(), WheelEntry{8.0, 0}, true);
         CandidatesWindow *candidates = form.candidates();
         for (const char *name : {"LT285/70R17 121/118S", "LT275/70R17 121/118S", "LT265/75R17 121/118S",
                                  "LT285/75R17 121/118S", "35x12.50R17LT"}) {
@@ -297,7 +301,6 @@ int main(int argc, char *argv[])
         QTest::qWait(50);
         ok &= save(*candidates, "candidates");
         candidates->hide();
-        ok &= fitmentShot();
     }
 
     return ok ? 0 : 1;
