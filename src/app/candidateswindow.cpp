@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "candidateswindow.h"
 
+#include "cellbatch.h"
+
 #include "accessibleids.h"
 #include "form1.h"
 #include "report/candidatesreport.h"
@@ -9,6 +11,7 @@
 #include "vehicleactions.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -338,17 +341,33 @@ bool sameInput(const CandidatesInput &a, const CandidatesInput &b, const Candida
 // new pair of sizes mostly changes figures of the same width.
 void CandidatesWindow::fitColumns()
 {
+    if (m_textWidthsFont != m_table->font()) {
+        m_textWidthsFont = m_table->font();
+        m_textWidths[0].clear();
+        m_textWidths[1].clear();
+    }
     QFont bold = m_table->font();
     bold.setBold(true);
-    const QFontMetrics normal(m_table->font());
-    const QFontMetrics original(bold);
+    const QFontMetrics metrics[2] = {QFontMetrics(m_table->font()), QFontMetrics(bold)};
+    // Measuring a text is most of the cost, and the same figures come back as the
+    // user steps through sizes and back: each text's width is kept.
+    const auto widthOf = [&](const QString &text, int font) {
+        QHash<QString, int> &known = m_textWidths[font];
+        const auto found = known.constFind(text);
+        if (found != known.constEnd())
+            return *found;
+        if (known.size() > 4096)
+            known.clear();
+        const int width = metrics[font].horizontalAdvance(text);
+        known.insert(text, width);
+        return width;
+    };
     QList<int> widths;
     for (int c = 0; c < m_table->columnCount(); ++c) {
         int widest = 0;
         for (int r = 0; r < m_table->rowCount(); ++r) {
             const QTableWidgetItem *item = m_table->item(r, c);
-            const QFontMetrics &metrics = item->data(CandidateRole).toInt() < 0 ? original : normal;
-            widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+            widest = std::max(widest, widthOf(item->text(), item->data(CandidateRole).toInt() < 0 ? 1 : 0));
         }
         widths << widest;
     }
@@ -399,6 +418,9 @@ void CandidatesWindow::refresh()
         m_columnTextWidths.clear();
     }
     // The table's row of each line of figures (the table may be sorted).
+    std::optional<CellBatch> batch;
+    if (sameShape)
+        batch.emplace(m_table);
     QList<int> tableRows(rowCount, -1);
     for (int r = 0; sameShape && r < rowCount; ++r)
         tableRows[m_table->item(r, 0)->data(CandidateRole).toInt() + 1] = r;
@@ -408,10 +430,12 @@ void CandidatesWindow::refresh()
             const QString text = candidateCell(table, row, columns.at(c));
             const double sortValue = candidateSortValue(table, row, columns.at(c));
             if (sameShape) {
-                QTableWidgetItem *item = m_table->item(tableRows.at(row), c);
-                item->setText(text);
+                const int tableRow = tableRows.at(row);
+                QTableWidgetItem *item = m_table->item(tableRow, c);
+                batch->set(tableRow, c, text);
                 item->setData(SortRole, sortValue);
                 item->setBackground(passes ? QBrush(PassingRow) : QBrush());
+                batch->changed(tableRow, c);
                 continue;
             }
             auto *item = new CandidateItem(text);
@@ -427,6 +451,7 @@ void CandidatesWindow::refresh()
             m_table->setItem(row, c, item);
         }
     }
+    batch.reset();
     // Sorting follows the header's clicks from here; the user's column is sorted again.
     if (sortColumn >= 0 && sortColumn < columns.size()) {
         m_table->setSortingEnabled(true);

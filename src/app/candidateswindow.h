@@ -5,6 +5,8 @@
 #include "state/candidates.h"
 
 #include <QDialog>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 
@@ -110,6 +112,9 @@ private:
     // columns were last fitted.
     QList<CandidateColumn> m_shownColumns;
     QList<int> m_columnTextWidths;
+    // The widths of texts measured, in the table's font and in bold, for that font.
+    QFont m_textWidthsFont;
+    QHash<QString, int> m_textWidths[2];
     std::optional<QPoint> m_placedAt;
     std::optional<QPoint> m_userPosition;
 };

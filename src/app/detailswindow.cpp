@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "detailswindow.h"
 
+#include "cellbatch.h"
+
 #include "accessibleids.h"
 
 #include "form1.h"
@@ -104,11 +106,6 @@ void holdCellSizes(QTableWidget *table)
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < table->columnCount(); ++c)
             table->item(r, c)->setText(QString());
-}
-
-void setCell(QTableWidget *table, int row, int column, const QString &text)
-{
-    table->item(row, column)->setText(text);
 }
 
 // The label shows the text in lines; a listener hears it whole, as the sentence
@@ -641,10 +638,11 @@ void DetailsWindow::refresh()
 
     // The sizes as they are made.
     const QList<DetailsRow> rows = detailsTable(oldTire, oldSize.isFlotation(), newTire, newSize.isFlotation());
+    CellBatch dimensionsCells(m_dimensions);
     for (int r = 0; r < rows.size(); ++r) {
-        setCell(m_dimensions, r, 0, rows[r].original);
-        setCell(m_dimensions, r, 1, rows[r].replacement);
-        setCell(m_dimensions, r, 2, rows[r].change);
+        dimensionsCells.set(r, 0, rows[r].original);
+        dimensionsCells.set(r, 1, rows[r].replacement);
+        dimensionsCells.set(r, 2, rows[r].change);
     }
 
     setText(m_sidewallNote, sidewallNote(oldSize, oldTire, newSize, newTire));
@@ -668,10 +666,11 @@ void DetailsWindow::refresh()
     m_speedGroup->setTitle(withBasis(QStringLiteral("Speedometer against the actual speed on the new tires"), basis));
     const QList<SpeedRow> speeds
         = speedTable(oldDiameter, newDiameter, m_form->indicatedSpeed(), m_form->actualSpeedShown());
+    CellBatch speedsCells(m_speeds);
     for (int r = 0; r < speeds.size(); ++r) {
-        setCell(m_speeds, r, 0, speeds[r].indicatedText);
-        setCell(m_speeds, r, 1, speeds[r].actualText);
-        setCell(m_speeds, r, 2, speeds[r].differenceText);
+        speedsCells.set(r, 0, speeds[r].indicatedText);
+        speedsCells.set(r, 1, speeds[r].actualText);
+        speedsCells.set(r, 2, speeds[r].differenceText);
     }
 
     m_odometer->setTitle(withBasis(QStringLiteral("Odometer and calibration"), basis));
@@ -703,9 +702,10 @@ void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
         m_topGear->setValue(gear);
     }
     const QList<EngineSpeedRow> rows = engineSpeedTable(oldDiameter, newDiameter, ratio, gear);
+    CellBatch engineCells(m_engine);
     for (int r = 0; r < rows.size(); ++r) {
-        setCell(m_engine, r, 0, rows[r].original);
-        setCell(m_engine, r, 1, rows[r].replacement);
+        engineCells.set(r, 0, rows[r].original);
+        engineCells.set(r, 1, rows[r].replacement);
     }
     setText(m_restoringRatio, restoringRatioSentence(ratio, oldDiameter, newDiameter));
     const QStringList nearest = nearestRatioLines(ratio, oldDiameter, newDiameter, gear);
@@ -738,10 +738,11 @@ void DetailsWindow::refreshGears(double oldDiameter, double newDiameter, double 
     const QList<QStringList> rows = gearTableRows(figures);
     // The rows of the last list that read stay in place while the list is wrong.
     const int shown = gears.error.isEmpty() ? int(gears.ratios.size()) : -1;
+    CellBatch gearsTableCells(m_gearsTable);
     for (int r = 0; r < MostGears; ++r) {
         const QStringList cells = rows.value(r);
         for (int c = 0; c < m_gearsTable->columnCount(); ++c)
-            setCell(m_gearsTable, r, c, cells.value(c + 1));
+            gearsTableCells.set(r, c, cells.value(c + 1));
         if (shown >= 0 && m_gearsTable->isRowHidden(r) != (r >= shown))
             m_gearsTable->setRowHidden(r, r >= shown);
     }

@@ -3,10 +3,17 @@
 
 #include "units.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringList>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 
 namespace Rimwise {
 namespace {
@@ -67,55 +74,55 @@ struct Digits
 
 Digits roundedDigits(double magnitude, int decimals)
 {
-    // 15 significant digits: "d.dddddddddddddde±x".
+    // 15 significant digits: "d.dddddddddddddde±x". The digits are worked on as
+    // plain characters; only the result is made a QString.
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    const QString text = QString::fromLatin1(buffer);
-    const int e = text.indexOf(QLatin1Char('e'));
-    const QString mantissa = text.left(1) + text.mid(2, e - 2);
-    const int exponent = text.mid(e + 1).toInt();
+    const char *e = std::strchr(buffer, 'e');
+    std::string mantissa(1, buffer[0]);
+    mantissa.append(buffer + 2, std::size_t(e - (buffer + 2)));
+    const int exponent = std::atoi(e + 1);
 
     // All digits with the point after `pointAt` of them.
-    QString all;
+    std::string all;
     int pointAt;
     if (exponent >= 0) {
         all = mantissa;
         pointAt = exponent + 1;
-        if (all.size() < pointAt)
-            all += QString(pointAt - all.size(), QLatin1Char('0'));
+        if (int(all.size()) < pointAt)
+            all.append(std::size_t(pointAt) - all.size(), '0');
     } else {
-        all = QString(-exponent, QLatin1Char('0')) + mantissa;
+        all.assign(std::size_t(-exponent), '0');
+        all += mantissa;
         pointAt = 1;
     }
-    if (all.size() < pointAt + decimals)
-        all += QString(pointAt + decimals - all.size(), QLatin1Char('0'));
+    if (int(all.size()) < pointAt + decimals)
+        all.append(std::size_t(pointAt + decimals) - all.size(), '0');
 
-    const bool roundUp = all.size() > pointAt + decimals
-        && all.at(pointAt + decimals) >= QLatin1Char('5');
-    all.truncate(pointAt + decimals);
+    const bool roundUp = int(all.size()) > pointAt + decimals && all[std::size_t(pointAt + decimals)] >= '5';
+    all.resize(std::size_t(pointAt + decimals));
     if (roundUp) {
-        int i = all.size() - 1;
+        int i = int(all.size()) - 1;
         for (; i >= 0; --i) {
-            if (all.at(i) == QLatin1Char('9')) {
-                all[i] = QLatin1Char('0');
+            if (all[std::size_t(i)] == '9') {
+                all[std::size_t(i)] = '0';
             } else {
-                all[i] = QChar(all.at(i).unicode() + 1);
+                ++all[std::size_t(i)];
                 break;
             }
         }
         if (i < 0) {
-            all.prepend(QLatin1Char('1'));
+            all.insert(all.begin(), '1');
             ++pointAt;
         }
     }
 
-    Digits digits;
-    digits.integer = all.left(pointAt);
-    digits.fraction = all.mid(pointAt);
     int leadingZeros = 0;
-    while (leadingZeros < digits.integer.size() && digits.integer.at(leadingZeros) == QLatin1Char('0'))
+    while (leadingZeros < pointAt && all[std::size_t(leadingZeros)] == '0')
         ++leadingZeros;
-    digits.integer.remove(0, leadingZeros);
+    Digits digits;
+    digits.integer = QString::fromLatin1(all.data() + leadingZeros, pointAt - leadingZeros);
+    digits.fraction = QString::fromLatin1(all.data() + pointAt, qsizetype(all.size()) - pointAt);
     return digits;
 }
 
@@ -135,28 +142,60 @@ QString writeSection(const Section &section, const Digits &digits)
     return section.prefix + number + section.suffix;
 }
 
+// A pattern taken apart: its positive section, and its negative and zero
+// sections where it has them.
+struct Pattern
+{
+    Section positive;
+    std::optional<Section> negative;
+    std::optional<Section> zero;
+};
+
+Pattern parsePattern(const QString &text)
+{
+    const QStringList texts = text.split(QLatin1Char(';'));
+    Pattern pattern;
+    pattern.positive = parseSection(texts.at(0));
+    if (texts.size() > 1 && !texts.at(1).isEmpty())
+        pattern.negative = parseSection(texts.at(1));
+    if (texts.size() > 2 && !texts.at(2).isEmpty())
+        pattern.zero = parseSection(texts.at(2));
+    return pattern;
+}
+
+// The program writes its figures in a handful of patterns: each is taken apart once.
+Pattern knownPattern(const QString &text)
+{
+    static QMutex mutex;
+    static QHash<QString, Pattern> known;
+    const QMutexLocker locker(&mutex);
+    const auto found = known.constFind(text);
+    if (found != known.constEnd())
+        return *found;
+    const Pattern pattern = parsePattern(text);
+    if (known.size() < 256)
+        known.insert(text, pattern);
+    return pattern;
+}
+
 } // namespace
 
-QString formatNumber(double value, const QString &pattern)
+QString formatNumber(double value, const QString &text)
 {
     if (!std::isfinite(value))
         return QString();
 
-    const QStringList texts = pattern.split(QLatin1Char(';'));
-    const Section positive = parseSection(texts.at(0));
-    const bool hasNegative = texts.size() > 1 && !texts.at(1).isEmpty();
-    const bool hasZero = texts.size() > 2 && !texts.at(2).isEmpty();
-
+    const Pattern pattern = knownPattern(text);
     const bool negative = std::signbit(value);
-    const Section signSection = (negative && hasNegative) ? parseSection(texts.at(1)) : positive;
+    const Section &signSection = (negative && pattern.negative) ? *pattern.negative : pattern.positive;
     const Digits digits = roundedDigits(std::fabs(value), signSection.maxDecimals);
 
     if (digits.isZero()) {
-        const Section zeroSection = hasZero ? parseSection(texts.at(2)) : positive;
+        const Section &zeroSection = pattern.zero ? *pattern.zero : pattern.positive;
         return writeSection(zeroSection, roundedDigits(0.0, zeroSection.maxDecimals));
     }
-    if (negative && !hasNegative)
-        return QLatin1Char('-') + writeSection(positive, digits);
+    if (negative && !pattern.negative)
+        return QLatin1Char('-') + writeSection(pattern.positive, digits);
     return writeSection(signSection, digits);
 }
 
