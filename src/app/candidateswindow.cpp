@@ -273,10 +273,8 @@ void CandidatesWindow::showBesideMainWindow()
             const QScreen *screen = m_form->screen();
             resize(screen ? wanted.boundedTo(screen->availableGeometry().size() * 9 / 10) : wanted);
         }
-        const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
-                                                                  : frameGeometry().size() - size();
-        m_placedAt = m_form->placeWindow(size() + decoration, m_userPosition);
-        move(*m_placedAt);
+        const QSize decoration = BesidePlacement::decoration(*this, *m_form);
+        m_placement.place(*this, *m_form, decoration);
         show();
     }
     raise();
@@ -291,8 +289,7 @@ void CandidatesWindow::showEvent(QShowEvent *event)
 
 void CandidatesWindow::hideEvent(QHideEvent *event)
 {
-    if (m_placedAt && pos() != *m_placedAt)
-        m_userPosition = pos();
+    m_placement.remember(*this);
     QDialog::hideEvent(event);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "besideplacement.h"
+
 #include "report/candidatesreport.h"
 #include "state/candidates.h"
 
@@ -115,8 +117,7 @@ private:
     // The widths of texts measured, in the table's font and in bold, for that font.
     QFont m_textWidthsFont;
     QHash<QString, int> m_textWidths[2];
-    std::optional<QPoint> m_placedAt;
-    std::optional<QPoint> m_userPosition;
+    BesidePlacement m_placement;
 };
 
 } // namespace Rimwise

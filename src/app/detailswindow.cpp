@@ -550,8 +550,7 @@ void DetailsWindow::showBeside()
     if (!isVisible()) {
         refresh();
         // Not shown yet, the window may have no frame: take the main window's.
-        const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
-                                                                  : frameGeometry().size() - size();
+        const QSize decoration = BesidePlacement::decoration(*this, *m_form);
         const QScreen *screen = m_form->screen();
         const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
         if (!m_sized) {
@@ -560,8 +559,7 @@ void DetailsWindow::showBeside()
             m_sized = true;
             resize(firstSize().boundedTo(LargestFrame.boundedTo(available.size()) - decoration));
         }
-        m_placedAt = m_form->placeWindow(size() + decoration, m_userPosition);
-        move(*m_placedAt);
+        m_placement.place(*this, *m_form, decoration);
         show();
     }
     raise();
@@ -589,9 +587,7 @@ void DetailsWindow::reject()
 
 void DetailsWindow::hideEvent(QHideEvent *event)
 {
-    // Moved since it was placed: the user put it there, and it opens there again.
-    if (m_placedAt && pos() != *m_placedAt)
-        m_userPosition = pos();
+    m_placement.remember(*this);
     QDialog::hideEvent(event);
 }
 

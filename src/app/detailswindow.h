@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "besideplacement.h"
+
 #include "sizes/tiresize.h"
 
 #include <QDialog>
@@ -96,8 +98,7 @@ private:
     bool m_stale = true;
     bool m_sized = false;  // given its first size
     // Where the window was last placed, and where the user moved it to.
-    std::optional<QPoint> m_placedAt;
-    std::optional<QPoint> m_userPosition;
+    BesidePlacement m_placement;
 
     QScrollArea *m_scroll = nullptr;
     QDialogButtonBox *m_buttons = nullptr;

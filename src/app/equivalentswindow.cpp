@@ -289,10 +289,8 @@ void EquivalentsWindow::showBesideMainWindow()
 {
     if (!isVisible()) {
         // Not shown yet, the window may have no frame: take the main window's.
-        const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
-                                                                  : frameGeometry().size() - size();
-        m_placedAt = m_form->placeWindow(size() + decoration, m_userPosition);
-        move(*m_placedAt);
+        const QSize decoration = BesidePlacement::decoration(*this, *m_form);
+        m_placement.place(*this, *m_form, decoration);
         show();
     }
     raise();
@@ -314,9 +312,7 @@ void EquivalentsWindow::showEvent(QShowEvent *event)
 
 void EquivalentsWindow::hideEvent(QHideEvent *event)
 {
-    // Moved since it was placed: the user put it there, and it opens there again.
-    if (m_placedAt && pos() != *m_placedAt)
-        m_userPosition = pos();
+    m_placement.remember(*this);
     QDialog::hideEvent(event);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "besideplacement.h"
+
 #include "road/equivalents.h"
 
 #include <QDialog>
@@ -77,8 +79,7 @@ private:
     EquivalentsSortModel *m_sorted = nullptr;
     QLabel *m_original = nullptr;
     // Where the finder was last placed, and where the user moved it to.
-    std::optional<QPoint> m_placedAt;
-    std::optional<QPoint> m_userPosition;
+    BesidePlacement m_placement;
     QDoubleSpinBox *m_within = nullptr;
     QComboBox *m_diameter = nullptr;
     QComboBox *m_widthChange = nullptr;

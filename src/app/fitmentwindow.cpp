@@ -308,8 +308,7 @@ void FitmentWindow::showBeside()
 {
     if (!isVisible()) {
         refresh();
-        const QSize decoration = frameGeometry().size() == size() ? m_form->frameGeometry().size() - m_form->size()
-                                                                  : frameGeometry().size() - size();
+        const QSize decoration = BesidePlacement::decoration(*this, *m_form);
         const QScreen *screen = m_form->screen();
         const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
         if (!m_sized) {
@@ -318,8 +317,7 @@ void FitmentWindow::showBeside()
             layout()->activate();
             resize(sizeHint().boundedTo(LargestFrame.boundedTo(available.size()) - decoration));
         }
-        m_placedAt = m_form->placeWindow(size() + decoration, m_userPosition);
-        move(*m_placedAt);
+        m_placement.place(*this, *m_form, decoration);
         show();
     }
     raise();
@@ -333,8 +331,7 @@ void FitmentWindow::reject()
 
 void FitmentWindow::hideEvent(QHideEvent *event)
 {
-    if (m_placedAt && pos() != *m_placedAt)
-        m_userPosition = pos();
+    m_placement.remember(*this);
     QDialog::hideEvent(event);
 }
 

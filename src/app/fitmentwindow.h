@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "besideplacement.h"
+
 #include "fitment/fitment.h"
 #include "sizes/tiresize.h"
 
@@ -78,8 +80,7 @@ private:
     Form1 *m_form;
     bool m_stale = true;
     bool m_sized = false;
-    std::optional<QPoint> m_placedAt;
-    std::optional<QPoint> m_userPosition;
+    BesidePlacement m_placement;
 
     QLabel *m_pair = nullptr;
     SideFields m_original;
