@@ -207,6 +207,18 @@ void gearsOptions(const QCommandLineParser &parser, ComparisonInput &input, QStr
 // program's folder.
 using SizingChoice = SizeDataFile;
 
+// --ratio and --new-ratio: the final drive ratios on the original and the new
+// tires; the second needs the first.
+void ratioOptions(const QCommandLineParser &parser, std::optional<double> &ratio, std::optional<double> &newRatio,
+                  QString *error)
+{
+    ratio = ratioOption(parser, QStringLiteral("ratio"), error);
+    if (error->isEmpty())
+        newRatio = ratioOption(parser, QStringLiteral("new-ratio"), error);
+    if (error->isEmpty() && newRatio && !ratio)
+        *error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
+}
+
 SizingChoice sizingChoice(const QCommandLineParser &parser, const QString &folder, QString *error)
 {
     SizingChoice choice{folder, QString()};
@@ -338,11 +350,7 @@ Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &s
     }
     CandidatesInput input;
     if (error.isEmpty())
-        input.ratio = ratioOption(parser, QStringLiteral("ratio"), &error);
-    if (error.isEmpty())
-        input.newRatio = ratioOption(parser, QStringLiteral("new-ratio"), &error);
-    if (error.isEmpty() && input.newRatio && !input.ratio)
-        error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
+        ratioOptions(parser, input.ratio, input.newRatio, &error);
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
     SizingChoice sizing{folder, QString()};
     if (error.isEmpty())
@@ -455,11 +463,7 @@ Outcome compare(const QStringList &arguments, const QString &folder)
                         .arg(HighestIndicatedMph);
     }
     if (error.isEmpty())
-        input.ratio = ratioOption(parser, QStringLiteral("ratio"), &error);
-    if (error.isEmpty())
-        input.newRatio = ratioOption(parser, QStringLiteral("new-ratio"), &error);
-    if (error.isEmpty() && input.newRatio && !input.ratio)
-        error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
+        ratioOptions(parser, input.ratio, input.newRatio, &error);
     if (error.isEmpty())
         gearsOptions(parser, input, &error);
     std::optional<QString> wheelText;
