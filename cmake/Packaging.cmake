@@ -6,6 +6,7 @@
 #   /usr/bin/rimwise              symbolic link to ../lib/rimwise/rimwise
 #   /usr/share/applications/rimwise.desktop
 #   /usr/share/metainfo/org.example.rimwise.metainfo.xml
+#   /usr/share/mime/packages/rimwise-vehicle.xml   the vehicle file's type (*.rimwise)
 #   /usr/share/icons/hicolor/<N>x<N>/apps/rimwise.png
 #   /usr/share/doc/rimwise/copyright   the licence, in Debian's machine-readable format
 #
@@ -29,6 +30,8 @@ file(CREATE_LINK "../lib/rimwise/rimwise" "${rimwise_link}" SYMBOLIC)
 install(FILES "${rimwise_link}" DESTINATION bin)
 
 install(FILES "${RIMWISE_PACKAGING_DIR}/rimwise.desktop" DESTINATION share/applications)
+# The vehicle file's type, so that a file manager opens a .rimwise file with Rimwise.
+install(FILES "${RIMWISE_PACKAGING_DIR}/rimwise-vehicle.xml" DESTINATION share/mime/packages)
 install(FILES "${RIMWISE_PACKAGING_DIR}/rimwise.metainfo.xml"
         DESTINATION share/metainfo RENAME "${RIMWISE_APPSTREAM_ID}.metainfo.xml")
 # Every Debian package states its copyright and licence here (GPL-3.0-or-later,

@@ -56,6 +56,7 @@ paths=$(awk '{ print $6 }' <<<"$listing")
 expect=(./usr/lib/rimwise/rimwise ./usr/lib/rimwise/sizing.txt ./usr/bin/rimwise
         ./usr/share/applications/rimwise.desktop
         ./usr/share/metainfo/org.example.rimwise.metainfo.xml
+        ./usr/share/mime/packages/rimwise-vehicle.xml
         ./usr/share/doc/rimwise/copyright)
 # Every square program icon of a usual size is in the hicolor theme, at the size its header gives.
 for icon in assets/pictures/icon.png assets/pictures/icon_*.png; do
@@ -74,7 +75,7 @@ grep -qE '^-rwxr-xr-x .* \./usr/lib/rimwise/rimwise$' <<<"$listing" \
 grep -qE '^l.* \./usr/bin/rimwise -> \.\./lib/rimwise/rimwise$' <<<"$listing" \
     || problem "/usr/bin/rimwise is not a link to ../lib/rimwise/rimwise"
 # Nothing but the program, its data, its desktop integration and the folders above them.
-unexpected=$(grep -vE '^\./$|^\./usr/$|^\./usr/(bin|lib|share)/$|^\./usr/bin/rimwise$|^\./usr/lib/rimwise/(|rimwise|sizing\.txt)$|^\./usr/share/(applications|metainfo|icons)/|^\./usr/share/doc/(|rimwise/|rimwise/copyright)$' <<<"$paths" || true)
+unexpected=$(grep -vE '^\./$|^\./usr/$|^\./usr/(bin|lib|share)/$|^\./usr/bin/rimwise$|^\./usr/lib/rimwise/(|rimwise|sizing\.txt)$|^\./usr/share/(applications|metainfo|icons)/|^\./usr/share/mime/(|packages/|packages/rimwise-vehicle\.xml)$|^\./usr/share/doc/(|rimwise/|rimwise/copyright)$' <<<"$paths" || true)
 [ -z "$unexpected" ] || problem "unexpected files in the package: $unexpected"
 
 # The files themselves.
@@ -143,6 +144,15 @@ cmp -s LICENSE /usr/share/common-licenses/GPL-3 \
 
 desktop-file-validate "$tree/usr/share/applications/rimwise.desktop" \
     || problem "desktop-file-validate rejects rimwise.desktop"
+# The desktop entry opens the vehicle files its type describes.
+grep -qxF 'MimeType=application/x-rimwise-vehicle;' "$tree/usr/share/applications/rimwise.desktop" \
+    || problem "rimwise.desktop does not name the vehicle file's type"
+grep -qF 'pattern="*.rimwise"' "$tree/usr/share/mime/packages/rimwise-vehicle.xml" \
+    || problem "the vehicle file's type does not match *.rimwise"
+if command -v xmllint >/dev/null; then
+    xmllint --noout "$tree/usr/share/mime/packages/rimwise-vehicle.xml" \
+        || problem "the vehicle file's type is not well-formed XML"
+fi
 appstreamcli validate --no-net --pedantic "$tree/usr/share/metainfo/org.example.rimwise.metainfo.xml" \
     || problem "appstreamcli rejects the AppStream metadata"
 appstreamcli validate-tree --no-net "$tree" \
