@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appsetup.h"
 #include "commandline.h"
+#include "i18n/language.h"
 #include "startup.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +17,15 @@ int main(int argc, char *argv[])
     Rimwise::WindowSystemCheck windowSystem;
     QApplication app(argc, argv);
     windowSystem.done();
+    // --lang, LANGUAGE or the system's language: the window speaks it from the start.
+    QStringList arguments = QCoreApplication::arguments();
+    QString given;
+    const std::optional<QString> language = Rimwise::languageOfRun(arguments, &given);
+    if (!language) {
+        std::fputs(qPrintable(Rimwise::unknownLanguageMessage(given) + QLatin1Char('\n')), stderr);
+        return Rimwise::Cli::UsageError;
+    }
+    Rimwise::speakLanguage(*language);
     Rimwise::setUpApplication(app);
     return Rimwise::Main();
 }

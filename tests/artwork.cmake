@@ -4,6 +4,6 @@ if(TARGET artgen)
     add_test(NAME artwork_generator_reproduces_pictures
              COMMAND artgen --check "${PROJECT_SOURCE_DIR}/assets/pictures")
     set_tests_properties(artwork_generator_reproduces_pictures PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE="
         TIMEOUT 600)
 endif()

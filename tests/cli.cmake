@@ -10,7 +10,7 @@ target_compile_definitions(tst_commandline PRIVATE
     RIMWISE_VERSION="${PROJECT_VERSION}")
 add_dependencies(tst_commandline rimwise)
 add_test(NAME tst_commandline COMMAND tst_commandline)
-set_tests_properties(tst_commandline PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 600)
+set_tests_properties(tst_commandline PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;LANGUAGE=" TIMEOUT 600)
 
 # The command line's folder names no GUI or widget header either.
 add_test(NAME cli_includes_no_gui

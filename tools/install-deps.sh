@@ -11,6 +11,9 @@ set -euo pipefail
 run_packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    # the translations: CMake's LinguistTools (in qt6-tools-dev), lupdate and lrelease,
+    # and Qt's own catalogues for its dialogs
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl-dev
     fonts-liberation
 )

@@ -47,7 +47,7 @@ QString vehicleFileArgument(const QStringList &arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--sizing")) {
+        if (argument == QLatin1String("--sizing") || argument == QLatin1String("--lang")) {
             ++i;
             continue;
         }

@@ -2,6 +2,7 @@
 #include "commandline.h"
 
 #include "display/gaugemath.h"
+#include "i18n/language.h"
 #include "io/vehiclefile.h"
 #include "report/candidatesreport.h"
 #include "fitment/rimwidth.h"
@@ -607,9 +608,11 @@ bool opensWindow(int argc, char *argv[])
 {
     if (argc <= 1)
         return true;
-    // The window's own arguments: --sizing FILE (or --sizing=FILE) and a vehicle
-    // file, each at most once, in any order.
+    // The window's own arguments: --sizing FILE (or --sizing=FILE), --lang
+    // LANGUAGE (or --lang=LANGUAGE) and a vehicle file, each at most once, in any
+    // order.
     bool sizing = false;
+    bool language = false;
     bool vehicle = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -617,6 +620,11 @@ bool opensWindow(int argc, char *argv[])
             sizing = true;
         } else if (!sizing && argument == "--sizing" && i + 1 < argc) {
             sizing = true;
+            ++i;
+        } else if (!language && argument.startsWith("--lang=")) {
+            language = true;
+        } else if (!language && argument == "--lang" && i + 1 < argc) {
+            language = true;
             ++i;
         } else if (!vehicle && argument.endsWith(".rimwise") && !argument.startsWith('-')) {
             vehicle = true;
@@ -651,7 +659,15 @@ int run(int &argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rimwise"));
     QCoreApplication::setApplicationVersion(versionText());
-    const Outcome outcome = execute(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    QStringList arguments = QCoreApplication::arguments();
+    QString given;
+    const std::optional<QString> language = languageOfRun(arguments, &given);
+    if (!language) {
+        write(stderr, unknownLanguageMessage(given) + QLatin1Char('\n'));
+        return UsageError;
+    }
+    speakLanguage(*language);
+    const Outcome outcome = execute(arguments, QCoreApplication::applicationDirPath());
     write(stdout, outcome.out);
     write(stderr, outcome.err);
     return outcome.status;

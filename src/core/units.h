@@ -3,6 +3,11 @@
 
 namespace Rimwise {
 
+// How the windows and the text reports show lengths and speeds: inches and
+// miles per hour first, or millimetres and kilometres per hour first. A setting
+// of the program (MORE > Units, --units), not part of a saved comparison.
+enum class UnitSystem { Imperial, Metric };
+
 // The units the program converts between, each named once.
 
 // Tire sizes mix millimetres (widths) and inches (rims, flotation sizes, every
@@ -14,6 +19,7 @@ constexpr double FeetPerMile = 5280;
 // Distances on the road, in millimetres.
 constexpr double MmPerMile = 1609344.0;
 constexpr double MmPerKilometre = 1000000.0;
+constexpr double KilometresPerMile = MmPerMile / MmPerKilometre;
 
 // Road speeds are per hour, engine speeds per minute.
 constexpr double MinutesPerHour = 60;

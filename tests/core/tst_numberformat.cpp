@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/numberformat.h"
 
+#include <QLocale>
 #include <QTest>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <cmath>
 #include <limits>
@@ -163,6 +166,103 @@ private slots:
         QCOMPARE(formatInches(-0.35, clearancePattern()), QStringLiteral("-0.35\""));
         QCOMPARE(formatInches(0.0, lengthChangePattern()), QStringLiteral("0.00\""));
         QCOMPARE(formatInches(std::numeric_limits<double>::infinity(), lengthPattern()), QString());
+    }
+
+    // A reader's locale changes the point and the thousands separator of every
+    // figure, and nothing else; PlainNumbers brings back '.' and ',' for files.
+    void readerStyle_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("ratio");      // ratioText(3.73)
+        QTest::addColumn<QString>("grouped");    // groupedNumber(1104.545, 1)
+        QTest::addColumn<QString>("thousands");  // groupedNumber(-10274.4)
+        QTest::addColumn<QString>("pair");       // inchesAndMillimetres(1932.1)
+
+        QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("3.73") << QStringLiteral("1,104.5")
+                                 << QStringLiteral("-10,274") << QStringLiteral("76.07\" / 1,932 mm");
+        QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("3,73") << QStringLiteral("1.104,5")
+                                << QStringLiteral("-10.274") << QStringLiteral("76,07\" / 1.932 mm");
+        // French separates thousands with a narrow no-break space.
+        QTest::newRow("French") << QStringLiteral("fr_FR") << QStringLiteral("3,73")
+                                << QStringLiteral("1\u202F104,5") << QStringLiteral("-10\u202F274")
+                                << QStringLiteral("76,07\" / 1\u202F932 mm");
+    }
+
+    void readerStyle()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, ratio);
+        QFETCH(QString, grouped);
+        QFETCH(QString, thousands);
+        QFETCH(QString, pair);
+
+        setReaderNumberStyle(QLocale(locale));
+        const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+        QCOMPARE(ratioText(3.73), ratio);
+        QCOMPARE(groupedNumber(1104.545, 1), grouped);
+        QCOMPARE(groupedNumber(-10274.4), thousands);
+        QCOMPARE(Rimwise::inchesAndMillimetres(1932.1), pair);
+        // The pattern's literals stay as written.
+        QCOMPARE(Rimwise::formatNumber(2.5, QStringLiteral("0.0 in.")),
+                 ratio == QLatin1String("3.73") ? QStringLiteral("2.5 in.") : QStringLiteral("2,5 in."));
+        {
+            const PlainNumbers plain;
+            QCOMPARE(ratioText(3.73), QStringLiteral("3.73"));
+            QCOMPARE(groupedNumber(1104.545, 1), QStringLiteral("1,104.5"));
+            {
+                const PlainNumbers nested;
+            }
+            QCOMPARE(groupedNumber(-10274.4), QStringLiteral("-10,274"));
+        }
+        QCOMPARE(ratioText(3.73), ratio);
+    }
+
+    // Plain numbers are the calling thread's own: another thread keeps the reader's.
+    void plainNumbersBelongToTheThread()
+    {
+        setReaderNumberStyle(QLocale(QStringLiteral("de_DE")));
+        const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+        const PlainNumbers plain;
+        QString elsewhere;
+        QThread *thread = QThread::create([&elsewhere] { elsewhere = ratioText(3.8); });
+        thread->start();
+        thread->wait();
+        delete thread;
+        QCOMPARE(elsewhere, QStringLiteral("3,80"));
+        QCOMPARE(ratioText(3.8), QStringLiteral("3.80"));
+    }
+
+    void lengthsAndSpeedsInUnits_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("both");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("speeds");
+
+        // 615 mm = 24.21 in; 60 mph = 96.56 km/h.
+        QTest::newRow("imperial") << false << QStringLiteral("24.21\"") << QStringLiteral("24.21\" / 615 mm")
+                                  << QStringLiteral("60 mph") << QStringLiteral("60 mph / 97 km/h");
+        QTest::newRow("metric") << true << QStringLiteral("615 mm") << QStringLiteral("615 mm / 24.21\"")
+                                << QStringLiteral("97 km/h") << QStringLiteral("97 km/h / 60 mph");
+    }
+
+    void lengthsAndSpeedsInUnits()
+    {
+        QFETCH(bool, metric);
+        QFETCH(QString, length);
+        QFETCH(QString, both);
+        QFETCH(QString, speed);
+        QFETCH(QString, speeds);
+
+        const UnitSystem units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
+        QCOMPARE(lengthText(615, units), length);
+        QCOMPARE(bothLengths(615, units), both);
+        QCOMPARE(speedText(60, units), speed);
+        QCOMPARE(bothSpeeds(60, units), speeds);
+        QCOMPARE(lengthText(std::numeric_limits<double>::quiet_NaN(), units), QString());
+        // 1932.1 mm groups its thousands in metric.
+        QCOMPARE(lengthText(1932.1, UnitSystem::Metric), QStringLiteral("1,932 mm"));
     }
 };
 

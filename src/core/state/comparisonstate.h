@@ -5,6 +5,7 @@
 #include "sizes/loadspeed.h"
 #include "sizes/tiredimensions.h"
 #include "sizes/tiresize.h"
+#include "units.h"
 
 #include <QList>
 #include <QString>
@@ -81,6 +82,9 @@ struct ComparisonState
     WheelEntry originalWheel;
     WheelEntry newWheel;
     bool wheelsInUse = false;
+    // How the windows and the text reports show lengths and speeds. A setting
+    // of the program (MORE > Units, --units), kept apart from a vehicle file.
+    UnitSystem units = UnitSystem::Imperial;
 };
 
 // One side's size, measured diameter and service description.

@@ -4,6 +4,7 @@
 #include "units.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -17,6 +18,15 @@
 
 namespace Rimwise {
 namespace {
+
+// The reader's style, set at start-up before any thread writes a figure.
+NumberStyle &readerStyle()
+{
+    static NumberStyle style;
+    return style;
+}
+
+thread_local bool plainOnThisThread = false;
 
 // One section of a pattern, taken apart.
 struct Section
@@ -138,7 +148,7 @@ QString writeSection(const Section &section, const Digits &digits)
 
     QString number = integer;
     if (section.decimalPoint)
-        number += QLatin1Char('.') + fraction;
+        number += numberStyle().decimalPoint + fraction;
     return section.prefix + number + section.suffix;
 }
 
@@ -179,6 +189,30 @@ Pattern knownPattern(const QString &text)
 }
 
 } // namespace
+
+void setReaderNumberStyle(const QLocale &locale)
+{
+    NumberStyle style;
+    style.decimalPoint = locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0);
+    style.groupSeparator = locale.groupSeparator();
+    readerStyle() = style;
+}
+
+NumberStyle numberStyle()
+{
+    return plainOnThisThread ? NumberStyle() : readerStyle();
+}
+
+PlainNumbers::PlainNumbers()
+    : m_wasPlain(plainOnThisThread)
+{
+    plainOnThisThread = true;
+}
+
+PlainNumbers::~PlainNumbers()
+{
+    plainOnThisThread = m_wasPlain;
+}
 
 QString formatNumber(double value, const QString &text)
 {
@@ -230,10 +264,11 @@ QString groupedNumber(double value, int decimals)
     QString digits = formatNumber(value, pattern);
     if (digits.isEmpty())
         return digits;
+    const NumberStyle style = numberStyle();
     const int start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const int point = int(digits.indexOf(QLatin1Char('.')));
+    const int point = decimals > 0 ? int(digits.indexOf(style.decimalPoint)) : -1;
     for (int at = (point < 0 ? int(digits.size()) : point) - 3; at > start; at -= 3)
-        digits.insert(at, QLatin1Char(','));
+        digits.insert(at, style.groupSeparator);
     return digits;
 }
 
@@ -258,6 +293,39 @@ QString signedOneDecimal(double value)
 QString ratioText(double ratio)
 {
     return ratio > 0 && std::isfinite(ratio) ? formatNumber(ratio, QStringLiteral("0.00")) : QString();
+}
+
+QString lengthText(double mm, UnitSystem units)
+{
+    if (units == UnitSystem::Imperial)
+        return inches(mm);
+    const QString number = groupedNumber(mm);
+    return number.isEmpty() ? number : number + QStringLiteral(" mm");
+}
+
+QString bothLengths(double mm, UnitSystem units)
+{
+    if (units == UnitSystem::Imperial)
+        return inchesAndMillimetres(mm);
+    if (!std::isfinite(mm) || mm < 0)
+        return QString();
+    return lengthText(mm, units) + QStringLiteral(" / ") + inches(mm);
+}
+
+QString speedText(double mph, UnitSystem units)
+{
+    if (!std::isfinite(mph))
+        return QString();
+    if (units == UnitSystem::Imperial)
+        return groupedNumber(mph) + QStringLiteral(" mph");
+    return groupedNumber(mph * KilometresPerMile) + QStringLiteral(" km/h");
+}
+
+QString bothSpeeds(double mph, UnitSystem units)
+{
+    const UnitSystem other = units == UnitSystem::Imperial ? UnitSystem::Metric : UnitSystem::Imperial;
+    const QString first = speedText(mph, units);
+    return first.isEmpty() ? first : first + QStringLiteral(" / ") + speedText(mph, other);
 }
 
 } // namespace Rimwise

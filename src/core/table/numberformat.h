@@ -1,9 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units.h"
+
 #include <QString>
 
+class QLocale;
+
 namespace Rimwise {
+
+// How numbers are written for a person to read: the decimal point and the
+// thousands separator. Every function below writes its numbers in the style in
+// force on the calling thread: the reader's style, which the program sets once
+// at start-up from the language it speaks (setReaderNumberStyle), or the plain
+// style ('.' and ',') while a PlainNumbers lives on the thread.
+struct NumberStyle
+{
+    QChar decimalPoint = QLatin1Char('.');
+    QString groupSeparator = QStringLiteral(",");
+};
+
+// The reader's style becomes the locale's decimal point and group separator.
+// Called at start-up, before any figure is written; until then (and in tests)
+// it is the plain style.
+void setReaderNumberStyle(const QLocale &locale);
+
+// The style in force on this thread.
+NumberStyle numberStyle();
+
+// While it lives, numbers written on this thread are plain: JSON, CSV and every
+// file another program reads are the same in every language.
+class PlainNumbers
+{
+public:
+    PlainNumbers();
+    ~PlainNumbers();
+    PlainNumbers(const PlainNumbers &) = delete;
+    PlainNumbers &operator=(const PlainNumbers &) = delete;
+
+private:
+    bool m_wasPlain;
+};
 
 // Formats a number with a display pattern of one to three sections separated by
 // ';': "positive;negative;zero". A section is made of literal characters around
@@ -61,8 +98,8 @@ QString inches(double mm);
 // a length that is negative or not finite.
 QString inchesAndMillimetres(double mm);
 
-// A number rounded to `decimals` decimals (half away from zero) with a comma
-// between thousands: 10274.4 gives "10,274", -1234 gives "-1,234", 1104.545 with
+// A number rounded to `decimals` decimals (half away from zero) with the number
+// style's separator (a comma in the plain style) between thousands: 10274.4 gives "10,274", -1234 gives "-1,234", 1104.545 with
 // one decimal "1,104.5". Empty for a number that is not finite.
 QString groupedNumber(double value, int decimals = 0);
 
@@ -77,5 +114,21 @@ QString signedOneDecimal(double value);
 // A final drive ratio to 2 decimals: 3.8 gives "3.80", 10 gives "10.00". Empty
 // for a ratio that is not positive.
 QString ratioText(double ratio);
+
+// A length in the unit system's own unit: 615 mm gives 24.21" (imperial) or
+// 615 mm (metric, whole millimetres, grouped). Empty when it cannot be shown.
+QString lengthText(double mm, UnitSystem units);
+
+// A length in both units, the system's own first: 24.21" / 615 mm (imperial, as
+// inchesAndMillimetres) or 615 mm / 24.21" (metric).
+QString bothLengths(double mm, UnitSystem units);
+
+// A road speed given in miles per hour in the system's own unit, whole: 60 mph
+// gives "60 mph" or "97 km/h".
+QString speedText(double mph, UnitSystem units);
+
+// A road speed in both units, the system's own first: "60 mph / 97 km/h" or
+// "97 km/h / 60 mph".
+QString bothSpeeds(double mph, UnitSystem units);
 
 } // namespace Rimwise

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language.h"
+
+#include "table/numberformat.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace Rimwise {
+
+QStringList spokenLanguages()
+{
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+}
+
+std::optional<QString> spokenLanguage(const QString &name)
+{
+    QString code = name.trimmed().toLower();
+    // "de_DE.UTF-8@euro": the language is what stands before '_', '-', '.' or '@'.
+    const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[_.@-]")));
+    if (end >= 0)
+        code.truncate(end);
+    if (code == QLatin1String("c") || code == QLatin1String("posix"))
+        code = QStringLiteral("en");
+    if (spokenLanguages().contains(code))
+        return code;
+    return std::nullopt;
+}
+
+std::optional<QString> chooseLanguage(const std::optional<QString> &option, const QString &languageVariable,
+                                      const QStringList &systemLanguages)
+{
+    if (option)
+        return spokenLanguage(*option);
+    for (const QString &entry : languageVariable.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (const auto spoken = spokenLanguage(entry))
+            return spoken;
+    }
+    if (!systemLanguages.isEmpty()) {
+        if (const auto spoken = spokenLanguage(systemLanguages.first()))
+            return spoken;
+    }
+    return QStringLiteral("en");
+}
+
+QLocale numberLocale(const QString &language, const QLocale &system)
+{
+    if (spokenLanguage(system.name()) == language && system.language() != QLocale::C)
+        return system;
+    if (language == QLatin1String("en"))
+        return QLocale::c();
+    return QLocale(language);
+}
+
+std::optional<QString> takeLanguageOption(QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument.startsWith(QLatin1String("--lang="))) {
+            const QString value = argument.mid(7);
+            arguments.removeAt(i);
+            return value;
+        }
+        if (argument == QLatin1String("--lang")) {
+            const QString value = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+            arguments.remove(i, i + 1 < arguments.size() ? 2 : 1);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> languageOfRun(QStringList &arguments, QString *given)
+{
+    const std::optional<QString> option = takeLanguageOption(arguments);
+    if (given && option)
+        *given = *option;
+    return chooseLanguage(option, qEnvironmentVariable("LANGUAGE"), QLocale::system().uiLanguages());
+}
+
+void speakLanguage(const QString &language)
+{
+    const QLocale numbers = numberLocale(language, QLocale::system());
+    setReaderNumberStyle(numbers);
+    if (language == QLatin1String("en"))
+        return;
+    // Qt's own widgets (spin boxes, dates) follow the same locale.
+    QLocale::setDefault(numbers);
+    // Both live as long as the program.
+    static QTranslator own;
+    static QTranslator qt;
+    if (own.load(QStringLiteral(":/i18n/rimwise_%1.qm").arg(language)))
+        QCoreApplication::installTranslator(&own);
+    if (qt.load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+}
+
+QString unknownLanguageMessage(const QString &given)
+{
+    return QStringLiteral("--lang: \"%1\" is not a language Rimwise speaks (en, de, es, fr)").arg(given);
+}
+
+} // namespace Rimwise

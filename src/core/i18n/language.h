@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Rimwise {
+
+// The languages Rimwise speaks, English (the language its texts are written
+// in) first: "en", "de", "es", "fr".
+QStringList spokenLanguages();
+
+// The spoken language a language or locale name stands for ("de", "de_DE",
+// "de-AT", "de_DE.UTF-8", "fr_CA", "C" for English), or nothing.
+std::optional<QString> spokenLanguage(const QString &name);
+
+// The language to speak. The --lang option wins when given; else the first
+// entry of the LANGUAGE variable ("fr:de", the GNU form) that is spoken; else
+// the first of the system's languages (QLocale::system().uiLanguages(), most
+// preferred first) when it is spoken; else English. A --lang that names no
+// spoken language gives nothing: the caller says so.
+std::optional<QString> chooseLanguage(const std::optional<QString> &option, const QString &languageVariable,
+                                      const QStringList &systemLanguages);
+
+// The locale numbers are written in for `language`: the system's own when it is
+// of that language (so de_AT or fr_CH keep their conventions), else the
+// language's main locale (English: as the program has always written them).
+QLocale numberLocale(const QString &language, const QLocale &system);
+
+// Takes --lang LANGUAGE or --lang=LANGUAGE out of `arguments` (the program
+// first) and gives its value; an empty value when --lang is the last argument.
+// Nothing when the option is not there.
+std::optional<QString> takeLanguageOption(QStringList &arguments);
+
+// The language of this run: --lang taken out of `arguments`, then the LANGUAGE
+// variable and the system's languages, as chooseLanguage() says. Nothing when
+// --lang names no spoken language; `given` then holds what it named.
+std::optional<QString> languageOfRun(QStringList &arguments, QString *given = nullptr);
+
+// Speaks `language` from now on: installs Rimwise's catalogue (compiled into
+// the program) and Qt's own for its dialogs on the application, and makes the
+// language's numbers the reader's number style. Call once, after the
+// application object exists and before any text is made. English installs
+// nothing.
+void speakLanguage(const QString &language);
+
+// The message for a --lang that names no spoken language, in English (the
+// language is not known yet): names the languages that are spoken.
+QString unknownLanguageMessage(const QString &given);
+
+} // namespace Rimwise
