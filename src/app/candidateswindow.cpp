@@ -59,20 +59,21 @@ CandidatesWindow::CandidatesWindow(Form1 *form)
     : QDialog(nullptr, Qt::Window),
       m_form(form)
 {
-    nameControl(this, QStringLiteral("Candidates"), QStringLiteral("Candidate sizes for the vehicle, side by side"),
-                QStringLiteral("Candidates"));
-    setWindowTitle(QStringLiteral("Rimwise - Candidates"));
+    nameControl(this, QStringLiteral("Candidates"),  // not translated: the accessibility ID
+                tr("Candidate sizes for the vehicle, side by side"),
+                tr("Candidates"));
+    setWindowTitle(tr("Rimwise - Candidates"));
     setSizeGripEnabled(true);
 
     m_name = new QLineEdit(this);
-    nameControl(m_name, QStringLiteral("VehicleNameEdit"), QStringLiteral("A name for the vehicle, kept in its file"),
-                QStringLiteral("Vehicle name"));
+    nameControl(m_name, QStringLiteral("VehicleNameEdit"), tr("A name for the vehicle, kept in its file"),
+                tr("Vehicle name"));
     m_name->setMaxLength(200);
 
     m_table = new QTableWidget(this);
     nameControl(m_table, QStringLiteral("CandidatesTable"),
-                QStringLiteral("The original and each candidate; Enter chooses a candidate, Delete removes it"),
-                QStringLiteral("Candidates table"));
+                tr("The original and each candidate; Enter chooses a candidate, Delete removes it"),
+                tr("Candidates table"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,20 +84,20 @@ CandidatesWindow::CandidatesWindow(Form1 *form)
 
     m_edit = new QLineEdit(this);
     nameControl(m_edit, QStringLiteral("CandidateEdit"),
-                QStringLiteral("A size to add, as written on the sidewall or in a listing, such as "
+                tr("A size to add, as written on the sidewall or in a listing, such as "
                                "LT285/70R17 121/118S; Enter adds it"),
-                QStringLiteral("Candidate size"));
+                tr("Candidate size"));
     m_reading = new QLabel(this);
     nameControl(m_reading, QStringLiteral("CandidateReading"));
     m_reading->setTextFormat(Qt::PlainText);
     m_reading->setWordWrap(true);
-    m_addTyped = new QPushButton(QStringLiteral("&Add"), this);
-    nameControl(m_addTyped, QStringLiteral("AddTypedCandidateButton"), QStringLiteral("Adds the size typed"),
-                QStringLiteral("Add typed size"));
-    m_addNewSide = new QPushButton(QStringLiteral("Add the &new size"), this);
+    m_addTyped = new QPushButton(tr("&Add"), this);
+    nameControl(m_addTyped, QStringLiteral("AddTypedCandidateButton"), tr("Adds the size typed"),
+                tr("Add typed size"));
+    m_addNewSide = new QPushButton(tr("Add the &new size"), this);
     nameControl(m_addNewSide, QStringLiteral("AddCandidateButton"),
-                QStringLiteral("Adds the main window's new size to the candidates"),
-                QStringLiteral("Add the new size"));
+                tr("Adds the main window's new size to the candidates"),
+                tr("Add the new size"));
     for (QPushButton *button : {m_addTyped, m_addNewSide})
         button->setAutoDefault(false);
 
@@ -106,23 +107,23 @@ CandidatesWindow::CandidatesWindow(Form1 *form)
     m_message->setWordWrap(true);
 
     m_note = new QPlainTextEdit(this);
-    nameControl(m_note, QStringLiteral("VehicleNoteEdit"), QStringLiteral("A note on the vehicle, kept in its file"),
-                QStringLiteral("Note"));
+    nameControl(m_note, QStringLiteral("VehicleNoteEdit"), tr("A note on the vehicle, kept in its file"),
+                tr("Note"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(64);
 
     auto *nameLine = new QFormLayout;
-    auto *nameLabel = new QLabel(QStringLiteral("&Vehicle:"), this);
+    auto *nameLabel = new QLabel(tr("&Vehicle:"), this);
     nameLabel->setBuddy(m_name);
     nameLine->addRow(nameLabel, m_name);
     auto *addLine = new QHBoxLayout;
-    auto *editLabel = new QLabel(QStringLiteral("&Size:"), this);
+    auto *editLabel = new QLabel(tr("&Size:"), this);
     editLabel->setBuddy(m_edit);
     addLine->addWidget(editLabel);
     addLine->addWidget(m_edit, 1);
     addLine->addWidget(m_addTyped);
     addLine->addWidget(m_addNewSide);
-    auto *noteLabel = new QLabel(QStringLiteral("N&ote:"), this);
+    auto *noteLabel = new QLabel(tr("N&ote:"), this);
     noteLabel->setBuddy(m_note);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(nameLine);
@@ -140,15 +141,15 @@ CandidatesWindow::CandidatesWindow(Form1 *form)
     setTabOrder(m_addNewSide, m_note);
 
     // Delete on the table removes; Enter and a double-click choose.
-    auto *remove = new QAction(QStringLiteral("Remove candidate"), m_table);
-    remove->setObjectName(QStringLiteral("RemoveCandidateAction"));
+    auto *remove = new QAction(tr("Remove candidate"), m_table);
+    remove->setObjectName(QLatin1String("RemoveCandidateAction"));
     remove->setShortcut(QKeySequence::Delete);
     remove->setShortcutContext(Qt::WidgetShortcut);
     m_table->addAction(remove);
     connect(remove, &QAction::triggered, this, &CandidatesWindow::removeCurrent);
     connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { chooseRow(index.row()); });
-    auto *save = new QAction(QStringLiteral("Save vehicle"), this);
-    save->setObjectName(QStringLiteral("SaveVehicleFromCandidatesAction"));
+    auto *save = new QAction(tr("Save vehicle"), this);
+    save->setObjectName(QLatin1String("SaveVehicleFromCandidatesAction"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     save->setShortcutContext(Qt::WindowShortcut);
     addAction(save);
@@ -302,7 +303,7 @@ void CandidatesWindow::followForm()
 void CandidatesWindow::updateReading()
 {
     const QString text = m_edit->text().trimmed().isEmpty()
-        ? QStringLiteral("Type a size to add it to the candidates")
+        ? tr("Type a size to add it to the candidates")
         : sizeNameReading(parseSizeName(m_edit->text(), m_form->sizeData()), m_form->sizeData());
     m_reading->setText(text);
     m_reading->setAccessibleName(text);
@@ -328,7 +329,8 @@ bool sameInput(const CandidatesInput &a, const CandidatesInput &b, const Candida
                const CandidateList &bList)
 {
     return a.original == b.original && sameService(a.originalService, b.originalService) && a.ratio == b.ratio
-        && a.newRatio == b.newRatio && a.topGear == b.topGear && a.wheels == b.wheels && aList == bList;
+        && a.newRatio == b.newRatio && a.topGear == b.topGear && a.wheels == b.wheels && a.units == b.units
+        && aList == bList;
 }
 
 } // namespace
@@ -387,6 +389,7 @@ void CandidatesWindow::refresh()
     input.newRatio = pair.newRatio;
     input.topGear = state.topGear;
     input.wheels = candidateWheels(state, m_form->sizeData());
+    input.units = state.units;
     // The table stands while nothing it shows has changed.
     if (m_shownFor && sameInput(input, m_shownFor->input, m_candidates, m_shownFor->list))
         return;
@@ -402,16 +405,18 @@ void CandidatesWindow::refresh()
     const int rowCount = candidateTableRowCount(table);
     // The items stay while the columns and the rows do: only their texts and
     // figures change, which costs far less than making the table again.
-    const bool sameShape = columns == m_shownColumns && m_table->rowCount() == rowCount;
+    const bool sameShape
+        = columns == m_shownColumns && m_table->rowCount() == rowCount && table.units == m_shownUnits;
     if (!sameShape) {
         m_table->clear();
         m_table->setColumnCount(int(columns.size()));
         m_table->setRowCount(rowCount);
         QStringList headers;
         for (CandidateColumn column : columns)
-            headers << candidateColumnHeader(column);
+            headers << candidateColumnHeader(column, table.units);
         m_table->setHorizontalHeaderLabels(headers);
         m_shownColumns = columns;
+        m_shownUnits = table.units;
         m_columnTextWidths.clear();
     }
     // The table's row of each line of figures (the table may be sorted).

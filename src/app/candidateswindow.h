@@ -113,6 +113,7 @@ private:
     // The columns shown, and the width of each column's widest text when the
     // columns were last fitted.
     QList<CandidateColumn> m_shownColumns;
+    UnitSystem m_shownUnits = UnitSystem::Imperial;
     QList<int> m_columnTextWidths;
     // The widths of texts measured, in the table's font and in bold, for that font.
     QFont m_textWidthsFont;

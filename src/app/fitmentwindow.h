@@ -76,12 +76,19 @@ private:
     void showMessage(Side side);
     void storeEntry(Side side);
     void refresh();
+    // The texts that change with the units: the backspacing's header and
+    // descriptions, and the table's column widths.
+    void showUnits(UnitSystem units);
+    // Column widths that hold the widest texts the table shows in these units.
+    void sizeColumns(UnitSystem units);
 
     Form1 *m_form;
     bool m_stale = true;
     bool m_sized = false;
     BesidePlacement m_placement;
 
+    UnitSystem m_units = UnitSystem::Imperial;
+    QLabel *m_backspacingHeader = nullptr;
     QLabel *m_pair = nullptr;
     SideFields m_original;
     SideFields m_new;

@@ -20,11 +20,12 @@ namespace Rimwise {
 
 namespace {
 
-const QString RecentKey = QStringLiteral("recentVehicles");
+const QString RecentKey = QStringLiteral("recentVehicles");  // not translated: a settings key
 
 QString fileFilter()
 {
-    return QStringLiteral("Rimwise vehicles (*.%1);;All files (*)").arg(vehicleFileSuffix());
+    //: the file dialogs' filters; keep the patterns in brackets as they are
+    return VehicleActions::tr("Rimwise vehicles (*.%1);;All files (*)").arg(vehicleFileSuffix());
 }
 
 // The file's name as a message shows it.
@@ -45,22 +46,22 @@ VehicleActions::VehicleActions(Form1 *form)
       m_form(form)
 {
     askSavePath = [this](const QString &suggested) {
-        QString path = QFileDialog::getSaveFileName(m_form, QStringLiteral("Save vehicle"), suggested, fileFilter());
+        QString path = QFileDialog::getSaveFileName(m_form, tr("Save vehicle"), suggested, fileFilter());
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += QLatin1Char('.') + vehicleFileSuffix();
         return path;
     };
     askOpenPath = [this] {
-        return QFileDialog::getOpenFileName(m_form, QStringLiteral("Open vehicle"), QString(), fileFilter());
+        return QFileDialog::getOpenFileName(m_form, tr("Open vehicle"), QString(), fileFilter());
     };
     showFault = [this](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, m_form);
         box.setObjectName(QStringLiteral("VehicleFileMessage"));
         box.exec();
     };
-    m_recentMenu = new QMenu(QStringLiteral("Recent vehicles"), form->moreMenu());
-    nameControl(m_recentMenu, QStringLiteral("RecentVehiclesMenu"), QStringLiteral("The vehicle files used last"),
-                QStringLiteral("Recent vehicles"));
+    m_recentMenu = new QMenu(tr("Recent vehicles"), form->moreMenu());
+    nameControl(m_recentMenu, QStringLiteral("RecentVehiclesMenu"), tr("The vehicle files used last"),
+                tr("Recent vehicles"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &VehicleActions::rebuildRecentMenu);
     rebuildRecentMenu();
 }
@@ -119,7 +120,7 @@ void VehicleActions::applyVehicle(const Vehicle &vehicle)
 
 bool VehicleActions::openVehicleFile(const QString &path)
 {
-    const QString title = QStringLiteral("Rimwise - Open vehicle");
+    const QString title = tr("Rimwise - Open vehicle");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showFault(title, vehicleOpenMessage(shownName(path), file.errorString()));
@@ -143,7 +144,7 @@ bool VehicleActions::saveVehicleFile(const QString &path)
 {
     const QString fault = saveFile(path, writeVehicle(currentVehicle(), m_form->sizeData()));
     if (!fault.isEmpty()) {
-        showFault(QStringLiteral("Rimwise - Save vehicle"), vehicleSaveMessage(shownName(path), fault));
+        showFault(tr("Rimwise - Save vehicle"), vehicleSaveMessage(shownName(path), fault));
         return false;
     }
     m_currentFile = QFileInfo(path).absoluteFilePath();
@@ -157,7 +158,8 @@ void VehicleActions::saveVehicle()
     if (suggested.isEmpty()) {
         QString name = currentVehicle().name.trimmed();
         name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
-        suggested = (name.isEmpty() ? QStringLiteral("vehicle") : name) + QLatin1Char('.') + vehicleFileSuffix();
+        //: the file name offered for a vehicle without a name
+        suggested = (name.isEmpty() ? tr("vehicle") : name) + QLatin1Char('.') + vehicleFileSuffix();
     }
     const QString path = askSavePath(suggested);
     if (!path.isEmpty())

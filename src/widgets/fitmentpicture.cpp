@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitmentpicture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
@@ -173,10 +174,13 @@ void FitmentPicture::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(small);
     p.setPen(QColor(90, 90, 90));
     const double bottom = height() - MarginBottom + metrics.ascent() + 6;
-    const QString face = QStringLiteral("mounting face");
+    //: the picture's mark of the hub mounting face
+    const QString face = QCoreApplication::translate("Fitment", "mounting face");
     p.drawText(QPointF(faceBottom.x() - metrics.horizontalAdvance(face) / 2, bottom), face);
-    p.drawText(QPointF(MarginLeft, bottom), QStringLiteral("\u2190 suspension"));
-    const QString fender = QStringLiteral("fender \u2192");
+    //: the picture's direction toward the vehicle's suspension, arrow pointing left
+    p.drawText(QPointF(MarginLeft, bottom), QCoreApplication::translate("Fitment", "\u2190 suspension"));
+    //: the picture's direction toward the fender, arrow pointing right
+    const QString fender = QCoreApplication::translate("Fitment", "fender \u2192");
     p.drawText(QPointF(width() - MarginRight - metrics.horizontalAdvance(fender), bottom), fender);
 
     // The legend.
@@ -185,16 +189,19 @@ void FitmentPicture::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(MarginLeft, legendY, 14, 10));
     p.setPen(QColor(60, 60, 60));
-    p.drawText(QPointF(MarginLeft + 20, legendY + 9), QStringLiteral("original"));
-    const double newX = MarginLeft + 30 + metrics.horizontalAdvance(QStringLiteral("original"));
+    //: the picture's legend: the original assembly, drawn as an outline
+    const QString original = QCoreApplication::translate("Fitment", "original");
+    p.drawText(QPointF(MarginLeft + 20, legendY + 9), original);
+    const double newX = MarginLeft + 30 + metrics.horizontalAdvance(original);
     p.setPen(Qt::NoPen);
     p.setBrush(newTireColor());
     p.drawRect(QRectF(newX, legendY, 14, 10));
     p.setPen(QColor(60, 60, 60));
-    p.drawText(QPointF(newX + 20, legendY + 9), QStringLiteral("new"));
+    //: the picture's legend: the new assembly, filled
+    p.drawText(QPointF(newX + 20, legendY + 9), QCoreApplication::translate("Fitment", "new"));
 
     if (!m_original && !m_new) {
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Enter a rim width and an offset"));
+        p.drawText(rect(), Qt::AlignCenter, QCoreApplication::translate("Fitment", "Enter a rim width and an offset"));
         return;
     }
 

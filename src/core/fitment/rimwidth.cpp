@@ -4,6 +4,8 @@
 #include "fitment/wheel.h"
 #include "sizes/sizename.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,13 +84,14 @@ RimVerdict rimVerdict(const RimWidths &widths, double rimWidthIn)
 
 QString rimVerdictText(RimVerdict verdict)
 {
+    //: a rim width against the range the tire's maker approves
     switch (verdict) {
     case RimVerdict::Within:
-        return QStringLiteral("within the approved range");
+        return QCoreApplication::translate("Fitment", "within the approved range");
     case RimVerdict::Narrower:
-        return QStringLiteral("narrower than approved");
+        return QCoreApplication::translate("Fitment", "narrower than approved");
     case RimVerdict::Wider:
-        return QStringLiteral("wider than approved");
+        return QCoreApplication::translate("Fitment", "wider than approved");
     }
     return QString();
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wheel.h"
 
+#include "table/numberformat.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -11,12 +14,21 @@ namespace Rimwise {
 
 namespace {
 
-// A plain decimal number: digits with a point and more digits perhaps.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Fitment)
+};
+
+// A plain decimal number: digits with a point (or the reader's decimal comma)
+// and more digits perhaps.
 std::optional<double> plainNumber(QStringView text)
 {
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     QString trimmed = text.trimmed().toString();
     trimmed.replace(QChar(0x2212), QLatin1Char('-'));
+    const QChar point = numberStyle().decimalPoint;
+    if (point != QLatin1Char('.'))
+        trimmed.replace(point, QLatin1Char('.'));
     if (!number.match(trimmed).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -31,7 +43,26 @@ QString numberText(double value)
     return QString::number(value, 'g', 12);
 }
 
+// The same in the reader's style, for a message.
+QString shownNumber(double value)
+{
+    return numberText(value).replace(QLatin1Char('.'), numberStyle().decimalPoint);
+}
+
 } // namespace
+
+QString plainDecimal(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // A hair over the half, so that 50.25 computed as 50.2499999 still shows 50.3.
+    const double rounded = std::round(value * scale + (value >= 0 ? 1e-7 : -1e-7)) / scale + 0.0;
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+}
+
+QString shownDecimal(double value, int decimals)
+{
+    return plainDecimal(value, decimals).replace(QLatin1Char('.'), numberStyle().decimalPoint);
+}
 
 bool isRimWidthInRange(double inches)
 {
@@ -62,26 +93,34 @@ QString offsetRangeText(double rimWidthIn)
     if (largest >= HighestOffsetMm)
         return offsetRangeText();
     // To the tenth below, so that the figure shown is one the field takes.
-    const QString text = QString::number(std::floor(largest * 10 + 1e-9) / 10, 'f', 1);
-    return QStringLiteral("-%1 to +%1 mm").arg(text);
+    const QString text = shownDecimal(std::floor(largest * 10 + 1e-9) / 10, 1);
+    //: the offsets a narrow rim takes, in millimetres
+    return Texts::tr("-%1 to +%1 mm").arg(text);
 }
 
 QString rimWidthRangeText()
 {
-    return QStringLiteral("3.5 to 16 inches in steps of 0.5");
+    return Texts::tr("3.5 to 16 inches in steps of 0.5");
 }
 
 QString offsetRangeText()
 {
-    return QStringLiteral("-100 to +100 mm");
+    return Texts::tr("-100 to +100 mm");
 }
 
-QString backspacingRangeText(double rimWidthIn)
+QString backspacingRangeText(double rimWidthIn, UnitSystem units)
 {
     const double middle = (rimWidthIn + 1.0) / 2;
     const double largest = largestOffsetMm(rimWidthIn) / MmPerInch;
-    return QStringLiteral("%1 to %2 inches")
-        .arg(QString::number(middle - largest, 'f', 2), QString::number(middle + largest, 'f', 2));
+    if (units == UnitSystem::Metric) {
+        // Whole millimetres inside the range, so that both ends are taken.
+        const double low = std::ceil((middle - largest) * MmPerInch - 1e-9) + 0.0;
+        const double high = std::floor((middle + largest) * MmPerInch + 1e-9) + 0.0;
+        //: the backspacings a wheel may have, in millimetres
+        return Texts::tr("%1 to %2 mm").arg(groupedNumber(low), groupedNumber(high));
+    }
+    //: the backspacings a wheel may have, in inches
+    return Texts::tr("%1 to %2 inches").arg(shownDecimal(middle - largest, 2), shownDecimal(middle + largest, 2));
 }
 
 double overallWidthIn(const Wheel &wheel)
@@ -116,14 +155,14 @@ WheelReading readWheel(QStringView text, double tireRimDiameterIn)
     const auto shown = QStringLiteral("\"%1\"").arg(text.toString());
     const QRegularExpressionMatch match = pattern.match(normal);
     if (!match.hasMatch())
-        return {std::nullopt, QStringLiteral("%1 is not a wheel; write it as 7x15+35, 7Jx15 ET35 or 15x7 +35 "
-                                             "(width and diameter in inches, offset in mm)")
+        return {std::nullopt, Texts::tr("%1 is not a wheel; write it as 7x15+35, 7Jx15 ET35 or 15x7 +35 "
+                                        "(width and diameter in inches, offset in mm)")
                                   .arg(shown)};
     const bool withEt = match.capturedLength(4) > 0;
     const bool withSign = match.capturedLength(6) > 0;
     if (!withEt && !withSign)
-        return {std::nullopt, QStringLiteral("%1 has no offset; give it signed or after ET, as in 7x15+35, "
-                                             "7x15 ET0 or 17x9-12")
+        return {std::nullopt, Texts::tr("%1 has no offset; give it signed or after ET, as in 7x15+35, "
+                                        "7x15 ET0 or 17x9-12")
                                   .arg(shown)};
     const double first = QLocale::c().toDouble(match.captured(1));
     const double second = QLocale::c().toDouble(match.captured(2));
@@ -138,20 +177,20 @@ WheelReading readWheel(QStringView text, double tireRimDiameterIn)
     else if (first == tireRimDiameterIn)
         wheel.rimWidthIn = second;
     else
-        return {std::nullopt, QStringLiteral("%1 does not fit the tire: its diameter must be the tire's rim "
-                                             "diameter, %2 inches")
-                                  .arg(shown, numberText(tireRimDiameterIn))};
+        return {std::nullopt, Texts::tr("%1 does not fit the tire: its diameter must be the tire's rim "
+                                        "diameter, %2 inches")
+                                  .arg(shown, shownNumber(tireRimDiameterIn))};
     wheel.offsetMm = offset;
     if (!isRimWidthInRange(wheel.rimWidthIn))
-        return {std::nullopt, QStringLiteral("%1: the rim width %2 is not one of %3")
-                                  .arg(shown, numberText(wheel.rimWidthIn), rimWidthRangeText())};
+        return {std::nullopt, Texts::tr("%1: the rim width %2 is not one of %3")
+                                  .arg(shown, shownNumber(wheel.rimWidthIn), rimWidthRangeText())};
     if (!isOffsetInRange(wheel.offsetMm))
-        return {std::nullopt, QStringLiteral("%1: the offset %2 mm is outside %3")
-                                  .arg(shown, numberText(wheel.offsetMm), offsetRangeText())};
+        return {std::nullopt, Texts::tr("%1: the offset %2 mm is outside %3")
+                                  .arg(shown, shownNumber(wheel.offsetMm), offsetRangeText())};
     if (!isOffsetPossible(wheel.rimWidthIn, wheel.offsetMm))
-        return {std::nullopt, QStringLiteral("%1: the offset %2 mm would put the mounting face outside the wheel; "
-                                             "a %3-inch rim takes %4")
-                                  .arg(shown, numberText(wheel.offsetMm), numberText(wheel.rimWidthIn),
+        return {std::nullopt, Texts::tr("%1: the offset %2 mm would put the mounting face outside the wheel; "
+                                        "a %3-inch rim takes %4")
+                                  .arg(shown, shownNumber(wheel.offsetMm), shownNumber(wheel.rimWidthIn),
                                        offsetRangeText(wheel.rimWidthIn))};
     return {wheel, QString()};
 }
@@ -172,12 +211,13 @@ std::optional<double> readOffsetField(QStringView text)
     return value;
 }
 
-std::optional<double> readBackspacingField(QStringView text, double rimWidthIn)
+std::optional<double> readBackspacingField(QStringView text, double rimWidthIn, UnitSystem units)
 {
     const auto value = plainNumber(text);
     if (!value || *value < 0 || !isRimWidthInRange(rimWidthIn))
         return std::nullopt;
-    const double offset = offsetForBackspacing(rimWidthIn, *value);
+    const double inches = units == UnitSystem::Metric ? *value / MmPerInch : *value;
+    const double offset = offsetForBackspacing(rimWidthIn, inches);
     if (!isOffsetPossible(rimWidthIn, offset))
         return std::nullopt;
     return offset;
@@ -187,7 +227,8 @@ QString wheelName(const Wheel &wheel)
 {
     const double offset = std::round(wheel.offsetMm * 10) / 10;
     // A zero offset is written ET0, which the reader takes back (a bare 0 it
-    // would not).
+    // would not). A name of the trade, the same in every language and plain.
+    // not translated: the wheel's code
     QString offsetText = offset == 0 ? QStringLiteral("ET0")
                                      : QString::number(offset, 'f', offset == std::round(offset) ? 0 : 1);
     if (offset > 0)

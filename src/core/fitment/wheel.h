@@ -46,8 +46,10 @@ QString offsetRangeText(double rimWidthIn);
 QString rimWidthRangeText();
 QString offsetRangeText();
 // The backspacings a wheel of this rim width may have, those of its offsets:
-// "0.31 to 8.19 inches" on 7.5 in, "0.00 to 4.50 inches" on 3.5 in.
-QString backspacingRangeText(double rimWidthIn);
+// "0.31 to 8.19 inches" on 7.5 in, "0.00 to 4.50 inches" on 3.5 in; in
+// millimetres in metric: "8 to 207 mm" on 7.5 in (whole millimetres inward, so
+// that both ends are backspacings the field takes).
+QString backspacingRangeText(double rimWidthIn, UnitSystem units = UnitSystem::Imperial);
 
 // The flanges add about half an inch at each side: the overall width is the
 // rim width and one inch.
@@ -72,13 +74,21 @@ struct WheelReading
 };
 WheelReading readWheel(QStringView text, double tireRimDiameterIn);
 
-// A field of a window: a number, blanks around it allowed; nothing for an
-// empty or non-numeric text or one out of the field's range.
+// A number to a fixed count of decimals, half away from zero and never "-0.0",
+// in the reader's number style ("140.3", "140,3" in German), or plain.
+QString shownDecimal(double value, int decimals);
+QString plainDecimal(double value, int decimals);
+
+// A field of a window: a number, blanks around it allowed, with a decimal point
+// or the reader's decimal comma; nothing for an empty or non-numeric text or one
+// out of the field's range.
 std::optional<double> readRimWidthField(QStringView text);
 std::optional<double> readOffsetField(QStringView text);
-// A backspacing in inches typed for a wheel of this rim width, as the offset it
-// stands for; nothing when that offset is out of range.
-std::optional<double> readBackspacingField(QStringView text, double rimWidthIn);
+// A backspacing typed for a wheel of this rim width, in inches (or in
+// millimetres in metric), as the offset it stands for; nothing when that offset
+// is out of range.
+std::optional<double> readBackspacingField(QStringView text, double rimWidthIn,
+                                           UnitSystem units = UnitSystem::Imperial);
 
 // "6.5x16 +45", "9x17 -12", "7x15 ET0": the wheel as the reports name it, a
 // name readWheel reads back.

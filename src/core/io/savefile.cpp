@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -9,11 +10,11 @@ namespace Rimwise {
 QString saveFile(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
-        return QStringLiteral("No file name was given");
+        return QCoreApplication::translate("VehicleFile", "No file name was given");
     const QFileInfo info(path);
     // QSaveFile would fail on a folder only when renaming; say so plainly instead.
     if (info.isDir())
-        return QStringLiteral("It is a folder");
+        return QCoreApplication::translate("VehicleFile", "It is a folder");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

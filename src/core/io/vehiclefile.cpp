@@ -3,6 +3,9 @@
 
 #include "road/details.h"
 #include "sizes/sizename.h"
+#include "table/numberformat.h"
+
+#include <QCoreApplication>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +18,17 @@ namespace Rimwise {
 namespace {
 
 const QJsonValue Null(QJsonValue::Null);
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(VehicleFile)
+};
+
+// A number in a message, in the reader's style.
+QString shown(double value)
+{
+    return QString::number(value).replace(QLatin1Char('.'), numberStyle().decimalPoint);
+}
 
 bool sameService(const std::optional<ServiceDescription> &a, const std::optional<ServiceDescription> &b)
 {
@@ -71,15 +85,15 @@ public:
         if (value.isUndefined() || value.isNull())
             return QString();
         if (!value.isString()) {
-            fail(QStringLiteral("%1 is not a text").arg(where));
+            fail(Texts::tr("%1 is not a text").arg(where));
             return QString();
         }
         const QString result = value.toString();
         // A lone surrogate ("\ud800") could not be written back as UTF-8.
         if (!QStringView(result).isValidUtf16())
-            fail(QStringLiteral("%1 is not valid text").arg(where));
+            fail(Texts::tr("%1 is not valid text").arg(where));
         else if (result.size() > longest)
-            fail(QStringLiteral("%1 is longer than %2 characters").arg(where).arg(longest));
+            fail(Texts::tr("%1 is longer than %2 characters").arg(where).arg(longest));
         return result;
     }
 
@@ -91,12 +105,12 @@ public:
             return fallback;
         const double result = value.toDouble(std::nan(""));
         if (!value.isDouble() || !std::isfinite(result)) {
-            fail(QStringLiteral("%1 is not a number").arg(where));
+            fail(Texts::tr("%1 is not a number").arg(where));
             return fallback;
         }
         if (result < lowest || result > highest) {
-            fail(QStringLiteral("%1, %2, is not between %3 and %4")
-                     .arg(where, QString::number(result), QString::number(lowest), QString::number(highest)));
+            fail(Texts::tr("%1, %2, is not between %3 and %4")
+                     .arg(where, shown(result), shown(lowest), shown(highest)));
             return fallback;
         }
         return result;
@@ -105,18 +119,18 @@ public:
     std::optional<Candidate> size(const QJsonValue &value, const QString &where)
     {
         if (!value.isString()) {
-            fail(QStringLiteral("%1 is not a size name").arg(where));
+            fail(Texts::tr("%1 is not a size name").arg(where));
             return std::nullopt;
         }
         const QString name = value.toString();
         if (name.size() > LongestVehicleText * 2) {
-            fail(QStringLiteral("%1 is not a size name").arg(where));
+            fail(Texts::tr("%1 is not a size name").arg(where));
             return std::nullopt;
         }
         const SizeNameResult result = parseSizeName(name, m_data);
         if (!canChooseSize(result, m_data)) {
-            const QString reason = result.ok() ? QStringLiteral("the window cannot show it") : result.message;
-            fail(QStringLiteral("%1, \"%2\", is not a size Rimwise can compare: %3").arg(where, name, reason));
+            const QString reason = result.ok() ? Texts::tr("the window cannot show it") : result.message;
+            fail(Texts::tr("%1, \"%2\", is not a size Rimwise can compare: %3").arg(where, name, reason));
             return std::nullopt;
         }
         return Candidate{result.size, result.service, result.loadRange};
@@ -128,15 +142,15 @@ public:
         if (value.isUndefined() || value.isNull())
             return MeasuredEntry();
         if (!value.isObject()) {
-            fail(QStringLiteral("%1 is not an object with a text and a size").arg(where));
+            fail(Texts::tr("%1 is not an object with a text and a size").arg(where));
             return MeasuredEntry();
         }
         const QJsonObject object = value.toObject();
         MeasuredEntry entry;
-        entry.text = text(object, QStringLiteral("text"), where + QStringLiteral("'s text"), LongestVehicleText);
+        entry.text = text(object, QStringLiteral("text"), Texts::tr("%1's text").arg(where), LongestVehicleText);
         if (entry.text.isEmpty())
             return MeasuredEntry();
-        if (const auto on = size(object.value(QStringLiteral("size")), where + QStringLiteral("'s size")))
+        if (const auto on = size(object.value(QStringLiteral("size")), Texts::tr("%1's size").arg(where)))
             entry.measuredOn = on->size;
         return entry;
     }
@@ -147,14 +161,14 @@ public:
         if (value.isUndefined() || value.isNull())
             return WheelEntry();
         if (!value.isObject()) {
-            fail(QStringLiteral("%1 is not an object with a rim width and an offset").arg(where));
+            fail(Texts::tr("%1 is not an object with a rim width and an offset").arg(where));
             return WheelEntry();
         }
         const QJsonObject object = value.toObject();
         WheelEntry entry;
-        entry.rimWidthIn = number(object, QStringLiteral("rim_width_in"), where + QStringLiteral("'s rim width"), 0, 0,
+        entry.rimWidthIn = number(object, QStringLiteral("rim_width_in"), Texts::tr("%1's rim width").arg(where), 0, 0,
                                   LargestRimWidthIn);
-        entry.offsetMm = number(object, QStringLiteral("offset_mm"), where + QStringLiteral("'s offset"), 0,
+        entry.offsetMm = number(object, QStringLiteral("offset_mm"), Texts::tr("%1's offset").arg(where), 0,
                                 -LargestOffsetMm, LargestOffsetMm);
         return entry;
     }
@@ -165,7 +179,7 @@ public:
         if (value.isUndefined() || value.isNull())
             return QJsonObject();
         if (!value.isObject())
-            fail(QStringLiteral("%1 is not an object").arg(where));
+            fail(Texts::tr("%1 is not an object").arg(where));
         return value.toObject();
     }
 
@@ -173,75 +187,75 @@ public:
     {
         const QJsonValue format = m_root.value(QStringLiteral("format"));
         if (format.toString() != vehicleFileFormat()) {
-            fail(QStringLiteral("it is not a Rimwise vehicle file (its \"format\" is not \"%1\")")
+            fail(Texts::tr("it is not a Rimwise vehicle file (its \"format\" is not \"%1\")")
                      .arg(vehicleFileFormat()));
             return std::nullopt;
         }
         const QJsonValue version = m_root.value(QStringLiteral("version"));
         const double number = version.toDouble(std::nan(""));
         if (!version.isDouble() || !std::isfinite(number) || number != std::floor(number) || number < 1) {
-            fail(QStringLiteral("its format version is not a whole number from 1"));
+            fail(Texts::tr("its format version is not a whole number from 1"));
             return std::nullopt;
         }
         if (number > VehicleFileVersion) {
-            fail(QStringLiteral("it was written by a newer Rimwise (format version %1; this one reads version %2)")
-                     .arg(QString::number(number), QString::number(VehicleFileVersion)));
+            fail(Texts::tr("it was written by a newer Rimwise (format version %1; this one reads version %2)")
+                     .arg(shown(number), shown(VehicleFileVersion)));
             return std::nullopt;
         }
 
         Vehicle vehicle;
-        vehicle.name = text(m_root, QStringLiteral("name"), QStringLiteral("the vehicle's name"), LongestVehicleName);
+        vehicle.name = text(m_root, QStringLiteral("name"), Texts::tr("the vehicle's name"), LongestVehicleName);
         if (!m_root.contains(QStringLiteral("original"))) {
-            fail(QStringLiteral("it names no original size"));
+            fail(Texts::tr("it names no original size"));
             return std::nullopt;
         }
-        if (const auto original = size(m_root.value(QStringLiteral("original")), QStringLiteral("the original size")))
+        if (const auto original = size(m_root.value(QStringLiteral("original")), Texts::tr("the original size")))
             vehicle.original = *original;
         const QJsonValue newSide = m_root.value(QStringLiteral("new"));
         if (!newSide.isUndefined() && !newSide.isNull())
-            vehicle.newSide = size(newSide, QStringLiteral("the new size"));
-        vehicle.ratioText = text(m_root, QStringLiteral("final_drive"), QStringLiteral("the final drive"),
+            vehicle.newSide = size(newSide, Texts::tr("the new size"));
+        vehicle.ratioText = text(m_root, QStringLiteral("final_drive"), Texts::tr("the final drive"),
                                  LongestVehicleText);
         vehicle.newRatioText = text(m_root, QStringLiteral("new_final_drive"),
-                                    QStringLiteral("the final drive with the new tires"), LongestVehicleText);
-        vehicle.topGear = this->number(m_root, QStringLiteral("top_gear"), QStringLiteral("the top gear"), 1.0,
+                                    Texts::tr("the final drive with the new tires"), LongestVehicleText);
+        vehicle.topGear = this->number(m_root, QStringLiteral("top_gear"), Texts::tr("the top gear"), 1.0,
                                        LowestTopGear, HighestTopGear);
-        vehicle.gearsText = text(m_root, QStringLiteral("gears"), QStringLiteral("the gear ratios"), LongestGearsText);
-        vehicle.lowRangeText = text(m_root, QStringLiteral("low_range"), QStringLiteral("the low range"),
+        vehicle.gearsText = text(m_root, QStringLiteral("gears"), Texts::tr("the gear ratios"), LongestGearsText);
+        vehicle.lowRangeText = text(m_root, QStringLiteral("low_range"), Texts::tr("the low range"),
                                     LongestVehicleText);
 
-        const QJsonObject measured = object(QStringLiteral("measured"), QStringLiteral("the measured diameters"));
+        const QJsonObject measured = object(QStringLiteral("measured"), Texts::tr("the measured diameters"));
         vehicle.originalMeasured = this->measured(measured, QStringLiteral("original"),
-                                                  QStringLiteral("the original's measured diameter"));
+                                                  Texts::tr("the original's measured diameter"));
         vehicle.newMeasured = this->measured(measured, QStringLiteral("new"),
-                                             QStringLiteral("the new tire's measured diameter"));
+                                             Texts::tr("the new tire's measured diameter"));
 
-        const QJsonObject wheels = object(QStringLiteral("wheels"), QStringLiteral("the wheels"));
+        const QJsonObject wheels = object(QStringLiteral("wheels"), Texts::tr("the wheels"));
         const QJsonValue inUse = wheels.value(QStringLiteral("in_use"));
         if (!inUse.isUndefined() && !inUse.isNull() && !inUse.isBool())
-            fail(QStringLiteral("the wheels' \"in_use\" is neither true nor false"));
+            fail(Texts::tr("the wheels' \"in_use\" is neither true nor false"));
         vehicle.wheelsInUse = inUse.toBool(false);
-        vehicle.originalWheel = wheel(wheels, QStringLiteral("original"), QStringLiteral("the original wheel"));
-        vehicle.newWheel = wheel(wheels, QStringLiteral("new"), QStringLiteral("the new wheel"));
+        vehicle.originalWheel = wheel(wheels, QStringLiteral("original"), Texts::tr("the original wheel"));
+        vehicle.newWheel = wheel(wheels, QStringLiteral("new"), Texts::tr("the new wheel"));
 
         const QJsonValue candidates = m_root.value(QStringLiteral("candidates"));
         if (!candidates.isUndefined() && !candidates.isNull()) {
             if (!candidates.isArray()) {
-                fail(QStringLiteral("its candidates are not a list of sizes"));
+                fail(Texts::tr("its candidates are not a list of sizes"));
             } else {
                 const QJsonArray list = candidates.toArray();
                 if (list.size() > MaxCandidates)
-                    fail(QStringLiteral("it has %1 candidates; at most %2 are kept").arg(list.size()).arg(MaxCandidates));
+                    fail(Texts::tr("it has %1 candidates; at most %2 are kept").arg(list.size()).arg(MaxCandidates));
                 for (qsizetype i = 0; i < list.size() && !failed(); ++i) {
-                    const auto candidate = size(list.at(i), QStringLiteral("candidate %1").arg(i + 1));
+                    const auto candidate = size(list.at(i), Texts::tr("candidate %1").arg(i + 1));
                     if (candidate && vehicle.candidates.add(*candidate) == CandidateList::Added::Duplicate)
-                        fail(QStringLiteral("candidate %1, \"%2\", is there twice")
+                        fail(Texts::tr("candidate %1, \"%2\", is there twice")
                                  .arg(i + 1)
                                  .arg(list.at(i).toString()));
                 }
             }
         }
-        vehicle.note = text(m_root, QStringLiteral("note"), QStringLiteral("the note"), LongestVehicleNote);
+        vehicle.note = text(m_root, QStringLiteral("note"), Texts::tr("the note"), LongestVehicleNote);
         if (failed())
             return std::nullopt;
         return vehicle;
@@ -267,6 +281,8 @@ bool operator==(const Vehicle &a, const Vehicle &b)
 
 QByteArray writeVehicle(const Vehicle &vehicle, const SizeData &data)
 {
+    // The file reads back the same whatever the language it was written in.
+    const PlainNumbers plain;
     QJsonArray candidates;
     for (const Candidate &candidate : vehicle.candidates.items())
         candidates.append(candidateName(candidate, data));
@@ -297,16 +313,16 @@ QByteArray writeVehicle(const Vehicle &vehicle, const SizeData &data)
 VehicleReading readVehicle(const QByteArray &bytes, const SizeData &data)
 {
     if (bytes.size() > LargestVehicleFile)
-        return VehicleReading{std::nullopt, QStringLiteral("it is larger than a vehicle file can be (%1 bytes)")
+        return VehicleReading{std::nullopt, Texts::tr("it is larger than a vehicle file can be (%1 bytes)")
                                                 .arg(bytes.size())};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return VehicleReading{std::nullopt, QStringLiteral("it is damaged: %1 at character %2")
+        return VehicleReading{std::nullopt, Texts::tr("it is damaged: %1 at character %2")
                                                 .arg(parseError.errorString())
                                                 .arg(parseError.offset)};
     if (!document.isObject())
-        return VehicleReading{std::nullopt, QStringLiteral("it is not a Rimwise vehicle file")};
+        return VehicleReading{std::nullopt, Texts::tr("it is not a Rimwise vehicle file")};
     const QJsonObject root = document.object();
     Reader reader(root, data);
     VehicleReading reading;
@@ -319,12 +335,12 @@ VehicleReading readVehicle(const QByteArray &bytes, const SizeData &data)
 
 QString vehicleOpenMessage(const QString &fileName, const QString &fault)
 {
-    return QStringLiteral("The vehicle file %1 cannot be opened: %2. Nothing has been changed.").arg(fileName, fault);
+    return Texts::tr("The vehicle file %1 cannot be opened: %2. Nothing has been changed.").arg(fileName, fault);
 }
 
 QString vehicleSaveMessage(const QString &fileName, const QString &fault)
 {
-    return QStringLiteral("The vehicle file %1 cannot be saved: %2.").arg(fileName, fault);
+    return Texts::tr("The vehicle file %1 cannot be saved: %2.").arg(fileName, fault);
 }
 
 } // namespace Rimwise

@@ -2,9 +2,11 @@
 #include "candidatesreport.h"
 
 #include "fitment/rimwidth.h"
+#include "fitment/wheel.h"
 #include "road/roadfigures.h"
 #include "table/numberformat.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -13,6 +15,16 @@ namespace Rimwise {
 namespace {
 
 const QJsonValue Null(QJsonValue::Null);
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Candidates)
+};
+
+bool metric(const CandidatesTable &table)
+{
+    return table.units == UnitSystem::Metric;
+}
 
 bool hasServiceColumn(const CandidatesTable &table)
 {
@@ -27,7 +39,7 @@ bool hasServiceColumn(const CandidatesTable &table)
 
 QString sideName(const ReportTire &tire)
 {
-    return tire.known ? tire.name : QStringLiteral("Unknown Size Selected");
+    return tire.known ? tire.name : Texts::tr("Unknown Size Selected");
 }
 
 QString whole(double value)
@@ -40,13 +52,36 @@ double originalRpmAt65(const CandidatesTable &table)
     return engineSpeedRpm(table.original.dimensions.Diameter, CandidateEngineMph, *table.ratio, table.topGear);
 }
 
+// The original's engine speed at the speed the column is headed with.
+double originalEngineRpm(const CandidatesTable &table)
+{
+    if (!metric(table))
+        return originalRpmAt65(table);
+    return engineSpeedRpm(table.original.dimensions.Diameter, CandidateEngineKmh / KilometresPerMile, *table.ratio,
+                          table.topGear);
+}
+
+std::optional<double> engineRpm(const CandidatesTable &table, const CandidateFigures &figures)
+{
+    return metric(table) ? figures.rpmAt100Kmh : figures.rpmAt65;
+}
+
+// The overall diameter and section width: as the comparison table shows them,
+// or in whole millimetres in metric.
+QString lengthCell(const CandidatesTable &table, const ReportTire &tire, double mm, const QString &tableText)
+{
+    if (!metric(table))
+        return tableText;
+    return tire.known ? lengthText(mm, UnitSystem::Metric) : QString();
+}
+
 QList<QStringList> textRows(const CandidatesTable &table)
 {
     const QList<CandidateColumn> columns = candidateColumns(table);
     QList<QStringList> rows;
     QStringList header;
     for (CandidateColumn column : columns)
-        header << candidateColumnHeader(column);
+        header << candidateColumnHeader(column, table.units);
     rows << header;
     for (int row = 0; row < candidateTableRowCount(table); ++row) {
         QStringList cells;
@@ -60,39 +95,46 @@ QList<QStringList> textRows(const CandidatesTable &table)
 QString gearingLine(const CandidatesTable &table)
 {
     if (!table.ratio)
-        return QStringLiteral("No final drive ratio: engine speeds and restoring ratios are left out.");
-    QString line = QStringLiteral("Final drive %1").arg(ratioText(*table.ratio));
+        return Texts::tr("No final drive ratio: engine speeds and restoring ratios are left out.");
     if (table.newRatio && *table.newRatio != *table.ratio)
-        line += QStringLiteral(" (%1 with the new tires)").arg(ratioText(*table.newRatio));
-    return line + QStringLiteral(", top gear %1.").arg(ratioText(table.topGear));
+        return Texts::tr("Final drive %1 (%2 with the new tires), top gear %3.")
+            .arg(ratioText(*table.ratio), ratioText(*table.newRatio), ratioText(table.topGear));
+    return Texts::tr("Final drive %1, top gear %2.").arg(ratioText(*table.ratio), ratioText(table.topGear));
 }
 
 QString passNote(const CandidatesTable &table)
 {
-    QString note = QStringLiteral("A candidate passes when its overall diameter is within %1 % of the original's and, "
-                                  "where both service descriptions are known, its load and speed ratings are equal or "
-                                  "greater")
-                       .arg(CandidateDiameterLimitPercent);
+    const QString limit = groupedNumber(CandidateDiameterLimitPercent, 0);
     if (table.wheels)
-        note += QStringLiteral(", and the new wheel's rim width, %1 in, is within its approved range")
-                    .arg(QString::number(table.wheels->newRimWidthIn, 'f', 1));
-    return note + QLatin1Char('.');
+        return Texts::tr("A candidate passes when its overall diameter is within %1 % of the original's and, "
+                         "where both service descriptions are known, its load and speed ratings are equal or "
+                         "greater, and the new wheel's rim width, %2 in, is within its approved range.")
+            .arg(limit, shownDecimal(table.wheels->newRimWidthIn, 1));
+    return Texts::tr("A candidate passes when its overall diameter is within %1 % of the original's and, "
+                     "where both service descriptions are known, its load and speed ratings are equal or "
+                     "greater.")
+        .arg(limit);
 }
 
 QString rimCell(double rimWidthIn, const std::optional<RimVerdict> &verdict)
 {
     if (!verdict)
         return QString();
-    return QStringLiteral("%1 in: %2").arg(QString::number(rimWidthIn, 'f', 1), rimVerdictText(*verdict));
+    //: a rim width in inches and how it suits the size: "7.5 in: wider than approved"
+    return Texts::tr("%1 in: %2").arg(shownDecimal(rimWidthIn, 1), rimVerdictText(*verdict));
 }
 
 } // namespace
 
 QList<CandidateColumn> candidateColumns(const CandidatesTable &table)
 {
-    QList<CandidateColumn> columns{CandidateColumn::Size,          CandidateColumn::Diameter,
-                                   CandidateColumn::Change,        CandidateColumn::SectionWidth,
-                                   CandidateColumn::ActualAt60Mph, CandidateColumn::ActualAt100Kmh};
+    QList<CandidateColumn> columns{CandidateColumn::Size, CandidateColumn::Diameter, CandidateColumn::Change,
+                                   CandidateColumn::SectionWidth};
+    // The speeds in the reader's own unit first.
+    if (metric(table))
+        columns << CandidateColumn::ActualAt100Kmh << CandidateColumn::ActualAt60Mph;
+    else
+        columns << CandidateColumn::ActualAt60Mph << CandidateColumn::ActualAt100Kmh;
     if (table.ratio)
         columns << CandidateColumn::EngineAt65Mph << CandidateColumn::RestoringRatio;
     if (hasServiceColumn(table))
@@ -103,20 +145,33 @@ QList<CandidateColumn> candidateColumns(const CandidatesTable &table)
     return columns;
 }
 
-QString candidateColumnHeader(CandidateColumn column)
+QString candidateColumnHeader(CandidateColumn column, UnitSystem units)
 {
     switch (column) {
-    case CandidateColumn::Size: return QStringLiteral("Size");
-    case CandidateColumn::Diameter: return QStringLiteral("Diameter");
-    case CandidateColumn::Change: return QStringLiteral("Change");
-    case CandidateColumn::SectionWidth: return QStringLiteral("Section width");
-    case CandidateColumn::ActualAt60Mph: return QStringLiteral("At 60 mph");
-    case CandidateColumn::ActualAt100Kmh: return QStringLiteral("At 100 km/h");
-    case CandidateColumn::EngineAt65Mph: return QStringLiteral("rpm at 65 mph");
-    case CandidateColumn::RestoringRatio: return QStringLiteral("Restoring ratio");
-    case CandidateColumn::LoadSpeed: return QStringLiteral("Load and speed");
-    case CandidateColumn::RimWidth: return QStringLiteral("Rim width");
-    case CandidateColumn::Passes: return QStringLiteral("Passes");
+    //: the tire size's name
+    case CandidateColumn::Size: return Texts::tr("Size");
+    //: the tire's overall diameter
+    case CandidateColumn::Diameter: return Texts::tr("Diameter");
+    //: the change of overall diameter from the original, in percent
+    case CandidateColumn::Change: return Texts::tr("Change");
+    case CandidateColumn::SectionWidth: return Texts::tr("Section width");
+    //: the true speed while the speedometer shows 60 mph
+    case CandidateColumn::ActualAt60Mph: return Texts::tr("At 60 mph");
+    //: the true speed while the speedometer shows 100 km/h
+    case CandidateColumn::ActualAt100Kmh: return Texts::tr("At 100 km/h");
+    case CandidateColumn::EngineAt65Mph:
+        //: the engine speed at a true 100 km/h in top gear
+        if (units == UnitSystem::Metric)
+            return Texts::tr("rpm at 100 km/h");
+        //: the engine speed at a true 65 mph in top gear
+        return Texts::tr("rpm at 65 mph");
+    //: the final drive ratio that gives the original engine speed back
+    case CandidateColumn::RestoringRatio: return Texts::tr("Restoring ratio");
+    //: the load index and speed symbol
+    case CandidateColumn::LoadSpeed: return Texts::tr("Load and speed");
+    case CandidateColumn::RimWidth: return Texts::tr("Rim width");
+    //: whether the candidate passes every check
+    case CandidateColumn::Passes: return Texts::tr("Passes");
     }
     return QString();
 }
@@ -130,11 +185,12 @@ QString loadSpeedShortVerdict(const std::optional<LoadSpeedCheck> &check)
 {
     if (!check)
         return QString();
+    //: the candidate's load and speed ratings against the original's
     if (check->ok())
-        return QStringLiteral("equal or greater");
+        return Texts::tr("equal or greater");
     if (!check->loadOk && !check->speedOk)
-        return QStringLiteral("LOWER load and speed");
-    return check->loadOk ? QStringLiteral("LOWER speed") : QStringLiteral("LOWER load");
+        return Texts::tr("LOWER load and speed");
+    return check->loadOk ? Texts::tr("LOWER speed") : Texts::tr("LOWER load");
 }
 
 QString candidateCell(const CandidatesTable &table, int row, CandidateColumn column)
@@ -143,44 +199,56 @@ QString candidateCell(const CandidatesTable &table, int row, CandidateColumn col
         const ReportTire &tire = table.original;
         switch (column) {
         case CandidateColumn::Size: return sideName(tire);
-        case CandidateColumn::Diameter: return table.originalDiameterText;
+        case CandidateColumn::Diameter:
+            return lengthCell(table, tire, tire.dimensions.Diameter, table.originalDiameterText);
         case CandidateColumn::Change: return QString();
-        case CandidateColumn::SectionWidth: return table.originalSectionWidthText;
-        case CandidateColumn::ActualAt60Mph: return QStringLiteral("%1 mph").arg(CandidateIndicatedMph);
-        case CandidateColumn::ActualAt100Kmh: return QStringLiteral("%1 km/h").arg(CandidateIndicatedKmh);
-        case CandidateColumn::EngineAt65Mph: return table.ratio ? whole(originalRpmAt65(table)) : QString();
+        case CandidateColumn::SectionWidth:
+            return lengthCell(table, tire, tire.dimensions.SectionWidth, table.originalSectionWidthText);
+        //: a speed in miles per hour
+        case CandidateColumn::ActualAt60Mph: return Texts::tr("%1 mph").arg(CandidateIndicatedMph);
+        //: a speed in kilometres per hour
+        case CandidateColumn::ActualAt100Kmh: return Texts::tr("%1 km/h").arg(CandidateIndicatedKmh);
+        case CandidateColumn::EngineAt65Mph: return table.ratio ? whole(originalEngineRpm(table)) : QString();
         case CandidateColumn::RestoringRatio: return table.ratio ? ratioText(*table.ratio) : QString();
         case CandidateColumn::LoadSpeed: return tire.service ? tire.service->text() : QString();
         case CandidateColumn::RimWidth:
             return table.wheels ? rimCell(table.wheels->originalRimWidthIn, table.originalRimVerdict) : QString();
-        case CandidateColumn::Passes: return QStringLiteral("original");
+        //: the original's row of the Passes column
+        case CandidateColumn::Passes: return Texts::tr("original");
         }
         return QString();
     }
     const CandidateFigures &figures = table.rows.at(row - 1);
     switch (column) {
     case CandidateColumn::Size: return sideName(figures.tire);
-    case CandidateColumn::Diameter: return figures.diameterText;
+    case CandidateColumn::Diameter:
+        return lengthCell(table, figures.tire, figures.tire.dimensions.Diameter, figures.diameterText);
     case CandidateColumn::Change: return figures.changeText;
-    case CandidateColumn::SectionWidth: return figures.sectionWidthText;
+    case CandidateColumn::SectionWidth:
+        return lengthCell(table, figures.tire, figures.tire.dimensions.SectionWidth, figures.sectionWidthText);
     case CandidateColumn::ActualAt60Mph:
-        return figures.tire.known && table.original.known ? oneDecimal(figures.actualMphAt60) + QStringLiteral(" mph")
+        return figures.tire.known && table.original.known ? Texts::tr("%1 mph").arg(oneDecimal(figures.actualMphAt60))
                                                           : QString();
     case CandidateColumn::ActualAt100Kmh:
-        return figures.tire.known && table.original.known ? oneDecimal(figures.actualKmhAt100) + QStringLiteral(" km/h")
+        return figures.tire.known && table.original.known ? Texts::tr("%1 km/h").arg(oneDecimal(figures.actualKmhAt100))
                                                           : QString();
-    case CandidateColumn::EngineAt65Mph: return figures.rpmAt65 ? whole(*figures.rpmAt65) : QString();
+    case CandidateColumn::EngineAt65Mph: {
+        const auto rpm = engineRpm(table, figures);
+        return rpm ? whole(*rpm) : QString();
+    }
     case CandidateColumn::RestoringRatio: return figures.restoringRatio ? ratioText(*figures.restoringRatio) : QString();
     case CandidateColumn::LoadSpeed: {
         const QString verdict = loadSpeedShortVerdict(figures.loadSpeed);
         const QString service = figures.tire.service ? figures.tire.service->text() : QString();
         if (verdict.isEmpty())
             return service;
-        return QStringLiteral("%1: %2").arg(service, verdict);
+        //: a service description and its verdict: "121/118S: LOWER load"
+        return Texts::tr("%1: %2").arg(service, verdict);
     }
     case CandidateColumn::RimWidth:
         return table.wheels ? rimCell(table.wheels->newRimWidthIn, figures.rimVerdict) : QString();
-    case CandidateColumn::Passes: return figures.passes ? QStringLiteral("yes") : QStringLiteral("no");
+    //: whether the candidate passes
+    case CandidateColumn::Passes: return figures.passes ? Texts::tr("yes") : Texts::tr("no");
     }
     return QString();
 }
@@ -196,7 +264,7 @@ double candidateSortValue(const CandidatesTable &table, int row, CandidateColumn
         case CandidateColumn::SectionWidth: return table.original.dimensions.SectionWidth;
         case CandidateColumn::ActualAt60Mph: return CandidateIndicatedMph;
         case CandidateColumn::ActualAt100Kmh: return CandidateIndicatedKmh;
-        case CandidateColumn::EngineAt65Mph: return table.ratio ? originalRpmAt65(table) : none;
+        case CandidateColumn::EngineAt65Mph: return table.ratio ? originalEngineRpm(table) : none;
         case CandidateColumn::RestoringRatio: return table.ratio ? *table.ratio : none;
         case CandidateColumn::LoadSpeed: return none;
         case CandidateColumn::RimWidth:
@@ -213,7 +281,7 @@ double candidateSortValue(const CandidatesTable &table, int row, CandidateColumn
     case CandidateColumn::SectionWidth: return f.tire.dimensions.SectionWidth;
     case CandidateColumn::ActualAt60Mph: return f.actualMphAt60;
     case CandidateColumn::ActualAt100Kmh: return f.actualKmhAt100;
-    case CandidateColumn::EngineAt65Mph: return f.rpmAt65.value_or(none);
+    case CandidateColumn::EngineAt65Mph: return engineRpm(table, f).value_or(none);
     case CandidateColumn::RestoringRatio: return f.restoringRatio.value_or(none);
     case CandidateColumn::LoadSpeed: return f.loadSpeed ? (f.loadSpeed->ok() ? 1 : 0) : none;
     case CandidateColumn::RimWidth: return f.rimVerdict ? (*f.rimVerdict == RimVerdict::Within ? 1 : 0) : none;
@@ -224,6 +292,7 @@ double candidateSortValue(const CandidatesTable &table, int row, CandidateColumn
 
 QJsonObject candidatesJson(const CandidatesTable &table)
 {
+    // not translated: JSON keys
     QJsonObject original = tireJson(table.original);
     original.insert(QStringLiteral("title"), table.originalTitle);
     QJsonArray candidates;
@@ -261,22 +330,28 @@ QJsonObject candidatesJson(const CandidatesTable &table)
 
 QString formatCandidates(const CandidatesTable &table, ReportFormat format)
 {
-    const QList<QStringList> rows = textRows(table);
     switch (format) {
     case ReportFormat::Json:
         return QString::fromUtf8(QJsonDocument(candidatesJson(table)).toJson(QJsonDocument::Indented));
     case ReportFormat::Csv: {
+        // The headers are the reader's, the numbers plain for another program.
+        const PlainNumbers plain;
+        const QList<QStringList> rows = textRows(table);
         QString out;
         for (const QStringList &row : rows)
             out += csvRecord(row);
         return out;
     }
-    case ReportFormat::Markdown:
-        return QStringLiteral("**Original:** %1\n\n").arg(sideName(table.original)) + markdownTable(rows)
+    case ReportFormat::Markdown: {
+        const QList<QStringList> rows = textRows(table);
+        return QStringLiteral("**%1** %2\n\n").arg(Texts::tr("Original:"), sideName(table.original)) + markdownTable(rows)
             + QLatin1Char('\n') + gearingLine(table) + QLatin1String("\n\n*") + passNote(table) + QLatin1String("*\n");
-    case ReportFormat::Text:
+    }
+    case ReportFormat::Text: {
+        const QList<QStringList> rows = textRows(table);
         return table.originalTitle + QLatin1String("\n\n") + textTable(rows) + QLatin1Char('\n') + gearingLine(table)
             + QLatin1Char('\n') + passNote(table) + QLatin1Char('\n');
+    }
     }
     return QString();
 }

@@ -29,7 +29,10 @@ enum class CandidateColumn {
 
 // The columns the table has.
 QList<CandidateColumn> candidateColumns(const CandidatesTable &table);
-QString candidateColumnHeader(CandidateColumn column);
+// In metric the true speeds at 100 km/h come before those at 60 mph, the
+// engine speed is at a true 100 km/h (the column stays EngineAt65Mph), and the
+// diameter and section width are in whole millimetres.
+QString candidateColumnHeader(CandidateColumn column, UnitSystem units = UnitSystem::Imperial);
 
 // Row 0 is the original, row i the candidate i - 1.
 int candidateTableRowCount(const CandidatesTable &table);

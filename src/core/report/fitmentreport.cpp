@@ -2,7 +2,9 @@
 #include "fitmentreport.h"
 
 #include "report/reportcommon.h"
+#include "table/numberformat.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 
 #include <cmath>
@@ -11,25 +13,49 @@ namespace Rimwise {
 
 namespace {
 
-// Fixed decimals without a negative zero.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Fitment)
+};
+
+// Fixed decimals without a negative zero: plain for the files other programs
+// read, in the reader's style for a person.
 QString fixed(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    // A hair over the half, so that 50.25 computed as 50.2499999 still shows 50.3.
-    const double rounded = std::round(value * scale + (value >= 0 ? 1e-7 : -1e-7)) / scale + 0.0;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+    return plainDecimal(value, decimals);
 }
 
-QString signedFixed(double value, int decimals)
+QString shown(double value, int decimals)
+{
+    return shownDecimal(value, decimals);
+}
+
+QString signedShown(double value, int decimals)
 {
     const QString text = fixed(value, decimals);
     const bool positive = text.toDouble() > 0;
-    return positive ? QLatin1Char('+') + text : text;
+    return (positive ? QStringLiteral("+") : QString()) + shown(value, decimals);
 }
 
-QString rimInches(double inches)
+// A rim width in inches, as rims are sold; whole millimetres beside it in metric.
+QString rimInches(double inches, UnitSystem units)
 {
-    return fixed(inches, 1) + QStringLiteral(" in");
+    if (units == UnitSystem::Metric)
+        //: a rim width in inches and in millimetres
+        return Texts::tr("%1 in (%2 mm)").arg(shown(inches, 1), groupedNumber(inches * MmPerInch));
+    //: a rim width in inches
+    return Texts::tr("%1 in").arg(shown(inches, 1));
+}
+
+QString rimRange(const RimWidths &r, UnitSystem units)
+{
+    if (units == UnitSystem::Metric)
+        //: the approved rim widths, in inches and in millimetres
+        return Texts::tr("%1 to %2 in (%3 to %4 mm)")
+            .arg(shown(r.narrowestIn, 1), shown(r.widestIn, 1), groupedNumber(r.narrowestIn * MmPerInch),
+                 groupedNumber(r.widestIn * MmPerInch));
+    //: the approved rim widths, in inches
+    return Texts::tr("%1 to %2 in").arg(shown(r.narrowestIn, 1), shown(r.widestIn, 1));
 }
 
 template <typename T, typename F>
@@ -51,6 +77,7 @@ QString plain(const std::optional<double> &value, int decimals)
 QJsonObject sideJson(const FitmentSide &side)
 {
     const auto rims = side.rims;
+    // not translated: JSON keys
     return QJsonObject{
         {QStringLiteral("rim_width_in"), side.wheel.rimWidthIn},
         {QStringLiteral("rim_diameter_in"), side.wheel.rimDiameterIn},
@@ -71,29 +98,32 @@ QJsonObject sideJson(const FitmentSide &side)
 
 QString millimetresAndInches(double mm)
 {
-    return QStringLiteral("%1 mm (%2 in)").arg(fixed(mm, 1), fixed(mm / MmPerInch, 2));
+    //: a length in millimetres and in inches
+    return Texts::tr("%1 mm (%2 in)").arg(shown(mm, 1), shown(mm / MmPerInch, 2));
 }
 
 QString signedMillimetresAndInches(double mm)
 {
-    return QStringLiteral("%1 mm (%2 in)").arg(signedFixed(mm, 1), signedFixed(mm / MmPerInch, 2));
+    return Texts::tr("%1 mm (%2 in)").arg(signedShown(mm, 1), signedShown(mm / MmPerInch, 2));
 }
 
 QString innerChangeCaption(const Fitment &f)
 {
     if (!f.change || !f.change->innerMm)
         return QString();
-    return QStringLiteral("inner ") + signedMillimetresAndInches(*f.change->innerMm);
+    //: the picture's mark of the inner sidewall's move: "inner +7.0 mm (+0.28 in)"
+    return Texts::tr("inner %1").arg(signedMillimetresAndInches(*f.change->innerMm));
 }
 
 QString outerChangeCaption(const Fitment &f)
 {
     if (!f.change || !f.change->outerMm)
         return QString();
-    return QStringLiteral("outer ") + signedMillimetresAndInches(*f.change->outerMm);
+    //: the picture's mark of the outer sidewall's move: "outer +17.0 mm (+0.67 in)"
+    return Texts::tr("outer %1").arg(signedMillimetresAndInches(*f.change->outerMm));
 }
 
-QList<QStringList> fitmentRows(const Fitment &f)
+QList<QStringList> fitmentRows(const Fitment &f, UnitSystem units)
 {
     using Side = std::optional<FitmentSide>;
     const auto row = [&](const QString &caption, const auto &text) {
@@ -104,40 +134,46 @@ QList<QStringList> fitmentRows(const Fitment &f)
         return QStringList{caption, QString(), QString(), text};
     };
     QList<QStringList> rows;
-    rows << QStringList{QStringLiteral("Wheels and fitment"), QStringLiteral("Original"), QStringLiteral("New"),
-                        QStringLiteral("Change")};
-    rows << row(QStringLiteral("Wheel"), [](const FitmentSide &s) { return wheelName(s.wheel); });
-    rows << row(QStringLiteral("Measuring rim"),
-                [](const FitmentSide &s) { return maybe(s.rims, [](const RimWidths &r) { return rimInches(r.measuringIn); }); });
-    rows << row(QStringLiteral("Approved rim widths"), [](const FitmentSide &s) {
-        return maybe(s.rims, [](const RimWidths &r) {
-            return QStringLiteral("%1 to %2 in").arg(fixed(r.narrowestIn, 1), fixed(r.widestIn, 1));
-        });
+    rows << QStringList{Texts::tr("Wheels and fitment"),
+                        //: the column of the original tire and wheel
+                        Texts::tr("Original"),
+                        //: the column of the new tire and wheel
+                        Texts::tr("New"),
+                        //: the column of the change from the original to the new
+                        Texts::tr("Change")};
+    rows << row(Texts::tr("Wheel"), [](const FitmentSide &s) { return wheelName(s.wheel); });
+    rows << row(Texts::tr("Measuring rim"), [units](const FitmentSide &s) {
+        return maybe(s.rims, [units](const RimWidths &r) { return rimInches(r.measuringIn, units); });
     });
-    rows << row(QStringLiteral("This rim width"),
+    rows << row(Texts::tr("Approved rim widths"), [units](const FitmentSide &s) {
+        return maybe(s.rims, [units](const RimWidths &r) { return rimRange(r, units); });
+    });
+    rows << row(Texts::tr("This rim width"),
                 [](const FitmentSide &s) { return s.verdict ? rimVerdictText(*s.verdict) : QString(); });
-    rows << row(QStringLiteral("Backspacing"),
+    //: from the hub mounting face to the wheel's inner edge
+    rows << row(Texts::tr("Backspacing"),
                 [](const FitmentSide &s) { return millimetresAndInches(s.backspacingIn * MmPerInch); });
-    rows << row(QStringLiteral("Front spacing"),
+    //: from the hub mounting face to the wheel's outer edge
+    rows << row(Texts::tr("Front spacing"),
                 [](const FitmentSide &s) { return millimetresAndInches(s.frontSpacingIn * MmPerInch); });
-    rows << row(QStringLiteral("Section width on this rim"),
+    rows << row(Texts::tr("Section width on this rim"),
                 [](const FitmentSide &s) { return maybe(s.sectionWidthMm, millimetresAndInches); });
-    rows << row(QStringLiteral("Inner sidewall from the mounting face"),
+    rows << row(Texts::tr("Inner sidewall from the mounting face"),
                 [](const FitmentSide &s) { return maybe(s.innerSidewallMm, millimetresAndInches); });
-    rows << row(QStringLiteral("Outer sidewall from the mounting face"),
+    rows << row(Texts::tr("Outer sidewall from the mounting face"),
                 [](const FitmentSide &s) { return maybe(s.outerSidewallMm, millimetresAndInches); });
     const auto change = [&](auto figure) {
         return f.change ? figure(*f.change) : QString();
     };
-    rows << changeRow(QStringLiteral("Closer to the suspension by"), change([](const FitmentChange &c) {
+    rows << changeRow(Texts::tr("Closer to the suspension by"), change([](const FitmentChange &c) {
                           return maybe(c.innerMm, signedMillimetresAndInches);
                       }));
-    rows << changeRow(QStringLiteral("Further out toward the fender by"), change([](const FitmentChange &c) {
+    rows << changeRow(Texts::tr("Further out toward the fender by"), change([](const FitmentChange &c) {
                           return maybe(c.outerMm, signedMillimetresAndInches);
                       }));
-    rows << changeRow(QStringLiteral("Track width"),
+    rows << changeRow(Texts::tr("Track width"),
                       change([](const FitmentChange &c) { return signedMillimetresAndInches(c.trackMm); }));
-    rows << changeRow(QStringLiteral("Scrub radius"),
+    rows << changeRow(Texts::tr("Scrub radius"),
                       change([](const FitmentChange &c) { return signedMillimetresAndInches(c.scrubRadiusMm); }));
     return rows;
 }
@@ -145,15 +181,16 @@ QList<QStringList> fitmentRows(const Fitment &f)
 QStringList fitmentNotes()
 {
     return {
-        QStringLiteral("Sidewall positions are measured from the hub mounting face; a positive change is closer to "
-                       "the suspension at the inner sidewall and further out toward the fender at the outer one."),
-        QStringLiteral("The approved rim widths are this program's approximation of the makers' tables; the tire "
-                       "maker's data book decides."),
+        Texts::tr("Sidewall positions are measured from the hub mounting face; a positive change is closer to "
+                  "the suspension at the inner sidewall and further out toward the fender at the outer one."),
+        Texts::tr("The approved rim widths are this program's approximation of the makers' tables; the tire "
+                  "maker's data book decides."),
     };
 }
 
 QJsonObject fitmentJson(const Fitment &f)
 {
+    // not translated: JSON keys
     QJsonObject root;
     const QJsonValue null(QJsonValue::Null);
     root.insert(QStringLiteral("original"), f.original ? QJsonValue(sideJson(*f.original)) : null);
@@ -171,61 +208,64 @@ QJsonObject fitmentJson(const Fitment &f)
     return root;
 }
 
-QString fitmentText(const Fitment &f)
+QString fitmentText(const Fitment &f, UnitSystem units)
 {
-    QString out = textTable(fitmentRows(f));
+    QString out = textTable(fitmentRows(f, units));
     for (const QString &note : fitmentNotes())
         out += note + QLatin1Char('\n');
     return out;
 }
 
-QString fitmentMarkdown(const Fitment &f)
+QString fitmentMarkdown(const Fitment &f, UnitSystem units)
 {
-    QString out = markdownTable(fitmentRows(f)) + QLatin1Char('\n');
+    QString out = markdownTable(fitmentRows(f, units)) + QLatin1Char('\n');
     out += QLatin1Char('*') + fitmentNotes().join(QLatin1Char(' ')) + QLatin1String("*\n");
     return out;
 }
 
-QString fitmentHtml(const Fitment &f)
+QString fitmentHtml(const Fitment &f, UnitSystem units)
 {
-    QString out = htmlTable(fitmentRows(f));
+    QString out = htmlTable(fitmentRows(f, units));
     out += QLatin1String("<p><i>") + fitmentNotes().join(QLatin1Char(' ')).toHtmlEscaped() + QLatin1String("</i></p>\n");
     return out;
 }
 
-QString fitmentCsvRecords(const Fitment &f)
+QString fitmentCsvRecords(const Fitment &f, UnitSystem units)
 {
+    // Another program reads the numbers: plain in every language.
+    const PlainNumbers plainNumbers;
     QString out;
-    const QList<QStringList> rows = fitmentRows(f);
+    const QList<QStringList> rows = fitmentRows(f, units);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         QStringList fields = rows.at(i);
         fields << QString();
         out += csvRecord(fields);
     }
     for (const QString &note : fitmentNotes())
-        out += csvRecord({QStringLiteral("Note"), note, QString(), QString(), QString()});
+        out += csvRecord({Texts::tr("Note"), note, QString(), QString(), QString()});
     return out;
 }
 
 QStringList fitmentPlainCsvHeader()
 {
+    // not translated: the plain CSV's columns, which other programs read
     return {
-        QStringLiteral("Rim width (in)"),
-        QStringLiteral("Rim diameter (in)"),
-        QStringLiteral("Offset (mm)"),
-        QStringLiteral("Backspacing (in)"),
-        QStringLiteral("Front spacing (in)"),
-        QStringLiteral("Measuring rim (in)"),
-        QStringLiteral("Approved rim width from (in)"),
-        QStringLiteral("Approved rim width to (in)"),
-        QStringLiteral("Rim width approved"),
-        QStringLiteral("Section width on this rim (mm)"),
-        QStringLiteral("Inner sidewall from the mounting face (mm)"),
-        QStringLiteral("Outer sidewall from the mounting face (mm)"),
-        QStringLiteral("Closer to the suspension by (mm)"),
-        QStringLiteral("Further out toward the fender by (mm)"),
-        QStringLiteral("Track width change (mm)"),
-        QStringLiteral("Scrub radius change (mm)"),
+        QStringLiteral("Rim width (in)"),  // not translated
+        QStringLiteral("Rim diameter (in)"),  // not translated
+        QStringLiteral("Offset (mm)"),  // not translated
+        QStringLiteral("Backspacing (in)"),  // not translated
+        QStringLiteral("Front spacing (in)"),  // not translated
+        QStringLiteral("Measuring rim (in)"),  // not translated
+        QStringLiteral("Approved rim width from (in)"),  // not translated
+        QStringLiteral("Approved rim width to (in)"),  // not translated
+        QStringLiteral("Rim width approved"),  // not translated
+        QStringLiteral("Section width on this rim (mm)"),  // not translated
+        QStringLiteral("Inner sidewall from the mounting face (mm)"),  // not translated
+        QStringLiteral("Outer sidewall from the mounting face (mm)"),  // not translated
+        QStringLiteral("Closer to the suspension by (mm)"),  // not translated
+        QStringLiteral("Further out toward the fender by (mm)"),  // not translated
+        QStringLiteral("Track width change (mm)"),  // not translated
+        QStringLiteral("Scrub radius change (mm)"),  // not translated
     };
 }
 
@@ -235,6 +275,7 @@ QStringList fitmentPlainCsvFields(const Fitment &f, bool isNew)
     QStringList fields;
     if (side) {
         const auto rims = side->rims;
+        // Plain numbers, and "yes" and "no" as the plain CSV's other fields have them.
         fields << fixed(side->wheel.rimWidthIn, 1) << fixed(side->wheel.rimDiameterIn, 1)
                << fixed(side->wheel.offsetMm, 1) << fixed(side->backspacingIn, 2) << fixed(side->frontSpacingIn, 2)
                << (rims ? fixed(rims->measuringIn, 1) : QString()) << (rims ? fixed(rims->narrowestIn, 1) : QString())

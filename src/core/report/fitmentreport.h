@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fitment/fitment.h"
+#include "units.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -13,8 +14,10 @@ namespace Rimwise {
 // The fitment as the window's table and every report show it: a header row,
 // then one row per figure, each its caption and the original's, the new's and
 // the change's text. Lengths in millimetres with inches beside them; a figure
-// that cannot be worked out is empty.
-QList<QStringList> fitmentRows(const Fitment &fitment);
+// that cannot be worked out is empty. Numbers in the reader's style. Rim widths
+// are in inches, as rims are sold, with whole millimetres beside them in metric
+// ("6.5 in (165 mm)"); every other length is in millimetres first in both.
+QList<QStringList> fitmentRows(const Fitment &fitment, UnitSystem units = UnitSystem::Imperial);
 
 // The sentences that go with the table: how the approved range is found, and
 // which way the changes count.
@@ -31,12 +34,14 @@ QString outerChangeCaption(const Fitment &fitment);
 
 // The reports' pieces.
 QJsonObject fitmentJson(const Fitment &fitment);
-QString fitmentText(const Fitment &fitment);
-QString fitmentMarkdown(const Fitment &fitment);
-QString fitmentHtml(const Fitment &fitment);
+// The text, Markdown and HTML tables in the reader's number style; the CSV
+// records with plain numbers.
+QString fitmentText(const Fitment &fitment, UnitSystem units = UnitSystem::Imperial);
+QString fitmentMarkdown(const Fitment &fitment, UnitSystem units = UnitSystem::Imperial);
+QString fitmentHtml(const Fitment &fitment, UnitSystem units = UnitSystem::Imperial);
 // The CSV records of the comparison's table: caption, original, new, change and
 // an empty fifth field.
-QString fitmentCsvRecords(const Fitment &fitment);
+QString fitmentCsvRecords(const Fitment &fitment, UnitSystem units = UnitSystem::Imperial);
 // The plain CSV's columns, and one tire's fields (the changes in the new
 // tire's record only).
 QStringList fitmentPlainCsvHeader();

@@ -7,6 +7,8 @@
 #include "state/comparisonstate.h"
 #include "table/gridcells.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace Rimwise {
@@ -72,9 +74,11 @@ QString candidateRefusal(CandidateList::Added result, const QString &sizeName)
     case CandidateList::Added::Yes:
         return QString();
     case CandidateList::Added::Duplicate:
-        return QStringLiteral("%1 is a candidate already").arg(sizeName);
+        return QCoreApplication::translate("Candidates", "%1 is a candidate already").arg(sizeName);
     case CandidateList::Added::Full:
-        return QStringLiteral("There are %1 candidates already; remove one to add %2").arg(MaxCandidates).arg(sizeName);
+        return QCoreApplication::translate("Candidates", "There are %1 candidates already; remove one to add %2")
+            .arg(MaxCandidates)
+            .arg(sizeName);
     }
     return QString();
 }
@@ -96,6 +100,7 @@ CandidatesTable computeCandidates(const CandidatesInput &input, const SizeData &
     table.ratio = input.ratio;
     table.newRatio = input.ratio ? std::optional(input.newRatio.value_or(*input.ratio)) : std::nullopt;
     table.topGear = input.topGear;
+    table.units = input.units;
 
     ComparisonInput pair;
     pair.original = input.original;
@@ -140,6 +145,8 @@ CandidatesTable computeCandidates(const CandidatesInput &input, const SizeData &
         if (c.engine) {
             // At a true road speed of 65 mph, whatever the speedometer shows.
             row.rpmAt65 = engineSpeedRpm(newMm, CandidateEngineMph, c.engine->newRatio, input.topGear);
+            row.rpmAt100Kmh = engineSpeedRpm(newMm, CandidateEngineKmh / KilometresPerMile, c.engine->newRatio,
+                                             input.topGear);
             row.restoringRatio = c.engine->restoringRatio;
         }
         row.loadSpeed = c.loadSpeed;

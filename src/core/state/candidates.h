@@ -94,12 +94,16 @@ struct CandidatesInput
     std::optional<double> newRatio;  // the ratio when not given
     double topGear = 1.0;
     std::optional<CandidateWheels> wheels;  // none: no rim width check
+    // How the table shows lengths and speeds (the program's setting).
+    UnitSystem units = UnitSystem::Imperial;
 };
 
 // The speeds at which each candidate is described.
 constexpr int CandidateIndicatedMph = 60;
 constexpr int CandidateIndicatedKmh = 100;
 constexpr int CandidateEngineMph = 65;
+// In metric the engine speed is given at a true 100 km/h.
+constexpr int CandidateEngineKmh = 100;
 // A change of overall diameter within this many percent, either way, passes
 // (the comparison table's colour stays white).
 constexpr double CandidateDiameterLimitPercent = 3;
@@ -116,6 +120,7 @@ struct CandidateFigures
     double actualMphAt60 = 0;                // the true speed while the speedometer shows 60 mph
     double actualKmhAt100 = 0;               // and 100 km/h
     std::optional<double> rpmAt65;           // at a true 65 mph, through the final drive in use and top gear
+    std::optional<double> rpmAt100Kmh;       // the same at a true 100 km/h
     std::optional<double> restoringRatio;    // the final drive that restores the original engine speed
     std::optional<LoadSpeedCheck> loadSpeed; // when both service descriptions are known
     // The new wheel's rim width against the candidate's approved range, when
@@ -139,6 +144,7 @@ struct CandidatesTable
     std::optional<CandidateWheels> wheels;
     std::optional<RimVerdict> originalRimVerdict;  // the original on its own wheel
     QList<CandidateFigures> rows;
+    UnitSystem units = UnitSystem::Imperial;
 };
 
 CandidatesTable computeCandidates(const CandidatesInput &input, const SizeData &data);
