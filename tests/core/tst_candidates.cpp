@@ -6,11 +6,14 @@
 #include "report/candidatesreport.h"
 #include "sizes/sizename.h"
 #include "state/candidates.h"
+#include "table/numberformat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Rimwise;
@@ -374,6 +377,58 @@ private slots:
         const QString markdown = formatCandidates(table, ReportFormat::Markdown);
         QVERIFY(markdown.contains(QLatin1String("| Size | Diameter | Change |")));
         QVERIFY(markdown.contains(QLatin1String("| P195/60R15 | 24.21\" | -2.7% |")));
+    }
+
+    // In metric the same pair (P205/55R16, 631.9 mm, to P195/60R15, 615 mm,
+    // through 3.73) reads in millimetres and km/h first: diameters 632 and 615
+    // mm, section widths 214 and 201 mm, the true speed at 100 km/h (97.3 km/h)
+    // before the one at 60 mph (58.4 mph), and the engine speed at a true
+    // 100 km/h = 62.137 mph: 3366.5 x 62.137 / 65 = 3218.2 rpm, and the
+    // original's, turning slower on its larger diameter, 3218.2 x 615 / 631.9 =
+    // 3132.1 rpm.
+    void metricRow()
+    {
+        CandidatesInput in = input(QStringLiteral("P205/55R16"), {QStringLiteral("P195/60R15")}, 3.73);
+        in.units = UnitSystem::Metric;
+        const CandidatesTable table = computeCandidates(in, data());
+        QStringList headers;
+        for (CandidateColumn column : candidateColumns(table))
+            headers << candidateColumnHeader(column, table.units);
+        QCOMPARE(headers, (QStringList{QStringLiteral("Size"), QStringLiteral("Diameter"), QStringLiteral("Change"),
+                                       QStringLiteral("Section width"), QStringLiteral("At 100 km/h"),
+                                       QStringLiteral("At 60 mph"), QStringLiteral("rpm at 100 km/h"),
+                                       QStringLiteral("Restoring ratio"), QStringLiteral("Passes")}));
+        const QString text = formatCandidates(table, ReportFormat::Text);
+        QCOMPARE(textRow(text, QStringLiteral("P195/60R15")),
+                 (QStringList{QStringLiteral("P195/60R15"), QStringLiteral("615 mm"), QStringLiteral("-2.7%"),
+                              QStringLiteral("201 mm"), QStringLiteral("97.3 km/h"), QStringLiteral("58.4 mph"),
+                              QStringLiteral("3218"), QStringLiteral("3.63"), QStringLiteral("yes")}));
+        QCOMPARE(textRow(text, QStringLiteral("P205/55R16")).mid(0, 6),
+                 (QStringList{QStringLiteral("P205/55R16"), QStringLiteral("632 mm"), QStringLiteral("214 mm"),
+                              QStringLiteral("100 km/h"), QStringLiteral("60 mph"), QStringLiteral("3132")}));
+        // Sorting by the engine speed follows the figure shown.
+        QVERIFY(near(candidateSortValue(table, 1, CandidateColumn::EngineAt65Mph), 3218.2, 0.3));
+        // The JSON keeps its keys and figures in every unit system.
+        const QJsonObject row = candidatesJson(table).value(QStringLiteral("candidates")).toArray().at(0).toObject();
+        QVERIFY(near(row.value(QStringLiteral("rpm_at_65")).toDouble(), 3366.5, 0.2));
+    }
+
+    // A German reader gets decimal commas in the text table; the CSV's numbers
+    // stay plain, its headers the reader's.
+    void germanNumbers()
+    {
+        setReaderNumberStyle(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+        const CandidatesTable table
+            = computeCandidates(input(QStringLiteral("P205/55R16"), {QStringLiteral("P195/60R15")}, 3.73), data());
+        QCOMPARE(textRow(formatCandidates(table, ReportFormat::Text), QStringLiteral("P195/60R15")),
+                 (QStringList{QStringLiteral("P195/60R15"), QStringLiteral("24,21\""), QStringLiteral("-2,7%"),
+                              QStringLiteral("7,91\""), QStringLiteral("58,4 mph"), QStringLiteral("97,3 km/h"),
+                              QStringLiteral("3366"), QStringLiteral("3,63"), QStringLiteral("yes")}));
+        const QStringList csv = formatCandidates(table, ReportFormat::Csv).split(QStringLiteral("\r\n"),
+                                                                                Qt::SkipEmptyParts);
+        QCOMPARE(csv.at(2), QStringLiteral("P195/60R15,\"24.21\"\"\",-2.7%,\"7.91\"\"\",58.4 mph,97.3 km/h,3366,3.63,yes"));
+        QVERIFY(formatCandidates(table, ReportFormat::Text).contains(QLatin1String("Final drive 3,73, top gear 1,00.")));
     }
 
     // A column sorts by its figure; the original's row is the table's first.

@@ -8,10 +8,13 @@
 #include "report/comparisonreport.h"
 #include "report/fitmentreport.h"
 #include "sizes/sizename.h"
+#include "table/numberformat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -52,6 +55,19 @@ ComparisonInput issuePair()
     input.originalWheel = WheelEntry{6.5, 45};
     input.newWheel = WheelEntry{7.5, 40};
     return input;
+}
+
+// A table of texts written as literals.
+QList<QStringList> texts(std::initializer_list<std::initializer_list<const char *>> rows)
+{
+    QList<QStringList> out;
+    for (const auto &row : rows) {
+        QStringList cells;
+        for (const char *cell : row)
+            cells << QString::fromUtf8(cell);
+        out << cells;
+    }
+    return out;
 }
 
 } // namespace
@@ -567,6 +583,99 @@ private slots:
     void backspacingRange()
     {
         QCOMPARE(backspacingRangeText(7.5), QStringLiteral("0.31 to 8.19 inches"));
+    }
+
+    // In metric the rim widths keep their inches, as rims are sold, with whole
+    // millimetres beside them: 6.5 in = 165.1 mm, 7.5 in = 190.5 -> 191 mm (half
+    // away from zero), 6.0 in = 152.4 -> 152 mm, 7.0 in = 177.8 -> 178 mm, 8.5 in
+    // = 215.9 -> 216 mm. Every other length leads with millimetres already and
+    // reads as in imperial: backspacing 5.52 in = 140.25 mm -> 140.3 mm and 5.82
+    // in = 147.95 mm -> 148.0 mm, the sidewalls and the changes as worked above.
+    void issuePairMetric()
+    {
+        const Comparison c = computeComparison(issuePair(), fixtureData());
+        QVERIFY(c.fitment);
+        const QList<QStringList> rows = fitmentRows(*c.fitment, UnitSystem::Metric);
+        const QList<QStringList> expected = texts({
+            {"Wheels and fitment", "Original", "New", "Change"},
+            {"Wheel", "6.5x16 +45", "7.5x17 +40", ""},
+            {"Measuring rim", "6.5 in (165 mm)", "7.5 in (191 mm)", ""},
+            {"Approved rim widths", "6.0 to 7.5 in (152 to 191 mm)", "7.0 to 8.5 in (178 to 216 mm)", ""},
+            {"This rim width", "within the approved range", "within the approved range", ""},
+            {"Backspacing", "140.3 mm (5.52 in)", "148.0 mm (5.82 in)", ""},
+            {"Front spacing", "50.3 mm (1.98 in)", "68.0 mm (2.68 in)", ""},
+            {"Section width on this rim", "221.0 mm (8.70 in)", "245.0 mm (9.65 in)", ""},
+            {"Inner sidewall from the mounting face", "155.5 mm (6.12 in)", "162.5 mm (6.40 in)", ""},
+            {"Outer sidewall from the mounting face", "65.5 mm (2.58 in)", "82.5 mm (3.25 in)", ""},
+            {"Closer to the suspension by", "", "", "+7.0 mm (+0.28 in)"},
+            {"Further out toward the fender by", "", "", "+17.0 mm (+0.67 in)"},
+            {"Track width", "", "", "+10.0 mm (+0.39 in)"},
+            {"Scrub radius", "", "", "+5.0 mm (+0.20 in)"},
+        });
+        QCOMPARE(rows, expected);
+        // Imperial differs in the two rows of rim widths alone.
+        QList<QStringList> imperial = expected;
+        imperial[2] = texts({{"Measuring rim", "6.5 in", "7.5 in", ""}}).first();
+        imperial[3] = texts({{"Approved rim widths", "6.0 to 7.5 in", "7.0 to 8.5 in", ""}}).first();
+        QCOMPARE(fitmentRows(*c.fitment), imperial);
+        QVERIFY(fitmentText(*c.fitment, UnitSystem::Metric).contains(QLatin1String("6.0 to 7.5 in (152 to 191 mm)")));
+        QVERIFY(fitmentMarkdown(*c.fitment, UnitSystem::Metric).contains(QLatin1String("| 6.5 in (165 mm) |")));
+        QCOMPARE(innerChangeCaption(*c.fitment), QStringLiteral("inner +7.0 mm (+0.28 in)"));
+        QCOMPARE(outerChangeCaption(*c.fitment), QStringLiteral("outer +17.0 mm (+0.67 in)"));
+    }
+
+    // The backspacing field in metric takes millimetres: 140.25 mm on 6.5 in is
+    // 5.5217 in, (5.5217 - 3.75) x 25.4 = 45 mm of offset. On 7.5 in the offsets'
+    // -100 to +100 mm are backspacings of 4.25 in x 25.4 -+ 100 = 7.95 to 207.95
+    // mm: the range says 8 to 207 mm, the whole millimetres it takes.
+    void metricBackspacingField()
+    {
+        const auto offset = readBackspacingField(u"140.25", 6.5, UnitSystem::Metric);
+        QVERIFY(offset);
+        QVERIFY(std::abs(*offset - 45) < 1e-9);
+        QCOMPARE(backspacingRangeText(7.5, UnitSystem::Metric), QStringLiteral("8 to 207 mm"));
+        QVERIFY(readBackspacingField(u"207", 7.5, UnitSystem::Metric));
+        QVERIFY(!readBackspacingField(u"208", 7.5, UnitSystem::Metric));
+        QVERIFY(readBackspacingField(u"8", 7.5, UnitSystem::Metric));
+        QVERIFY(!readBackspacingField(u"7", 7.5, UnitSystem::Metric));
+        // The same text is another backspacing in each unit: on 6.5 in (the face
+        // 95.25 mm from the inner edge at offset 0) 5 in is 31.75 mm of offset,
+        // 5 mm is 5 - 95.25 = -90.25 mm.
+        QVERIFY(std::abs(*readBackspacingField(u"5", 6.5) - 31.75) < 1e-9);
+        QVERIFY(std::abs(*readBackspacingField(u"5", 6.5, UnitSystem::Metric) + 90.25) < 1e-9);
+    }
+
+    // With a German reader the table, the captions, the fields and the messages
+    // write decimal commas; the wheel's name stays the code the reader takes,
+    // and the CSV records and the plain CSV stay plain.
+    void germanNumbers()
+    {
+        setReaderNumberStyle(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+        const Comparison c = computeComparison(issuePair(), fixtureData());
+        QVERIFY(c.fitment);
+        const QList<QStringList> rows = fitmentRows(*c.fitment, UnitSystem::Metric);
+        QCOMPARE(rows.at(1).at(1), QStringLiteral("6.5x16 +45"));
+        QCOMPARE(rows.at(2).at(2), QStringLiteral("7,5 in (191 mm)"));
+        QCOMPARE(rows.at(3).at(1), QStringLiteral("6,0 to 7,5 in (152 to 191 mm)"));
+        QCOMPARE(rows.at(5).at(1), QStringLiteral("140,3 mm (5,52 in)"));
+        QCOMPARE(rows.at(10).at(3), QStringLiteral("+7,0 mm (+0,28 in)"));
+        QCOMPARE(innerChangeCaption(*c.fitment), QStringLiteral("inner +7,0 mm (+0,28 in)"));
+
+        const QString csv = fitmentCsvRecords(*c.fitment);
+        QVERIFY(csv.contains(QLatin1String("Backspacing,140.3 mm (5.52 in),148.0 mm (5.82 in),,")));
+        QVERIFY(!csv.contains(QLatin1String("140,3")));
+        const QStringList plain = fitmentPlainCsvFields(*c.fitment, false);
+        QCOMPARE(plain.at(0), QStringLiteral("6.5"));
+        QCOMPARE(plain.at(3), QStringLiteral("5.52"));
+
+        QCOMPARE(readRimWidthField(u"6,5"), std::optional<double>(6.5));
+        QCOMPARE(readRimWidthField(u"6.5"), std::optional<double>(6.5));
+        QCOMPARE(readOffsetField(u"-12,5"), std::optional<double>(-12.5));
+        QCOMPARE(backspacingRangeText(7.5), QStringLiteral("0,31 to 8,19 inches"));
+        QCOMPARE(offsetRangeText(3.5), QStringLiteral("-57,1 to +57,1 mm"));
+        QCOMPARE(Rimwise::readWheel(u"7.25x16+35", 16).message,
+                 QStringLiteral("\"7.25x16+35\": the rim width 7,25 is not one of 3.5 to 16 inches in steps of 0.5"));
     }
 
     // The window's table with one side blank: the other side's column is

@@ -4,10 +4,13 @@
 
 #include "io/vehiclefile.h"
 #include "sizes/sizename.h"
+#include "table/numberformat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Rimwise;
@@ -206,6 +209,25 @@ private slots:
         const VehicleReading reading = readVehicle(bytes, data());
         QVERIFY(!reading.ok());
         QVERIFY2(reading.error.contains(fault), qPrintable(reading.error));
+    }
+
+    // A file saved by a German reader is byte for byte the one saved by any
+    // other, and reads back as the vehicle it was; only its faults are told in
+    // the reader's numbers.
+    void sameInEveryLanguage()
+    {
+        const QByteArray plain = writeVehicle(truck(), data());
+        setReaderNumberStyle(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+        const QByteArray german = writeVehicle(truck(), data());
+        QCOMPARE(german, plain);
+        QVERIFY(german.contains("\"35x12.50R17LT TRAC\""));
+        QVERIFY(german.contains("\"top_gear\": 0.71"));
+        const VehicleReading reading = readVehicle(german, data());
+        QVERIFY2(reading.ok(), qPrintable(reading.error));
+        QVERIFY(*reading.vehicle == truck());
+        const VehicleReading fault = readVehicle(minimal(", \"top_gear\": 1.5"), data());
+        QCOMPARE(fault.error, QStringLiteral("the top gear, 1,5, is not between 0,5 and 1"));
     }
 
     void messagesNameFileAndFault()

@@ -66,13 +66,21 @@ std::optional<double> engineRpm(const CandidatesTable &table, const CandidateFig
     return metric(table) ? figures.rpmAt100Kmh : figures.rpmAt65;
 }
 
-// The overall diameter and section width: as the comparison table shows them,
-// or in whole millimetres in metric.
-QString lengthCell(const CandidatesTable &table, const ReportTire &tire, double mm, const QString &tableText)
+// The overall diameter and section width as the comparison table shows them,
+// 24.88", or in whole millimetres in metric; written when the cell is, so that
+// the CSV's numbers are plain.
+QString lengthCell(const CandidatesTable &table, const ReportTire &tire, double mm)
 {
-    if (!metric(table))
-        return tableText;
-    return tire.known ? lengthText(mm, UnitSystem::Metric) : QString();
+    if (!tire.known)
+        return QString();
+    return metric(table) ? lengthText(mm, UnitSystem::Metric) : inches(mm);
+}
+
+QString changeCell(const CandidateFigures &figures)
+{
+    if (!figures.changePercent)
+        return QString();
+    return formatNumber(*figures.changePercent, percentChangePattern()) + QLatin1Char('%');
 }
 
 QList<QStringList> textRows(const CandidatesTable &table)
@@ -200,10 +208,10 @@ QString candidateCell(const CandidatesTable &table, int row, CandidateColumn col
         switch (column) {
         case CandidateColumn::Size: return sideName(tire);
         case CandidateColumn::Diameter:
-            return lengthCell(table, tire, tire.dimensions.Diameter, table.originalDiameterText);
+            return lengthCell(table, tire, tire.dimensions.Diameter);
         case CandidateColumn::Change: return QString();
         case CandidateColumn::SectionWidth:
-            return lengthCell(table, tire, tire.dimensions.SectionWidth, table.originalSectionWidthText);
+            return lengthCell(table, tire, tire.dimensions.SectionWidth);
         //: a speed in miles per hour
         case CandidateColumn::ActualAt60Mph: return Texts::tr("%1 mph").arg(CandidateIndicatedMph);
         //: a speed in kilometres per hour
@@ -222,10 +230,10 @@ QString candidateCell(const CandidatesTable &table, int row, CandidateColumn col
     switch (column) {
     case CandidateColumn::Size: return sideName(figures.tire);
     case CandidateColumn::Diameter:
-        return lengthCell(table, figures.tire, figures.tire.dimensions.Diameter, figures.diameterText);
-    case CandidateColumn::Change: return figures.changeText;
+        return lengthCell(table, figures.tire, figures.tire.dimensions.Diameter);
+    case CandidateColumn::Change: return changeCell(figures);
     case CandidateColumn::SectionWidth:
-        return lengthCell(table, figures.tire, figures.tire.dimensions.SectionWidth, figures.sectionWidthText);
+        return lengthCell(table, figures.tire, figures.tire.dimensions.SectionWidth);
     case CandidateColumn::ActualAt60Mph:
         return figures.tire.known && table.original.known ? Texts::tr("%1 mph").arg(oneDecimal(figures.actualMphAt60))
                                                           : QString();
