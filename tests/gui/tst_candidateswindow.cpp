@@ -510,6 +510,46 @@ private slots:
         QCOMPARE(table->item(1, column(QStringLiteral("Passes")))->text(), QStringLiteral("no"));
     }
 
+    // In metric the table leads with millimetres and km/h: P195/60R15 (615 mm)
+    // against P205/55R16 (631.9 mm, 632 mm shown); at an indicated 100 km/h the
+    // larger tire runs 100 x 631.9 / 615 = 102.75 km/h (102.7 shown), at 60 mph
+    // 61.65 mph (61.6 shown). Back in imperial the table is as before.
+    void metricUnits()
+    {
+        Window w;
+        typeOriginal(w, QStringLiteral("P195/60R15"));
+        CandidatesWindow *window = openCandidates(w);
+        typeInto(window->candidateEdit(), QStringLiteral("P205/55R16"));
+        QTest::keyClick(window->candidateEdit(), Qt::Key_Return);
+        QTableWidget *table = window->table();
+        const auto headers = [table] {
+            QStringList texts;
+            for (int c = 0; c < table->columnCount(); ++c)
+                texts << table->horizontalHeaderItem(c)->text();
+            return texts;
+        };
+        const QStringList imperial = headers();
+        QCOMPARE(imperial.mid(0, 6), (QStringList{QStringLiteral("Size"), QStringLiteral("Diameter"),
+                                                  QStringLiteral("Change"), QStringLiteral("Section width"),
+                                                  QStringLiteral("At 60 mph"), QStringLiteral("At 100 km/h")}));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("24.88\""));
+
+        const_cast<ComparisonState &>(w.form->state()).units = UnitSystem::Metric;
+        emit w.form->refreshed();
+        QCOMPARE(headers().mid(0, 6), (QStringList{QStringLiteral("Size"), QStringLiteral("Diameter"),
+                                                   QStringLiteral("Change"), QStringLiteral("Section width"),
+                                                   QStringLiteral("At 100 km/h"), QStringLiteral("At 60 mph")}));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("615 mm"));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("632 mm"));
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("102.7 km/h"));
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("61.6 mph"));
+
+        const_cast<ComparisonState &>(w.form->state()).units = UnitSystem::Imperial;
+        emit w.form->refreshed();
+        QCOMPARE(headers(), imperial);
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("24.88\""));
+    }
+
     // The transmission typed in the details window is saved with the vehicle
     // and comes back into the window's boxes.
     void gearsKept()

@@ -86,6 +86,14 @@ FitmentWindow *issuePair(const Window &w)
     return window;
 }
 
+// The units as MORE > Units sets them: the comparison's setting, then the main
+// window's refresh, which every window follows.
+void useUnits(const Window &w, UnitSystem units)
+{
+    const_cast<ComparisonState &>(w.form->state()).units = units;
+    emit w.form->refreshed();
+}
+
 // A cell of the table by its row caption; column 0 original, 1 new, 2 change.
 QString cell(const FitmentWindow *window, const QString &caption, int column)
 {
@@ -391,6 +399,54 @@ private slots:
         // A new offset gives the backspacing: 3.75 in + 20 mm = 4.54 in.
         type(window, "WheelOffsetOldBox", QStringLiteral("20"));
         QCOMPARE(part<QLineEdit>(window, "BackspacingOldBox")->text(), QStringLiteral("4.54"));
+    }
+
+    // In metric the backspacing is typed and shown in millimetres: 140.25 mm
+    // and 147.95 mm for the issue's pair, to the tenth. 150.25 mm on 6.5 in is
+    // 150.25 - 95.25 = 55 mm of offset, which back in inches is 3.75 + 55 /
+    // 25.4 = 5.92 in. The rim widths keep their inches with the millimetres
+    // beside them (6.0 in = 152 mm, 7.5 in = 191 mm), and the column holds them.
+    void metricUnits()
+    {
+        Window w;
+        FitmentWindow *window = issuePair(w);
+        QVERIFY(window);
+        const auto *header = [window] {
+            for (auto *label : window->findChildren<QLabel *>())
+                if (label->text().startsWith(QLatin1String("Backspacing (")))
+                    return label;
+            return static_cast<QLabel *>(nullptr);
+        }();
+        QVERIFY(header);
+        QCOMPARE(header->text(), QStringLiteral("Backspacing (in)"));
+        useUnits(w, UnitSystem::Metric);
+        QCOMPARE(header->text(), QStringLiteral("Backspacing (mm)"));
+        QCOMPARE(part<QLineEdit>(window, "BackspacingOldBox")->text(), QStringLiteral("140.3"));
+        QCOMPARE(part<QLineEdit>(window, "BackspacingNewBox")->text(), QStringLiteral("148"));
+        QCOMPARE(part<QLineEdit>(window, "BackspacingOldBox")->accessibleDescription(),
+                 QStringLiteral("Millimetres from the mounting face to the wheel's inner edge; typing it sets the "
+                                "offset"));
+        QCOMPARE(cell(window, QStringLiteral("Measuring rim"), 0), QStringLiteral("6.5 in (165 mm)"));
+        const QString range = cell(window, QStringLiteral("Approved rim widths"), 0);
+        QCOMPARE(range, QStringLiteral("6.0 to 7.5 in (152 to 191 mm)"));
+        const auto *table = part<QTableWidget>(window, "FitmentTable");
+        QVERIFY(table->fontMetrics().horizontalAdvance(range) < table->columnWidth(0));
+        QCOMPARE(cell(window, QStringLiteral("Backspacing"), 0), QStringLiteral("140.3 mm (5.52 in)"));
+
+        type(window, "BackspacingOldBox", QStringLiteral("150.25"));
+        QCOMPARE(part<QLineEdit>(window, "WheelOffsetOldBox")->text(), QStringLiteral("55"));
+        QVERIFY(std::abs(w.form->state().originalWheel.offsetMm - 55) < 1e-9);
+
+        useUnits(w, UnitSystem::Imperial);
+        QCOMPARE(header->text(), QStringLiteral("Backspacing (in)"));
+        QCOMPARE(part<QLineEdit>(window, "BackspacingOldBox")->text(), QStringLiteral("5.92"));
+        QCOMPARE(cell(window, QStringLiteral("Measuring rim"), 0), QStringLiteral("6.5 in"));
+
+        // Beyond the wheel: on 6.5 in the offsets of +-95.25 mm are backspacings
+        // of 0 to 190.5 mm, and the field says the whole millimetres it takes.
+        useUnits(w, UnitSystem::Metric);
+        type(window, "BackspacingOldBox", QStringLiteral("300"));
+        QCOMPARE(part<QLabel>(window, "WheelMessageOld")->text(), QStringLiteral("Backspacing 0 to 190 mm"));
     }
 
     // A wider rim than approved says so: 215/60R16's widest is 7.5 in.
