@@ -262,8 +262,8 @@ QString nearestRatiosCaption(UnitSystem units = UnitSystem::Imperial);
 
 // One line for each of the two common ratios nearest to the restoring ratio:
 // "3.91: 2,948 rpm at 65 mph, speedometer reads 2.0% high". None when the
-// restoring ratio is not positive. In metric at 100 km/h: "3.91: 2,828 rpm at
-// 100 km/h, ...".
+// restoring ratio is not positive. In metric the engine speed is at 100 km/h:
+// "3.91: 3,309 rpm at 100 km/h, speedometer reads 2.8% high".
 QStringList nearestRatioLines(double ratio, double originalDiameterMm, double newDiameterMm, double gear = 1.0,
                               UnitSystem units = UnitSystem::Imperial);
 
