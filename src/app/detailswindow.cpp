@@ -382,7 +382,11 @@ void DetailsWindow::buildGearing()
                 tr("Taken from the main window's original ratio box; changing it here leaves the main "
                                "window alone"),
                 tr("Final drive ratio"));
-    m_finalDrive->setPlaceholderText(ratioText(DefaultFinalDrive));
+    {
+        // As it is typed: the box takes a decimal point.
+        const PlainNumbers plain;
+        m_finalDrive->setPlaceholderText(ratioText(DefaultFinalDrive));
+    }
     m_finalDrive->setMaximumWidth(m_finalDrive->fontMetrics().horizontalAdvance(QStringLiteral("888.888")) * 2);
     m_finalDriveNote = textLabel(m_gearing, "FinalDriveNote");
     auto *finalDriveRow = new QHBoxLayout;

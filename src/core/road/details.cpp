@@ -71,7 +71,8 @@ bool isUnitWord(const QString &word)
 {
     static const QStringList units = {QStringLiteral("mm"),     QStringLiteral("inch"), QStringLiteral("km"),
                                       QStringLiteral("miles"),  QStringLiteral("km/h"), QStringLiteral("mph"),
-                                      QStringLiteral("rev/mi"), QStringLiteral("rpm"),  QStringLiteral("kg"),
+                                      QStringLiteral("rev/mi"), QStringLiteral("rev/km"), QStringLiteral("rpm"),
+                                      QStringLiteral("kg"),
                                       QStringLiteral("lb")};
     QString bare = word;
     while (!bare.isEmpty() && QStringLiteral(",.;:)").contains(bare.back()))
