@@ -689,7 +689,7 @@ void DetailsWindow::showUnits(UnitSystem units)
     for (const EngineSpeedRow &row : engineSpeedTable(0, 0, DefaultFinalDrive, 1.0, units))
         speeds << row.speed;
     m_engine->setVerticalHeaderLabels(speeds);
-    m_engine->setAccessibleDescription(engineTableDescription(units));
+    setAccessibleDescriptionFor(m_engine, engineTableDescription(units));
     setText(m_nearestCaption, nearestRatiosCaption(units));
 
     // The columns keep their sizes; a wider heading widens its column.

@@ -880,6 +880,8 @@ private slots:
         auto *engine = part<QTableWidget>(details, "EngineTable");
         QCOMPARE(engine->verticalHeaderItem(0)->text(), QStringLiteral("90 km/h"));
         QCOMPARE(engine->verticalHeaderItem(2)->text(), QStringLiteral("120 km/h"));
+        QCOMPARE(engine->accessibleDescription(),
+                 QStringLiteral("Engine speed at 90, 100 and 120 km/h on the original and the new tires"));
         QVERIFY(text(details, "NearestRatio1").contains(QLatin1String(" at 100 km/h, speedometer ")));
 
         auto *table = part<QTableWidget>(details, "GearsTable");
