@@ -149,8 +149,26 @@ void showText(QLineEdit *edit, const QString &text)
 constexpr QSize LargestFrame(720, 680);
 // How long the note that a measured diameter was cleared stays.
 constexpr int ClearedNoteMs = 8000;
-// The unit of the Gears section's road speeds: the speed table's, miles per hour.
-constexpr SpeedUnit GearsUnit = SpeedUnit::Mph;
+// The unit of the Gears section's road speeds and of the charts.
+SpeedUnit gearsUnit(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
+}
+
+// How to type a measured diameter, the system's own unit first.
+QString measuredExample(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? DetailsWindow::tr("e.g. 612 mm or 24.1")
+                                       : DetailsWindow::tr("e.g. 24.1 or 612 mm");
+}
+
+// The engine-speed table's description: the speeds of its rows.
+QString engineTableDescription(UnitSystem units)
+{
+    return units == UnitSystem::Metric
+        ? DetailsWindow::tr("Engine speed at 90, 100 and 120 km/h on the original and the new tires")
+        : DetailsWindow::tr("Engine speed at 55, 65 and 75 mph on the original and the new tires");
+}
 
 } // namespace
 
@@ -160,8 +178,9 @@ DetailsWindow::DetailsWindow(Form1 *form)
 {
     // A window of its own, not the main window's dialog: the main window can be
     // raised above it. The main window deletes it.
-    nameControl(this, QLatin1String("Details"), QStringLiteral("Speed and gearing details of the two sizes"));
-    setWindowTitle(QStringLiteral("Rimwise - Details"));
+    // not translated: an accessibility ID
+    nameControl(this, QLatin1String("Details"), tr("Speed and gearing details of the two sizes"));
+    setWindowTitle(tr("Rimwise - Details"));
     setModal(false);
     // The platform's own font and sizes, not the main window's fixed design.
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
@@ -169,6 +188,7 @@ DetailsWindow::DetailsWindow(Form1 *form)
     // One column of sections that scrolls; the pair above it and the Close
     // button below it stay in view.
     auto *outer = new QVBoxLayout(this);
+    // not translated: an accessibility ID
     m_pair = textLabel(this, "Pair");
     // Its text never widens the window.
     QSizePolicy pairPolicy = m_pair->sizePolicy();
@@ -217,7 +237,7 @@ DetailsWindow::DetailsWindow(Form1 *form)
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     nameControl(m_buttons, QLatin1String("DetailsButtons"));
     nameControl(m_buttons->button(QDialogButtonBox::Close), QLatin1String("CloseButton"),
-                QStringLiteral("Closes the details window"));
+                tr("Closes the details window"));
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     outer->addWidget(m_buttons);
 
@@ -235,10 +255,10 @@ DetailsWindow::~DetailsWindow() = default;
 
 void DetailsWindow::buildDimensions()
 {
-    m_dimensions = textTable(this, "DetailsTable", QStringLiteral("Dimensions and revolutions"),
-                             QStringLiteral("Overall diameter, circumference, revolutions, section width and sidewall "
+    m_dimensions = textTable(this, "DetailsTable", tr("Dimensions and revolutions"),
+                             tr("Overall diameter, circumference, revolutions, section width and sidewall "
                                             "height of the original and the new tire, and the change"),
-                             {QStringLiteral("Original"), QStringLiteral("New"), QStringLiteral("Change")},
+                             {tr("Original"), tr("New"), tr("Change")},
                              {QStringLiteral("188.88\" / 8,888 mm"), QStringLiteral("188.88\" / 8,888 mm"),
                               QStringLiteral("-188.88\" / -8,888 mm (-888.8%)")},
                              6);
@@ -261,55 +281,58 @@ void DetailsWindow::buildSpeeds()
     nameControl(m_speedGroup, QLatin1String("SpeedGroup"));
     auto *layout = new QVBoxLayout(m_speedGroup);
     const QList<SpeedRow> rows = speedTable(0, 0, 0, 0);
-    m_speeds = textTable(m_speedGroup, "SpeedTable", QStringLiteral("Speedometer and actual speed"),
-                         QStringLiteral("What the speedometer shows against the actual speed on the new tires"),
-                         {QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
-                          QStringLiteral("Difference")},
-                         {QStringLiteral("130 mph (main speedometer)"), QStringLiteral("888.8 mph (gauge: 888)"),
+    // The widest cells: the main speedometer's row at three-digit speeds.
+    SpeedRow widest;
+    for (const SpeedRow &row : speedTable(1, 1, 888, 888))
+        if (row.mainSpeedometer)
+            widest = row;
+    m_speeds = textTable(m_speedGroup, "SpeedTable", tr("Speedometer and actual speed"),
+                         tr("What the speedometer shows against the actual speed on the new tires"),
+                         {tr("Speedometer shows"), tr("Actual speed"),
+                          tr("Difference")},
+                         {widest.indicatedText, widest.actualText,
+                          // not translated: the widest figure a cell holds
                           QStringLiteral("+888.8 km/h")},
                          int(rows.size()));
     m_speeds->verticalHeader()->hide();
-    for (int r = 0; r < rows.size(); ++r) {
-        if (rows[r].mainSpeedometer) {
-            for (int c = 0; c < m_speeds->columnCount(); ++c) {
-                QFont bold = m_speeds->font();
-                bold.setBold(true);
-                m_speeds->item(r, c)->setFont(bold);
-            }
-        }
-    }
+    showMainSpeedometerRow(rows);
     holdCellSizes(m_speeds);
     layout->addWidget(m_speeds);
 }
 
 void DetailsWindow::buildMeasured()
 {
-    m_measured = new QGroupBox(QStringLiteral("Measured diameters"), this);
+    m_measured = new QGroupBox(tr("Measured diameters"), this);
+    // not translated: an accessibility ID
     nameControl(m_measured, QLatin1String("Measured"),
-                QStringLiteral("A measured overall diameter for each tire, used instead of the nominal one"));
+                tr("A measured overall diameter for each tire, used instead of the nominal one"));
     auto *form = new QFormLayout(m_measured);
-    const auto entry = [this, form](Side side, const char *name, const char *readingName, const QString &label,
-                                    QLabel **reading) {
+    const auto entry = [this, form](Side side, const char *name, const char *readingName, const QString &spokenName,
+                                    const QString &label, QLabel **reading) {
         auto *edit = new QLineEdit(m_measured);
-        nameControl(edit, QLatin1String(name),
-                    QStringLiteral("Inches or millimetres, as typed; empty for the nominal size"));
-        edit->setAccessibleName(QStringLiteral("Measured diameter of the ") + label);
-        edit->setPlaceholderText(QStringLiteral("e.g. 24.1 or 612 mm"));
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->placeholderText() + QStringLiteral("MMMM")));
+        nameControl(edit, QLatin1String(name), tr("Inches or millimetres, as typed; empty for the nominal size"));
+        edit->setAccessibleName(spokenName);
+        // Wide enough for the example of either unit system.
+        const QFontMetrics metrics = edit->fontMetrics();
+        edit->setMinimumWidth(std::max(metrics.horizontalAdvance(measuredExample(UnitSystem::Imperial)),
+                                       metrics.horizontalAdvance(measuredExample(UnitSystem::Metric)))
+                              + metrics.horizontalAdvance(QStringLiteral("MMMM")));
+        edit->setPlaceholderText(measuredExample(UnitSystem::Imperial));
         *reading = textLabel(m_measured, readingName);
         auto *row = new QHBoxLayout;
         row->addWidget(edit);
         row->addWidget(*reading, 1);
-        form->addRow(label.left(1).toUpper() + label.mid(1) + QLatin1Char(':'), row);
+        form->addRow(label, row);
         connect(edit, &QLineEdit::textChanged, this, [this, side](const QString &text) {
             m_form->setMeasured(side, text);
             refresh();
         });
         return edit;
     };
-    m_oldMeasured = entry(Side::Original, "OriginalMeasured", "OriginalMeasuredReading", QStringLiteral("original tire"),
-                          &m_oldMeasuredReading);
-    m_newMeasured = entry(Side::New, "NewMeasured", "NewMeasuredReading", QStringLiteral("new tire"), &m_newMeasuredReading);
+    m_oldMeasured = entry(Side::Original, "OriginalMeasured", "OriginalMeasuredReading",
+                          tr("Measured diameter of the original tire"), tr("Original tire:"), &m_oldMeasuredReading);
+    m_newMeasured = entry(Side::New, "NewMeasured", "NewMeasuredReading", tr("Measured diameter of the new tire"),
+                          tr("New tire:"), &m_newMeasuredReading);
     // A form drops the row of a hidden widget whatever its size policy says; a
     // row that holds the label in a layout keeps the label's place.
     const auto note = [this, form](const char *name) {
@@ -326,13 +349,15 @@ void DetailsWindow::buildMeasured()
 
 void DetailsWindow::buildOdometer()
 {
-    m_odometer = new QGroupBox(QStringLiteral("Odometer and calibration"), this);
+    m_odometer = new QGroupBox(tr("Odometer and calibration"), this);
+    // not translated: an accessibility ID
     nameControl(m_odometer, QLatin1String("Odometer"),
-                QStringLiteral("How far the odometer is off, and the speedometer calibrator's figures"));
+                tr("How far the odometer is off, and the speedometer calibrator's figures"));
     auto *layout = new QVBoxLayout(m_odometer);
     m_odometerMiles = textLabel(m_odometer, "OdometerMiles");
     m_odometerKilometres = textLabel(m_odometer, "OdometerKilometres");
     m_correctionFactor = textLabel(m_odometer, "CorrectionFactor");
+    // not translated: an accessibility ID
     m_calibrator = textLabel(m_odometer, "Calibrator");
     for (QLabel *label : {m_odometerMiles, m_odometerKilometres, m_correctionFactor, m_calibrator})
         layout->addWidget(label);
@@ -340,9 +365,10 @@ void DetailsWindow::buildOdometer()
 
 void DetailsWindow::buildGearing()
 {
-    m_gearing = new QGroupBox(QStringLiteral("Gearing"), this);
+    m_gearing = new QGroupBox(tr("Gearing"), this);
+    // not translated: an accessibility ID
     nameControl(m_gearing, QLatin1String("Gearing"),
-                QStringLiteral("Engine speed on both tires and the final drive ratios that restore it"));
+                tr("Engine speed on both tires and the final drive ratios that restore it"));
     auto *layout = new QVBoxLayout(m_gearing);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -353,33 +379,36 @@ void DetailsWindow::buildGearing()
     // when the ratio is outside the usual range.
     m_finalDrive = new QLineEdit(m_gearing);
     nameControl(m_finalDrive, QStringLiteral("FinalDrive"),
-                QStringLiteral("Taken from the main window's original ratio box; changing it here leaves the main "
+                tr("Taken from the main window's original ratio box; changing it here leaves the main "
                                "window alone"),
-                QStringLiteral("Final drive ratio"));
-    m_finalDrive->setPlaceholderText(ratioText(DefaultFinalDrive));
+                tr("Final drive ratio"));
+    {
+        // As it is typed: the box takes a decimal point.
+        const PlainNumbers plain;
+        m_finalDrive->setPlaceholderText(ratioText(DefaultFinalDrive));
+    }
     m_finalDrive->setMaximumWidth(m_finalDrive->fontMetrics().horizontalAdvance(QStringLiteral("888.888")) * 2);
     m_finalDriveNote = textLabel(m_gearing, "FinalDriveNote");
     auto *finalDriveRow = new QHBoxLayout;
     finalDriveRow->addWidget(m_finalDrive);
     finalDriveRow->addWidget(m_finalDriveNote, 1);
-    form->addRow(QStringLiteral("Final drive ratio:"), finalDriveRow);
+    form->addRow(tr("Final drive ratio:"), finalDriveRow);
 
     m_topGear = new QDoubleSpinBox(m_gearing);
     nameControl(m_topGear, QLatin1String("TopGear"),
-                QStringLiteral("1.00 for a direct top gear, below 1 for an overdrive"));
-    m_topGear->setAccessibleName(QStringLiteral("Top gear ratio"));
+                tr("1.00 for a direct top gear, below 1 for an overdrive"));
+    m_topGear->setAccessibleName(tr("Top gear ratio"));
     m_topGear->setRange(LowestTopGear, HighestTopGear);
     m_topGear->setSingleStep(0.01);
     m_topGear->setDecimals(2);
     m_topGear->setValue(1.0);
-    form->addRow(QStringLiteral("Top gear (1.00 direct):"), m_topGear);
+    form->addRow(tr("Top gear (1.00 direct):"), m_topGear);
 
     QStringList speeds;
     for (const EngineSpeedRow &row : engineSpeedTable(0, 0, DefaultFinalDrive))
         speeds << row.speed;
-    m_engine = textTable(m_gearing, "EngineTable", QStringLiteral("Engine speed"),
-                         QStringLiteral("Engine speed at 55, 65 and 75 mph on the original and the new tires"),
-                         {QStringLiteral("Original tires"), QStringLiteral("New tires")},
+    m_engine = textTable(m_gearing, "EngineTable", tr("Engine speed"), engineTableDescription(UnitSystem::Imperial),
+                         {tr("Original tires"), tr("New tires")},
                          {QStringLiteral("88,888 rpm"), QStringLiteral("88,888 rpm")}, int(speeds.size()));
     m_engine->setVerticalHeaderLabels(speeds);
     holdCellSizes(m_engine);
@@ -387,9 +416,9 @@ void DetailsWindow::buildGearing()
 
     m_restoringRatio = textLabel(m_gearing, "RestoringRatio");
     layout->addWidget(m_restoringRatio);
-    auto *nearest = textLabel(m_gearing, "NearestRatiosCaption");
-    setText(nearest, nearestRatiosCaption());
-    layout->addWidget(nearest);
+    m_nearestCaption = textLabel(m_gearing, "NearestRatiosCaption");
+    setText(m_nearestCaption, nearestRatiosCaption());
+    layout->addWidget(m_nearestCaption);
     m_nearestRatios[0] = textLabel(m_gearing, "NearestRatio1");
     m_nearestRatios[1] = textLabel(m_gearing, "NearestRatio2");
     layout->addWidget(m_nearestRatios[0]);
@@ -404,9 +433,10 @@ void DetailsWindow::buildGearing()
 
 void DetailsWindow::buildGears()
 {
-    m_gears = new QGroupBox(QStringLiteral("Gears"), this);
+    m_gears = new QGroupBox(tr("Gears"), this);
+    // not translated: an accessibility ID
     nameControl(m_gears, QLatin1String("Gears"),
-                QStringLiteral("Engine speed in every gear on both tires, the crawl ratio, and charts"));
+                tr("Engine speed in every gear on both tires, the crawl ratio, and charts"));
     auto *layout = new QVBoxLayout(m_gears);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -415,21 +445,21 @@ void DetailsWindow::buildGears()
     // A list to start from: choosing an entry puts its ratios in the box.
     m_gearPresets = new QComboBox(m_gears);
     nameControl(m_gearPresets, QLatin1String("GearPresets"),
-                QStringLiteral("Typical ratios of a kind of transmission, to start from"),
-                QStringLiteral("Typical transmissions"));
-    m_gearPresets->addItem(QStringLiteral("Choose a typical transmission"), QString());
+                tr("Typical ratios of a kind of transmission, to start from"),
+                tr("Typical transmissions"));
+    m_gearPresets->addItem(tr("Choose a typical transmission"), QString());
     for (const GearPreset &preset : gearPresets())
-        m_gearPresets->addItem(preset.name + QStringLiteral(": ") + preset.ratios, preset.ratios);
-    form->addRow(QStringLiteral("Start from:"), m_gearPresets);
+        m_gearPresets->addItem(gearPresetName(preset) + QStringLiteral(": ") + preset.ratios, preset.ratios);
+    form->addRow(tr("Start from:"), m_gearPresets);
 
     m_gearRatios = new QLineEdit(m_gears);
     nameControl(m_gearRatios, QLatin1String("GearRatiosEdit"),
-                QStringLiteral("The ratio of each gear, first gear first, separated by blanks or commas"),
-                QStringLiteral("Gear ratios"));
+                tr("The ratio of each gear, first gear first, separated by blanks or commas"),
+                tr("Gear ratios"));
     m_gearRatios->setPlaceholderText(QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
     m_gearRatios->setMinimumWidth(m_gearRatios->fontMetrics().horizontalAdvance(
         QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69 0.64 0.60")));
-    form->addRow(QStringLiteral("Gear ratios:"), m_gearRatios);
+    form->addRow(tr("Gear ratios:"), m_gearRatios);
     m_gearRatiosNote = textLabel(m_gears, "GearRatiosNote");
     auto *noteRow = new QHBoxLayout;
     noteRow->addWidget(m_gearRatiosNote);
@@ -437,24 +467,25 @@ void DetailsWindow::buildGears()
 
     m_lowRange = new QLineEdit(m_gears);
     nameControl(m_lowRange, QLatin1String("LowRangeBox"),
-                QStringLiteral("The transfer case's low range, 1.00 to 5.00; empty for none"),
-                QStringLiteral("Low range ratio"));
-    m_lowRange->setPlaceholderText(QStringLiteral("none"));
+                tr("The transfer case's low range, 1.00 to 5.00; empty for none"),
+                tr("Low range ratio"));
+    //: no low range is typed
+    m_lowRange->setPlaceholderText(tr("none"));
     m_lowRange->setMaximumWidth(m_lowRange->fontMetrics().horizontalAdvance(QStringLiteral("888.888")) * 2);
     m_lowRangeNote = textLabel(m_gears, "LowRangeNote");
     auto *lowRow = new QHBoxLayout;
     lowRow->addWidget(m_lowRange);
     lowRow->addWidget(m_lowRangeNote, 1);
-    form->addRow(QStringLiteral("Low range:"), lowRow);
+    form->addRow(tr("Low range:"), lowRow);
 
-    QStringList columns = gearTableHeader(GearsUnit).mid(1);
+    QStringList columns = gearTableHeader(SpeedUnit::Mph).mid(1);
     QStringList widest{QStringLiteral("8.88")};
-    for (int i = 0; i < gearTableSpeeds(GearsUnit).size(); ++i)
+    for (int i = 0; i < gearTableSpeeds(SpeedUnit::Mph).size(); ++i)
         widest << QStringLiteral("88,888 / 88,888");
     for (int i = 0; i < gearTableEngineSpeeds().size(); ++i)
         widest << QStringLiteral("888.8 / 888.8");
-    m_gearsTable = textTable(m_gears, "GearsTable", QStringLiteral("Every gear"),
-                             QStringLiteral("Each gear's engine speed at road speeds and road speed at engine "
+    m_gearsTable = textTable(m_gears, "GearsTable", tr("Every gear"),
+                             tr("Each gear's engine speed at road speeds and road speed at engine "
                                             "speeds, original tires / new tires"),
                              columns, widest, MostGears);
     QStringList gears;
@@ -488,9 +519,10 @@ void DetailsWindow::buildGears()
 
 void DetailsWindow::buildDrivetrain()
 {
-    m_drivetrain = new QGroupBox(QStringLiteral("Four-wheel and all-wheel drive"), this);
+    m_drivetrain = new QGroupBox(tr("Four-wheel and all-wheel drive"), this);
+    // not translated: an accessibility ID
     nameControl(m_drivetrain, QLatin1String("Drivetrain"),
-                QStringLiteral("Whether the two tires' circumferences agree within 1/4 inch"));
+                tr("Whether the two tires' circumferences agree within 1/4 inch"));
     auto *layout = new QVBoxLayout(m_drivetrain);
     m_drivetrainText = textLabel(m_drivetrain, "DrivetrainCaution");
     layout->addWidget(m_drivetrainText);
@@ -498,14 +530,14 @@ void DetailsWindow::buildDrivetrain()
 
 void DetailsWindow::buildLoadSpeed()
 {
-    m_loadSpeed = new QGroupBox(QStringLiteral("Load and speed ratings"), this);
+    m_loadSpeed = new QGroupBox(tr("Load and speed ratings"), this);
     nameControl(m_loadSpeed, QLatin1String("LoadSpeed"),
-                QStringLiteral("The load index and speed symbol of each tire and whether the new tire's are enough"));
+                tr("The load index and speed symbol of each tire and whether the new tire's are enough"));
     auto *layout = new QVBoxLayout(m_loadSpeed);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    grid->addWidget(new QLabel(QStringLiteral("Load index"), m_loadSpeed), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Speed symbol"), m_loadSpeed), 0, 2);
+    grid->addWidget(new QLabel(tr("Load index"), m_loadSpeed), 0, 1);
+    grid->addWidget(new QLabel(tr("Speed symbol"), m_loadSpeed), 0, 2);
 
     const auto list = [this](const char *name, const QString &spokenName, bool load) {
         auto *combo = new QComboBox(m_loadSpeed);
@@ -527,14 +559,14 @@ void DetailsWindow::buildLoadSpeed()
         });
         return combo;
     };
-    m_oldLoad = list("OriginalLoadIndex", QStringLiteral("Original tire load index"), true);
-    m_oldSpeed = list("OriginalSpeedSymbol", QStringLiteral("Original tire speed symbol"), false);
-    m_newLoad = list("NewLoadIndex", QStringLiteral("New tire load index"), true);
-    m_newSpeed = list("NewSpeedSymbol", QStringLiteral("New tire speed symbol"), false);
-    grid->addWidget(new QLabel(QStringLiteral("Original tire:"), m_loadSpeed), 1, 0);
+    m_oldLoad = list("OriginalLoadIndex", tr("Original tire load index"), true);
+    m_oldSpeed = list("OriginalSpeedSymbol", tr("Original tire speed symbol"), false);
+    m_newLoad = list("NewLoadIndex", tr("New tire load index"), true);
+    m_newSpeed = list("NewSpeedSymbol", tr("New tire speed symbol"), false);
+    grid->addWidget(new QLabel(tr("Original tire:"), m_loadSpeed), 1, 0);
     grid->addWidget(m_oldLoad, 1, 1);
     grid->addWidget(m_oldSpeed, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("New tire:"), m_loadSpeed), 2, 0);
+    grid->addWidget(new QLabel(tr("New tire:"), m_loadSpeed), 2, 0);
     grid->addWidget(m_newLoad, 2, 1);
     grid->addWidget(m_newSpeed, 2, 2);
 
@@ -622,9 +654,59 @@ void DetailsWindow::followRatioText(const QString &text)
     m_finalDrive->setText(text);
 }
 
+void DetailsWindow::showMainSpeedometerRow(const QList<SpeedRow> &rows)
+{
+    for (int r = 0; r < rows.size() && r < m_speeds->rowCount(); ++r) {
+        QFont font = m_speeds->font();
+        font.setBold(rows[r].mainSpeedometer);
+        for (int c = 0; c < m_speeds->columnCount(); ++c) {
+            if (m_speeds->item(r, c)->font() != font)
+                m_speeds->item(r, c)->setFont(font);
+        }
+    }
+}
+
+void DetailsWindow::showUnits(UnitSystem units)
+{
+    if (units == m_units)
+        return;
+    m_units = units;
+    const bool metric = units == UnitSystem::Metric;
+
+    showMainSpeedometerRow(speedTable(0, 0, 0, 0, units));
+
+    m_oldMeasured->setPlaceholderText(measuredExample(units));
+    m_newMeasured->setPlaceholderText(measuredExample(units));
+
+    // The odometer's sentence in the system's own distance leads.
+    auto *odometerLayout = static_cast<QVBoxLayout *>(m_odometer->layout());
+    odometerLayout->removeWidget(m_odometerMiles);
+    odometerLayout->removeWidget(m_odometerKilometres);
+    odometerLayout->insertWidget(0, metric ? m_odometerKilometres : m_odometerMiles);
+    odometerLayout->insertWidget(1, metric ? m_odometerMiles : m_odometerKilometres);
+
+    QStringList speeds;
+    for (const EngineSpeedRow &row : engineSpeedTable(0, 0, DefaultFinalDrive, 1.0, units))
+        speeds << row.speed;
+    m_engine->setVerticalHeaderLabels(speeds);
+    setAccessibleDescriptionFor(m_engine, engineTableDescription(units));
+    setText(m_nearestCaption, nearestRatiosCaption(units));
+
+    // The columns keep their sizes; a wider heading widens its column.
+    m_gearsTable->setHorizontalHeaderLabels(gearTableHeader(gearsUnit(units)).mid(1));
+    QHeaderView *header = m_gearsTable->horizontalHeader();
+    for (int c = 0; c < m_gearsTable->columnCount(); ++c) {
+        const int wanted = header->sectionSizeHint(c);
+        if (wanted > header->sectionSize(c))
+            header->resizeSection(c, wanted);
+    }
+}
+
 void DetailsWindow::refresh()
 {
     m_stale = false;
+    const UnitSystem units = m_form->state().units;
+    showUnits(units);
     const TireSize oldSize = m_form->oldSize();
     const TireSize newSize = m_form->newSize();
     const TireDimensions &oldTire = m_form->oldTire();
@@ -633,7 +715,8 @@ void DetailsWindow::refresh()
                     + QStringLiteral("     ") + sideTitle(Side::New, newSize, newTire.isKnown(), m_form->sizeData()));
 
     // The sizes as they are made.
-    const QList<DetailsRow> rows = detailsTable(oldTire, oldSize.isFlotation(), newTire, newSize.isFlotation());
+    const QList<DetailsRow> rows
+        = detailsTable(oldTire, oldSize.isFlotation(), newTire, newSize.isFlotation(), units);
     CellBatch dimensionsCells(m_dimensions);
     for (int r = 0; r < rows.size(); ++r) {
         dimensionsCells.set(r, 0, rows[r].original);
@@ -653,15 +736,15 @@ void DetailsWindow::refresh()
     const MeasuredDiameter newMeasured = parseMeasuredDiameter(newText);
     const double oldDiameter = effectiveDiameter(oldTire, oldMeasured);
     const double newDiameter = effectiveDiameter(newTire, newMeasured);
-    setText(m_oldMeasuredReading, measuredReading(oldMeasured));
-    setText(m_newMeasuredReading, measuredReading(newMeasured));
+    setText(m_oldMeasuredReading, measuredReading(oldMeasured, units));
+    setText(m_newMeasuredReading, measuredReading(newMeasured, units));
     const QString basis = measuredBasis(oldMeasured.isValid(), newMeasured.isValid());
     setText(m_measuredNote, figuresBasisSentence(basis));
-    setText(m_loadedEstimate, loadedEstimateSentence(oldDiameter, newDiameter));
+    setText(m_loadedEstimate, loadedEstimateSentence(oldDiameter, newDiameter, units));
 
-    m_speedGroup->setTitle(withBasis(QStringLiteral("Speedometer against the actual speed on the new tires"), basis));
+    m_speedGroup->setTitle(withBasis(tr("Speedometer against the actual speed on the new tires"), basis));
     const QList<SpeedRow> speeds
-        = speedTable(oldDiameter, newDiameter, m_form->indicatedSpeed(), m_form->actualSpeedShown());
+        = speedTable(oldDiameter, newDiameter, m_form->indicatedSpeed(), m_form->actualSpeedShown(), units);
     CellBatch speedsCells(m_speeds);
     for (int r = 0; r < speeds.size(); ++r) {
         speedsCells.set(r, 0, speeds[r].indicatedText);
@@ -669,20 +752,20 @@ void DetailsWindow::refresh()
         speedsCells.set(r, 2, speeds[r].differenceText);
     }
 
-    m_odometer->setTitle(withBasis(QStringLiteral("Odometer and calibration"), basis));
+    m_odometer->setTitle(withBasis(tr("Odometer and calibration"), basis));
     setText(m_odometerMiles, odometerSentence(oldDiameter, newDiameter, SpeedUnit::Mph));
     setText(m_odometerKilometres, odometerSentence(oldDiameter, newDiameter, SpeedUnit::Kmh));
     setText(m_correctionFactor, correctionFactorSentence(oldDiameter, newDiameter));
-    setText(m_calibrator, calibratorSentence(newDiameter));
+    setText(m_calibrator, calibratorSentence(newDiameter, units));
 
-    m_gearing->setTitle(withBasis(QStringLiteral("Gearing"), basis));
+    m_gearing->setTitle(withBasis(tr("Gearing"), basis));
     refreshGearing(oldDiameter, newDiameter);
-    m_gears->setTitle(withBasis(QStringLiteral("Gears"), basis));
+    m_gears->setTitle(withBasis(tr("Gears"), basis));
     refreshGears(oldDiameter, newDiameter, gearingRatio(m_finalDrive->text()).ratio);
 
     // The four-wheel-drive rule concerns the sizes.
     setText(m_drivetrainText, drivetrainText(oldTire.isKnown() ? oldTire.Diameter : 0.0,
-                                             newTire.isKnown() ? newTire.Diameter : 0.0));
+                                             newTire.isKnown() ? newTire.Diameter : 0.0, units));
     refreshLoadSpeed();
 }
 
@@ -697,14 +780,15 @@ void DetailsWindow::refreshGearing(double oldDiameter, double newDiameter)
         const QSignalBlocker blocker(m_topGear);
         m_topGear->setValue(gear);
     }
-    const QList<EngineSpeedRow> rows = engineSpeedTable(oldDiameter, newDiameter, ratio, gear);
+    const UnitSystem units = m_form->state().units;
+    const QList<EngineSpeedRow> rows = engineSpeedTable(oldDiameter, newDiameter, ratio, gear, units);
     CellBatch engineCells(m_engine);
     for (int r = 0; r < rows.size(); ++r) {
         engineCells.set(r, 0, rows[r].original);
         engineCells.set(r, 1, rows[r].replacement);
     }
     setText(m_restoringRatio, restoringRatioSentence(ratio, oldDiameter, newDiameter));
-    const QStringList nearest = nearestRatioLines(ratio, oldDiameter, newDiameter, gear);
+    const QStringList nearest = nearestRatioLines(ratio, oldDiameter, newDiameter, gear, units);
     for (int i = 0; i < 2; ++i)
         setText(m_nearestRatios[i], nearest.value(i));
 }
@@ -725,7 +809,7 @@ void DetailsWindow::refreshGears(double oldDiameter, double newDiameter, double 
     drivetrain.newDiameterMm = newDiameter;
     drivetrain.finalDrive = finalDrive;
     drivetrain.newFinalDrive = finalDrive;
-    drivetrain.unit = GearsUnit;
+    drivetrain.unit = gearsUnit(state.units);
     if (gears.isValid() && lowRange.isValid()) {
         drivetrain.gears = gears.ratios;
         drivetrain.lowRange = lowRange.ratio;
@@ -744,7 +828,7 @@ void DetailsWindow::refreshGears(double oldDiameter, double newDiameter, double 
     }
     setText(m_crawlRatio, crawlRatioSentence(figures));
     showGears(m_gearChart, drivetrain);
-    showSpeedometer(m_speedoChart, oldDiameter, newDiameter, GearsUnit);
+    showSpeedometer(m_speedoChart, oldDiameter, newDiameter, drivetrain.unit);
 }
 
 void DetailsWindow::refreshLoadSpeed()

@@ -4,6 +4,7 @@
 #include "besideplacement.h"
 
 #include "sizes/tiresize.h"
+#include "units.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -24,6 +25,7 @@ namespace Rimwise {
 
 class Form1;
 class LineChart;
+struct SpeedRow;
 
 // The details window: what the main window's pair of sizes does on the road, in
 // miles and kilometres (dimensions and revolutions, the speedometer against the
@@ -90,6 +92,10 @@ private:
     void buildLoadSpeed();
     QSize firstSize() const;
     void refresh();
+    // Lays out what depends on the unit system (the row and column headings,
+    // which speedometer row is bold, the order of the odometer's sentences).
+    void showUnits(UnitSystem units);
+    void showMainSpeedometerRow(const QList<SpeedRow> &rows);
     void refreshGearing(double oldDiameter, double newDiameter);
     void refreshLoadSpeed();
     void refreshGears(double oldDiameter, double newDiameter, double finalDrive);
@@ -97,6 +103,7 @@ private:
     Form1 *m_form;
     bool m_stale = true;
     bool m_sized = false;  // given its first size
+    UnitSystem m_units = UnitSystem::Imperial;  // the unit system the headings are laid out for
     // Where the window was last placed, and where the user moved it to.
     BesidePlacement m_placement;
 
@@ -130,6 +137,7 @@ private:
     QDoubleSpinBox *m_topGear = nullptr;
     QTableWidget *m_engine = nullptr;
     QLabel *m_restoringRatio = nullptr;
+    QLabel *m_nearestCaption = nullptr;
     QLabel *m_nearestRatios[2] = {nullptr, nullptr};
 
     // Every gear: the ratios as typed, a low range, the table and the charts.

@@ -4,6 +4,7 @@
 #include "accessibleids.h"
 #include "linechart.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -12,6 +13,11 @@
 namespace Rimwise {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Details)
+};
 
 // Lines of text a chart is high: sharp enough to read and short enough for
 // the details window's column.
@@ -38,10 +44,11 @@ LineChart::Axis speedAxis(const QString &title, SpeedUnit unit, double top)
 // `onScreen`: the legend says how the band moves (a printed chart has no pointer).
 void setGearData(LineChart *chart, const Drivetrain &d, bool onScreen)
 {
-    chart->setXAxis(speedAxis(QStringLiteral("Road speed"), d.unit, chartTopSpeed(d.unit)));
+    chart->setXAxis(speedAxis(Texts::tr("Road speed"), d.unit, chartTopSpeed(d.unit)));
     LineChart::Axis rpm;
-    rpm.title = QStringLiteral("Engine speed");
-    rpm.unit = QStringLiteral("rpm");
+    rpm.title = Texts::tr("Engine speed");
+    //: engine speed's unit, revolutions per minute
+    rpm.unit = Texts::tr("rpm");
     rpm.minimum = 0;
     rpm.maximum = ChartTopRpm;
     chart->setYAxis(rpm);
@@ -50,18 +57,20 @@ void setGearData(LineChart *chart, const Drivetrain &d, bool onScreen)
         const int gear = i + 1;
         const double ratio = d.gears.at(i);
         const QString name = gearOrdinal(gear);
-        series.append({name + QStringLiteral(", original"), gearLine(d.originalDiameterMm, d.unit, ratio, d.finalDrive),
+        //: a chart's line: a gear ("1st") on the original tires
+        series.append({Texts::tr("%1, original").arg(name), gearLine(d.originalDiameterMm, d.unit, ratio, d.finalDrive),
                        gearColor(gear), false, name});
-        series.append({name + QStringLiteral(", new"), gearLine(d.newDiameterMm, d.unit, ratio, d.newFinalDrive),
+        //: a chart's line: a gear ("1st") on the new tires
+        series.append({Texts::tr("%1, new").arg(name), gearLine(d.newDiameterMm, d.unit, ratio, d.newFinalDrive),
                        gearColor(gear), true, QString()});
     }
     chart->setSeries(series);
     if (!chart->band())
-        chart->setBand(DefaultCruiseLowRpm, DefaultCruiseHighRpm, QStringLiteral("Cruising range"), 100);
-    chart->setLegend({{QStringLiteral("Original tires"), ReferenceColor, false, LineChart::LegendEntry::Kind::Line},
-                      {QStringLiteral("New tires"), ReferenceColor, true, LineChart::LegendEntry::Kind::Line},
-                      {onScreen ? QStringLiteral("Cruising range (drag, or Up and Down)")
-                                : QStringLiteral("Cruising range"),
+        chart->setBand(DefaultCruiseLowRpm, DefaultCruiseHighRpm, Texts::tr("Cruising range"), 100);
+    chart->setLegend({{Texts::tr("Original tires"), ReferenceColor, false, LineChart::LegendEntry::Kind::Line},
+                      {Texts::tr("New tires"), ReferenceColor, true, LineChart::LegendEntry::Kind::Line},
+                      {onScreen ? Texts::tr("Cruising range (drag, or Up and Down)")
+                                : Texts::tr("Cruising range"),
                        QColor(0x3c, 0x8d, 0x3c),
                        false, LineChart::LegendEntry::Kind::Fill}});
 }
@@ -81,7 +90,7 @@ QColor gearColor(int gear)
 LineChart *createGearChart(QWidget *parent)
 {
     auto *chart = new LineChart(parent);
-    nameControl(chart, QStringLiteral("GearChart"), QString(), QStringLiteral("Engine speed in each gear"));
+    nameControl(chart, QStringLiteral("GearChart"), QString(), Texts::tr("Engine speed in each gear"));
     chart->setSnapStep(1);
     chart->setSuggestedFileName(QStringLiteral("rimwise-gears.png"));
     fixHeight(chart);
@@ -91,8 +100,7 @@ LineChart *createGearChart(QWidget *parent)
 LineChart *createSpeedoChart(QWidget *parent)
 {
     auto *chart = new LineChart(parent);
-    nameControl(chart, QStringLiteral("SpeedoChart"), QString(),
-                QStringLiteral("Actual speed against the speedometer"));
+    nameControl(chart, QStringLiteral("SpeedoChart"), QString(), Texts::tr("Actual speed against the speedometer"));
     chart->setSnapStep(1);
     chart->setSuggestedFileName(QStringLiteral("rimwise-speedometer.png"));
     fixHeight(chart);
@@ -109,25 +117,25 @@ void showGears(LineChart *chart, const Drivetrain &drivetrain)
 void showSpeedometer(LineChart *chart, double originalDiameterMm, double newDiameterMm, SpeedUnit unit)
 {
     const double top = chartTopSpeed(unit);
-    chart->setXAxis(speedAxis(QStringLiteral("Indicated speed"), unit, top));
+    chart->setXAxis(speedAxis(Texts::tr("Indicated speed"), unit, top));
     const QList<QPointF> actual = actualSpeedLine(originalDiameterMm, newDiameterMm, unit);
     const QList<QPointF> indicated = indicatedSpeedLine(unit);
     double highest = top;
     if (!actual.isEmpty())
         highest = std::max(highest, actual.last().y());
     // Room above the higher line, to a round ten.
-    LineChart::Axis y = speedAxis(QStringLiteral("Actual speed"), unit, std::ceil(highest * 1.05 / 10) * 10);
+    LineChart::Axis y = speedAxis(Texts::tr("Actual speed"), unit, std::ceil(highest * 1.05 / 10) * 10);
     y.decimals = 1;
     chart->setYAxis(y);
     QList<LineChart::Series> series;
     QList<LineChart::Area> areas;
     if (!actual.isEmpty()) {
-        series.append({QStringLiteral("Actual speed on the new tires"), actual, ActualColor, false, QString()});
+        series.append({Texts::tr("Actual speed on the new tires"), actual, ActualColor, false, QString()});
         const bool fast = actual.last().y() >= indicated.last().y();
-        areas.append({QStringLiteral("Speedometer error"), fast ? actual : indicated, fast ? indicated : actual,
+        areas.append({Texts::tr("Speedometer error"), fast ? actual : indicated, fast ? indicated : actual,
                       ErrorColor});
     }
-    series.append({QStringLiteral("Indicated speed"), indicated, ReferenceColor, true, QString()});
+    series.append({Texts::tr("Indicated speed"), indicated, ReferenceColor, true, QString()});
     chart->setSeries(series);
     chart->setAreas(areas);
     const QString summary = speedoChartSummary(originalDiameterMm, newDiameterMm, unit);

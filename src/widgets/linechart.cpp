@@ -95,8 +95,9 @@ QList<LegendPlace> legendPlaces(const QList<LineChart::LegendEntry> &legend, con
 
 std::function<QString(QWidget *, const QString &)> LineChart::chooseSaveFile = [](QWidget *parent,
                                                                                   const QString &suggested) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save chart"), suggested,
-                                        QStringLiteral("PNG image (*.png)"));
+    return QFileDialog::getSaveFileName(parent, LineChart::tr("Save chart"), suggested,
+                                        //: a file dialog's filter; keep "(*.png)"
+                                        LineChart::tr("PNG image (*.png)"));
 };
 
 LineChart::LineChart(QWidget *parent)
@@ -220,8 +221,10 @@ QString LineChart::valuesAt(double x) const
             lines << s.name + QStringLiteral(": ") + withUnit(groupedNumber(*y, m_y.decimals), m_y.unit);
     }
     if (m_hasBand)
-        lines << m_bandName + QStringLiteral(": ") + groupedNumber(m_bandLow, m_y.decimals) + QStringLiteral(" to ")
-                + withUnit(groupedNumber(m_bandHigh, m_y.decimals), m_y.unit);
+        //: a band's name and its range of values: "Cruising range: 1,500 to 2,500 rpm"
+        lines << tr("%1: %2 to %3")
+                     .arg(m_bandName, groupedNumber(m_bandLow, m_y.decimals),
+                          withUnit(groupedNumber(m_bandHigh, m_y.decimals), m_y.unit));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -538,7 +541,7 @@ QMenu *LineChart::createContextMenu()
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *save = menu->addAction(QStringLiteral("Save chart..."));
+    QAction *save = menu->addAction(tr("Save chart..."));
     connect(save, &QAction::triggered, this, &LineChart::saveChart);
     return menu;
 }
@@ -556,8 +559,8 @@ void LineChart::saveChart()
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += QStringLiteral(".png");
     if (!savePng(path))
-        QMessageBox::warning(this, QStringLiteral("Save chart"),
-                             QStringLiteral("The chart could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+        QMessageBox::warning(this, tr("Save chart"),
+                             tr("The chart could not be written to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace Rimwise

@@ -3,6 +3,8 @@
 #include "road/roadfigures.h"
 #include "../tiresizes.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -38,6 +40,14 @@ const TireDimensions F33x12_50R15 = tire(838, 318, 117);
 const TireDimensions Unknown = tire(615, 0, 117);
 
 using TestSupport::metric;
+
+// Numbers in the style of `locale` ("" for the plain style) until the guard goes.
+[[nodiscard]] auto numberStyleOf(const QString &locale)
+{
+    if (!locale.isEmpty())
+        setReaderNumberStyle(QLocale(locale));
+    return qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+}
 
 QStringList texts(std::initializer_list<const char *> list)
 {
@@ -741,6 +751,148 @@ private slots:
             QVERIFY(verdict.conclusion.contains(QLatin1String("equal to or greater")));
         else
             QVERIFY(verdict.conclusion.contains(QLatin1String("not a suitable replacement")));
+    }
+
+    // In metric the millimetres lead; the figures are those of dimensionsTable's
+    // hand-worked rows, the counts unchanged. In German the decimal comma and
+    // the point between thousands.
+    void metricDimensionsTable_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<TireDimensions>("original");
+        QTest::addColumn<TireDimensions>("replacement");
+        QTest::addColumn<QStringList>("originals");
+        QTest::addColumn<QStringList>("news");
+        QTest::addColumn<QStringList>("changes");
+
+        QTest::newRow("P195/60R15 to P205/60R15")
+            << QString() << P195_60R15 << P205_60R15
+            << texts({"615 mm / 24.21\"", "1,932 mm / 76.07\"", "833", "518", "201 mm / 7.91\"", "117 mm / 4.61\""})
+            << texts({"627 mm / 24.69\"", "1,970 mm / 77.55\"", "817", "508", "214 mm / 8.43\"", "123 mm / 4.84\""})
+            << texts({"+12 mm / +0.47\" (+2.0%)", "+38 mm / +1.48\" (+2.0%)", "-16 (-1.9%)", "-10 (-1.9%)",
+                      "+13 mm / +0.51\" (+6.5%)", "+6 mm / +0.24\" (+5.1%)"});
+        QTest::newRow("LT245/75R16 to LT265/75R16")
+            << QString() << LT245_75R16 << LT265_75R16
+            << texts({"774 mm / 30.47\"", "2,431 mm / 95.72\"", "662", "411", "248 mm / 9.76\"", "184 mm / 7.23\""})
+            << texts({"804 mm / 31.65\"", "2,526 mm / 99.43\"", "637", "396", "271 mm / 10.67\"",
+                      "199 mm / 7.82\""})
+            << texts({"+30 mm / +1.18\" (+3.9%)", "+94 mm / +3.71\" (+3.9%)", "-25 (-3.7%)", "-15 (-3.7%)",
+                      "+23 mm / +0.91\" (+9.3%)", "+15 mm / +0.59\" (+8.2%)"});
+        QTest::newRow("P195/60R15 to P205/60R15, German numbers")
+            << QStringLiteral("de_DE") << P195_60R15 << P205_60R15
+            << texts({"615 mm / 24,21\"", "1.932 mm / 76,07\"", "833", "518", "201 mm / 7,91\"", "117 mm / 4,61\""})
+            << texts({"627 mm / 24,69\"", "1.970 mm / 77,55\"", "817", "508", "214 mm / 8,43\"", "123 mm / 4,84\""})
+            << texts({"+12 mm / +0,47\" (+2,0%)", "+38 mm / +1,48\" (+2,0%)", "-16 (-1,9%)", "-10 (-1,9%)",
+                      "+13 mm / +0,51\" (+6,5%)", "+6 mm / +0,24\" (+5,1%)"});
+    }
+    void metricDimensionsTable()
+    {
+        QFETCH(QString, locale);
+        QFETCH(TireDimensions, original);
+        QFETCH(TireDimensions, replacement);
+        QFETCH(QStringList, originals);
+        QFETCH(QStringList, news);
+        QFETCH(QStringList, changes);
+        const auto restore = numberStyleOf(locale);
+        const QList<DetailsRow> rows = detailsTable(original, false, replacement, false, UnitSystem::Metric);
+        QCOMPARE(rows.size(), originals.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].original, originals[i]);
+            QCOMPARE(rows[i].replacement, news[i]);
+            QCOMPARE(rows[i].change, changes[i]);
+        }
+    }
+
+    // 627 / 615 = 1.019512: 30 km/h -> 30.59, 50 -> 50.98, 70 -> 71.37, 90 ->
+    // 91.76, 110 -> 112.15, 130 -> 132.54; the km/h lead, the mph follow with
+    // the main speedometer's row last.
+    void metricSpeedTable()
+    {
+        const QList<SpeedRow> rows = speedTable(615, 627, 65, 66, UnitSystem::Metric);
+        QCOMPARE(rows.size(), 6 + 7 + 1);
+        const auto expect = [&rows](int i, const char *indicated, const char *actual, const char *difference) {
+            QCOMPARE(rows[i].indicatedText, QString::fromUtf8(indicated));
+            QCOMPARE(rows[i].actualText, QString::fromUtf8(actual));
+            QCOMPARE(rows[i].differenceText, QString::fromUtf8(difference));
+        };
+        expect(0, "30 km/h", "30.6 km/h", "+0.6 km/h");
+        expect(1, "50 km/h", "51.0 km/h", "+1.0 km/h");
+        expect(2, "70 km/h", "71.4 km/h", "+1.4 km/h");
+        expect(4, "110 km/h", "112.1 km/h", "+2.1 km/h");
+        expect(5, "130 km/h", "132.5 km/h", "+2.5 km/h");
+        expect(6, "20 mph", "20.4 mph", "+0.4 mph");
+        expect(12, "80 mph", "81.6 mph", "+1.6 mph");
+        expect(13, "65 mph (main speedometer)", "66.3 mph (gauge: 66)", "+1.3 mph");
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i].mainSpeedometer, i == 13);
+
+        // In German the difference is still that of the figures shown.
+        const auto restore = numberStyleOf(QStringLiteral("de_DE"));
+        const QList<SpeedRow> german = speedTable(615, 627, 65, 66, UnitSystem::Metric);
+        QCOMPARE(german[3].actualText, QStringLiteral("91,8 km/h"));
+        QCOMPARE(german[3].differenceText, QStringLiteral("+1,8 km/h"));
+        QCOMPARE(german[13].differenceText, QStringLiteral("+1,3 mph"));
+    }
+
+    // 615 and 627 mm at 90, 100 and 120 km/h, the tachometers' way (as
+    // gearingTexts): 615 mm is 0.00120031 miles a turn, 627 mm 0.00122373; 90 km/h
+    // is 55.9234 mph, 46,590.7 and 45,699.0 turns an hour, / 60 x 3.73 = 2,896.4
+    // and 2,841.0 rpm. At 100 km/h (62.1371 mph) 3,218.2 and 3,156.6, at 120 km/h
+    // 3,861.9 and 3,787.9. The nearest ratios at 100 km/h on 627 mm: 3,156.6 with
+    // 3.73, 3,308.9 with 3.91.
+    void metricGearing()
+    {
+        const QList<EngineSpeedRow> rows = engineSpeedTable(615, 627, 3.73, 1.0, UnitSystem::Metric);
+        QCOMPARE(rows.size(), 3);
+        const QStringList expected[] = {texts({"90 km/h", "2,896 rpm", "2,841 rpm"}),
+                                        texts({"100 km/h", "3,218 rpm", "3,157 rpm"}),
+                                        texts({"120 km/h", "3,862 rpm", "3,788 rpm"})};
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE((QStringList{rows[r].speed, rows[r].original, rows[r].replacement}), expected[r]);
+        QCOMPARE(nearestRatioLines(3.73, 615, 627, 1.0, UnitSystem::Metric),
+                 (QStringList{QStringLiteral("3.73: 3,157 rpm at 100 km/h, speedometer reads 1.9% low"),
+                              QStringLiteral("3.91: 3,309 rpm at 100 km/h, speedometer reads 2.8% high")}));
+        QCOMPARE(nearestRatiosCaption(UnitSystem::Metric),
+                 QStringLiteral("Nearest common ring-and-pinion ratios (engine speed at 100 km/h; the error of a "
+                                "speedometer driven from the transmission):"));
+    }
+
+    // 627 mm turns 507.67 times a km and 817.02 a mile; loaded, 517.58 / 0.97 =
+    // 533.6 and 507.67 / 0.97 = 523.4 a km. 612 mm is 24.09 in; 24.1 in is
+    // 612.14 mm. The circumferences of 615 and 627 mm differ by 12 pi = 37.70 mm,
+    // 1.48 in.
+    void metricSentences()
+    {
+        QCOMPARE(calibratorSentence(627, UnitSystem::Metric),
+                 QStringLiteral("For a speedometer calibrator, the new tire turns 508 times a kilometre (817 times "
+                                "a mile)."));
+        QCOMPARE(loadedEstimateSentence(615, 627, UnitSystem::Metric),
+                 QStringLiteral("Loaded estimate (circumference about 3% smaller, as makers measure): original 534 "
+                                "rev/km, new 523 rev/km."));
+        QCOMPARE(measuredReading(parseMeasuredDiameter(QStringLiteral("612 mm")), UnitSystem::Metric),
+                 QStringLiteral("= 612 mm / 24.09\""));
+        QCOMPARE(measuredReading(parseMeasuredDiameter(QStringLiteral("24.1")), UnitSystem::Metric),
+                 QStringLiteral("= 612 mm / 24.10\""));
+        QCOMPARE(measuredReading(parseMeasuredDiameter(QStringLiteral("24.1 cm")), UnitSystem::Metric),
+                 QStringLiteral("not a tire diameter (612 mm, or inches, as 24.1)"));
+        QCOMPARE(drivetrainText(615, 627, UnitSystem::Metric),
+                 QStringLiteral("Caution: the circumferences differ by 38 mm / 1.48\", more than 1/4 inch (6.35 mm). "
+                                "Four-wheel and all-wheel drive vehicles need all four tires replaced together."));
+    }
+
+    // The reader's number style reaches the sentences; the words stay as they are.
+    void germanNumbersInTheSentences()
+    {
+        const auto restore = numberStyleOf(QStringLiteral("de_DE"));
+        QCOMPARE(odometerSentence(615, 627, SpeedUnit::Kmh),
+                 QStringLiteral("When the odometer reads 10.000 km, the vehicle has gone 10.195 km (+195)"));
+        QCOMPARE(nearestRatioLines(3.73, 615, 627),
+                 (QStringList{QStringLiteral("3,73: 3.302 rpm at 65 mph, speedometer reads 1,9% low"),
+                              QStringLiteral("3,91: 3.461 rpm at 65 mph, speedometer reads 2,8% high")}));
+        QCOMPARE(speedometerErrorText(0.04), QStringLiteral("reads true"));
+        QCOMPARE(speedometerErrorText(-0.06), QStringLiteral("reads 0,1% low"));
+        QCOMPARE(correctionFactorSentence(615, 627),
+                 QStringLiteral("Correction factor (new \u00f7 original diameter): 1,0195."));
     }
 
 };

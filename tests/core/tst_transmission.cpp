@@ -4,6 +4,7 @@
 // by hand for LT265/70R17 (802.8 mm) against 35x12.50R17LT (889 mm) on a 3.73
 // final drive through 4.17 2.34 1.52 1.14 0.87 0.69 with a 2.72 low range:
 //   rpm = speed x 1,609,344 mm / (pi x diameter) / 60 x gear x final drive.
+#include "report/gearsreport.h"
 #include "road/transmission.h"
 
 #include <QtTest>
@@ -55,6 +56,8 @@ private slots:
     void tableTexts();
     void metricTable();
     void sentences();
+    void metricSentences();
+    void germanNumbers();
     void chartLines();
     void presetsAreValidLists();
     void ordinals();
@@ -279,6 +282,40 @@ void TestTransmission::sentences()
     QVERIFY(crawlRatioSentence(gearsFigures(direct)).isEmpty());
     QVERIFY(gearChartSummary(gearsFigures(direct)).isEmpty());
     QVERIFY(speedoChartSummary(0, New, SpeedUnit::Mph).isEmpty());
+}
+
+void TestTransmission::metricSentences()
+{
+    Drivetrain d = workedDrivetrain();
+    d.unit = SpeedUnit::Kmh;
+    // Sixth at 110 km/h: 1,870.86 rpm on the original tires, x 802.8 / 889 =
+    // 1,689.44 on the new.
+    QCOMPARE(gearChartSummary(gearsFigures(d)),
+             QStringLiteral("In sixth gear at 110 km/h: 1,871 rpm on the original tires, 1,689 on the new."));
+    // 100 x 889 / 802.8 = 110.74 km/h.
+    QCOMPARE(speedoChartSummary(Original, New, SpeedUnit::Kmh),
+             QStringLiteral("At an indicated 100 km/h the new tires travel at 110.7 km/h (+10.7 km/h)."));
+}
+
+// In German the table's numbers take the decimal comma and the point between
+// thousands; what is typed back into the boxes and the CSV's numbers stay plain.
+void TestTransmission::germanNumbers()
+{
+    setReaderNumberStyle(QLocale(QStringLiteral("de_DE")));
+    const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+    const GearsFigures figures = gearsFigures(workedDrivetrain());
+    QCOMPARE(gearTableRows(figures).last(), (QStringList{S("6th"), S("0,69"), S("821 / 742"), S("1.369 / 1.236"),
+                                                         S("1.916 / 1.730"), S("73,1 / 80,9"), S("109,6 / 121,4")}));
+    QCOMPARE(gearTableHeader(SpeedUnit::Mph).at(5), S("mph at 2.000 rpm"));
+    QCOMPARE(gearChartSummary(figures),
+             QStringLiteral("In sixth gear at 70 mph: 1.916 rpm on the original tires, 1.730 on the new."));
+    QCOMPARE(gearRatiosText({4.17, 1.0, 0.7}), QStringLiteral("4.17 1.00 0.70"));
+    QCOMPARE(parseGearRatios(S("4.17 9")).error, S("gear 2, 9, is outside 0.40 to 8.00"));
+
+    const QString csv = gearsCsv(figures);
+    QVERIFY2(csv.contains(S("Gear 6 (0.69) rpm at 70 mph,1916,1730,,\r\n")), qPrintable(csv));
+    QVERIFY2(csv.contains(S("Gear 6 (0.69) mph at 3000 rpm,109.6,121.4,,\r\n")), qPrintable(csv));
+    QVERIFY2(csv.contains(S("Crawl ratio,42.31,38.20,-9.7%,")), qPrintable(csv));
 }
 
 void TestTransmission::chartLines()

@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QHeaderView>
 #include <QPointer>
@@ -179,6 +180,14 @@ void chooseService(DetailsWindow *details, const char *loadList, const char *spe
     speed->setCurrentIndex(speed->findText(symbol + QLatin1Char(':'), Qt::MatchStartsWith));
     QVERIFY(load->currentIndex() > 0);
     QVERIFY(speed->currentIndex() > 0);
+}
+
+// The comparison's unit system changes and the main window's refresh cycle
+// follows, as the Units setting does it.
+void setUnits(const Window &w, UnitSystem units)
+{
+    const_cast<ComparisonState &>(w.form->state()).units = units;
+    emit w.form->refreshed();
 }
 
 } // namespace
@@ -834,6 +843,82 @@ private slots:
         const QImage picture
             = document.resource(QTextDocument::ImageResource, QUrl(pageGearChartUrl())).value<QImage>();
         QCOMPARE(picture.size(), PageGearChartSize * PageGearChartPixelRatio);
+    }
+
+    // The worked pair in metric: the lengths lead with millimetres, the speed
+    // tables and both charts with km/h. 802.8 mm is 31.61 in, 889 mm 35.00 in,
+    // +86.2 mm (+3.39 in, +10.7%); 30 km/h indicated is 30 x 889 / 802.8 = 33.22
+    // km/h actual. The new tire turns 1,000,000 / (889 pi) = 358.05 times a km
+    // and 576.23 a mile. Sixth at 110 km/h: 1,870.86 and 1,689.44 rpm. Back in
+    // imperial, the window is as it was.
+    void metricUnits()
+    {
+        Window w;
+        enter(w, QStringLiteral("LT265/70R17"), QStringLiteral("35x12.50R17LT"), 65, QStringLiteral("3.73"));
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        auto *gears = part<QLineEdit>(details, "GearRatiosEdit");
+        gears->setFocus();
+        QTest::keyClicks(gears, QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"));
+        const QString imperialDiameter = cell(details, "DetailsTable", 0, 0);
+        QCOMPARE(imperialDiameter, QStringLiteral("31.61\" / 803 mm"));
+
+        setUnits(w, UnitSystem::Metric);
+        QCOMPARE(cell(details, "DetailsTable", 0, 0), QStringLiteral("803 mm / 31.61\""));
+        QCOMPARE(cell(details, "DetailsTable", 0, 1), QStringLiteral("889 mm / 35.00\""));
+        QCOMPARE(cell(details, "DetailsTable", 0, 2), QStringLiteral("+86 mm / +3.39\" (+10.7%)"));
+
+        auto *speeds = part<QTableWidget>(details, "SpeedTable");
+        QCOMPARE(cell(details, "SpeedTable", 0, 0), QStringLiteral("30 km/h"));
+        QCOMPARE(cell(details, "SpeedTable", 0, 1), QStringLiteral("33.2 km/h"));
+        QCOMPARE(cell(details, "SpeedTable", 0, 2), QStringLiteral("+3.2 km/h"));
+        QCOMPARE(gaugeRow(details), speeds->rowCount() - 1);
+        checkGaugeRowAgrees(w, details);
+        for (int r = 0; r < speeds->rowCount(); ++r)
+            QCOMPARE(speeds->item(r, 0)->font().bold(), r == gaugeRow(details));
+
+        auto *engine = part<QTableWidget>(details, "EngineTable");
+        QCOMPARE(engine->verticalHeaderItem(0)->text(), QStringLiteral("90 km/h"));
+        QCOMPARE(engine->verticalHeaderItem(2)->text(), QStringLiteral("120 km/h"));
+        QCOMPARE(engine->accessibleDescription(),
+                 QStringLiteral("Engine speed at 90, 100 and 120 km/h on the original and the new tires"));
+        QVERIFY(text(details, "NearestRatio1").contains(QLatin1String(" at 100 km/h, speedometer ")));
+
+        auto *table = part<QTableWidget>(details, "GearsTable");
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("rpm at 50 km/h"));
+        QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("km/h at 2,000 rpm"));
+        QCOMPARE(cell(details, "GearsTable", 5, 3), QStringLiteral("1,871 / 1,689"));
+        // No heading is cut short.
+        for (int c = 0; c < table->columnCount(); ++c)
+            QVERIFY(table->horizontalHeader()->sectionSize(c) >= table->horizontalHeader()->sectionSizeHint(c));
+
+        QCOMPARE(text(details, "Calibrator"),
+                 QStringLiteral("For a speedometer calibrator, the new tire turns 358 times a kilometre (576 times "
+                                "a mile)."));
+        auto *odometer = part<QGroupBox>(details, "Odometer");
+        QCOMPARE(odometer->layout()->itemAt(0)->widget()->objectName(), QStringLiteral("OdometerKilometres"));
+
+        auto *chart = part<LineChart>(details, "GearChart");
+        QCOMPARE(chart->accessibleDescription(),
+                 QStringLiteral("In sixth gear at 110 km/h: 1,871 rpm on the original tires, 1,689 on the new."));
+        const QString tip = chart->toolTipAt(chart->toPixels(QPointF(100, 1000), chart->size()).toPoint());
+        QVERIFY2(tip.startsWith(QStringLiteral("Road speed: 100 km/h\n")), qPrintable(tip));
+        // 100 x 889 / 802.8 = 110.74 km/h.
+        auto *speedo = part<LineChart>(details, "SpeedoChart");
+        QCOMPARE(speedo->accessibleDescription(),
+                 QStringLiteral("At an indicated 100 km/h the new tires travel at 110.7 km/h (+10.7 km/h)."));
+
+        setUnits(w, UnitSystem::Imperial);
+        QCOMPARE(cell(details, "DetailsTable", 0, 0), imperialDiameter);
+        QCOMPARE(cell(details, "SpeedTable", 0, 0), QStringLiteral("20 mph"));
+        QCOMPARE(gaugeRow(details), 7);
+        for (int r = 0; r < speeds->rowCount(); ++r)
+            QCOMPARE(speeds->item(r, 0)->font().bold(), r == 7);
+        QCOMPARE(engine->verticalHeaderItem(0)->text(), QStringLiteral("55 mph"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("rpm at 30 mph"));
+        QCOMPARE(odometer->layout()->itemAt(0)->widget()->objectName(), QStringLiteral("OdometerMiles"));
+        QCOMPARE(chart->accessibleDescription(),
+                 QStringLiteral("In sixth gear at 70 mph: 1,916 rpm on the original tires, 1,730 on the new."));
     }
 
     // A list that does not read: the box says why and the table and the chart

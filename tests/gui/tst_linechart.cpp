@@ -3,9 +3,11 @@
 // tooltip's values, the band the user moves, the picture at any pixel ratio and
 // "Save chart...".
 #include "linechart.h"
+#include "table/numberformat.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,6 +46,7 @@ private slots:
     void roundTicks();
     void valuesAndPixels();
     void tooltipValues();
+    void tooltipValuesInTheReadersStyle();
     void legendFollowsTheSeries();
     void bandMovesWithinTheAxis();
     void bandMovesByKeyAndByDrag();
@@ -121,6 +124,24 @@ void TestLineChart::tooltipValues()
     y.decimals = 1;
     chart.setYAxis(y);
     QVERIFY(chart.valuesAt(33).contains(QStringLiteral("steep: 1,650.0 rpm")));
+}
+
+// German numbers: the point between thousands; the band's range is one text.
+void TestLineChart::tooltipValuesInTheReadersStyle()
+{
+    setReaderNumberStyle(QLocale(QStringLiteral("de_DE")));
+    const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+    LineChart chart;
+    setUp(chart);
+    chart.setBand(1500, 2500, QStringLiteral("Cruising range"), 100);
+    QCOMPARE(chart.valuesAt(40), QStringLiteral("Road speed: 40 mph\nsteep: 2.000 rpm\nshallow: 800 rpm\n"
+                                                "Cruising range: 1.500 to 2.500 rpm"));
+    // 50 x 33 = 1,650.0 and 20 x 33 = 660.0 with one decimal.
+    LineChart::Axis y = chart.yAxis();
+    y.decimals = 1;
+    chart.setYAxis(y);
+    QVERIFY2(chart.valuesAt(33).contains(QStringLiteral("steep: 1.650,0 rpm\nshallow: 660,0 rpm")),
+             qPrintable(chart.valuesAt(33)));
 }
 
 void TestLineChart::legendFollowsTheSeries()

@@ -4,9 +4,16 @@
 #include "report/reportcommon.h"
 #include "table/numberformat.h"
 
+#include <QCoreApplication>
+
 namespace Rimwise {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Details)
+};
 
 QJsonObject pairJson(const TirePair &pair)
 {
@@ -22,9 +29,10 @@ QList<QStringList> tableWithHeader(const GearsFigures &figures)
 
 QString tableCaption(const GearsFigures &figures)
 {
-    return QStringLiteral("Gears (each figure original / new tires, at true road speeds; %1):")
-        .arg(figures.lowRange != 1.0 ? QStringLiteral("low range ") + ratioText(figures.lowRange)
-                                     : QStringLiteral("no low range"));
+    //: %1 "low range 2.72" or "no low range"
+    return Texts::tr("Gears (each figure original / new tires, at true road speeds; %1):")
+        .arg(figures.lowRange != 1.0 ? Texts::tr("low range %1").arg(ratioText(figures.lowRange))
+                                     : Texts::tr("no low range"));
 }
 
 } // namespace
@@ -87,13 +95,15 @@ QString gearsHtml(const GearsFigures &figures)
 
 QString gearsCsv(const GearsFigures &figures)
 {
+    // Another program reads the numbers; the captions are the reader's.
+    const PlainNumbers plain;
     QString out;
     const QString unit = speedUnitName(figures.unit);
     for (const GearFigures &gear : figures.gears) {
         const QList<int> speeds = gearTableSpeeds(figures.unit);
         for (int i = 0; i < speeds.size(); ++i) {
             const TirePair &pair = gear.engineSpeeds.at(i);
-            out += csvRecord({QStringLiteral("Gear %1 (%2) rpm at %3 %4")
+            out += csvRecord({Texts::tr("Gear %1 (%2) rpm at %3 %4")
                                   .arg(gear.gear)
                                   .arg(ratioText(gear.ratio))
                                   .arg(speeds.at(i))
@@ -104,7 +114,7 @@ QString gearsCsv(const GearsFigures &figures)
         const QList<int> rpms = gearTableEngineSpeeds();
         for (int i = 0; i < rpms.size(); ++i) {
             const TirePair &pair = gear.roadSpeeds.at(i);
-            out += csvRecord({QStringLiteral("Gear %1 (%2) %3 at %4 rpm")
+            out += csvRecord({Texts::tr("Gear %1 (%2) %3 at %4 rpm")
                                   .arg(gear.gear)
                                   .arg(ratioText(gear.ratio), unit)
                                   .arg(rpms.at(i)),
@@ -116,7 +126,7 @@ QString gearsCsv(const GearsFigures &figures)
         const QString change = crawl.original > 0 && crawl.replacement > 0
             ? signedOneDecimal((crawl.replacement / crawl.original - 1) * 100) + QLatin1Char('%')
             : QString();
-        out += csvRecord({QStringLiteral("Crawl ratio"), formatNumber(crawl.original, QStringLiteral("0.00")),
+        out += csvRecord({Texts::tr("Crawl ratio"), formatNumber(crawl.original, QStringLiteral("0.00")),
                           formatNumber(crawl.replacement, QStringLiteral("0.00")), change, crawlRatioSentence(figures)});
     }
     return out;

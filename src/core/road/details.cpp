@@ -6,6 +6,7 @@
 #include "table/gridcells.h"
 #include "table/numberformat.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -14,6 +15,11 @@
 namespace Rimwise {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Details)
+};
 
 constexpr int OdometerReading = 10000;
 // A number typed without a unit is taken for inches up to this value.
@@ -26,7 +32,15 @@ bool positive(double value)
 
 QString unitName(SpeedUnit unit)
 {
-    return unit == SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
+    //: the unit of road speed, after a number
+    return unit == SpeedUnit::Mph ? Texts::tr("mph") : Texts::tr("km/h");
+}
+
+// A number as the reader sees it with one decimal, read back: the figure shown.
+double shownOneDecimal(double value)
+{
+    const PlainNumbers plain;
+    return oneDecimal(value).toDouble();
 }
 
 // The percentage the comparison table would show for the change, in brackets.
@@ -38,13 +52,16 @@ QString percentInBrackets(double from, double to)
 
 } // namespace
 
-QString lengthChangeText(double fromMm, double toMm)
+QString lengthChangeText(double fromMm, double toMm, UnitSystem units)
 {
     const double change = toMm - fromMm;
     if (!std::isfinite(change))
         return QString();
-    return formatInches(change / MmPerInch, lengthChangePattern()) + QStringLiteral(" / ")
-        + signedGroupedNumber(change) + QStringLiteral(" mm");
+    const QString inchChange = formatInches(change / MmPerInch, lengthChangePattern());
+    const QString mmChange = signedGroupedNumber(change) + QStringLiteral(" mm");
+    if (units == UnitSystem::Metric)
+        return mmChange + QStringLiteral(" / ") + inchChange;
+    return inchChange + QStringLiteral(" / ") + mmChange;
 }
 
 namespace {
@@ -54,7 +71,8 @@ bool isUnitWord(const QString &word)
 {
     static const QStringList units = {QStringLiteral("mm"),     QStringLiteral("inch"), QStringLiteral("km"),
                                       QStringLiteral("miles"),  QStringLiteral("km/h"), QStringLiteral("mph"),
-                                      QStringLiteral("rev/mi"), QStringLiteral("rpm"),  QStringLiteral("kg"),
+                                      QStringLiteral("rev/mi"), QStringLiteral("rev/km"), QStringLiteral("rpm"),
+                                      QStringLiteral("kg"),
                                       QStringLiteral("lb")};
     QString bare = word;
     while (!bare.isEmpty() && QStringLiteral(",.;:)").contains(bare.back()))
@@ -99,7 +117,7 @@ QString wrapText(const QString &text, int columns)
 }
 
 QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlotation,
-                               const TireDimensions &replacement, bool replacementFlotation)
+                               const TireDimensions &replacement, bool replacementFlotation, UnitSystem units)
 {
     const bool oldKnown = original.isKnown();
     const bool newKnown = replacement.isKnown();
@@ -109,10 +127,10 @@ QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlot
 
     QList<DetailsRow> rows;
     const auto lengthRow = [&](const QString &title, double oldMm, double newMm, bool oldShown, bool newShown) {
-        DetailsRow row{title, oldShown ? inchesAndMillimetres(oldMm) : QString(), newShown ? inchesAndMillimetres(newMm) : QString(),
-                       QString()};
+        DetailsRow row{title, oldShown ? bothLengths(oldMm, units) : QString(),
+                       newShown ? bothLengths(newMm, units) : QString(), QString()};
         if (oldShown && newShown)
-            row.change = lengthChangeText(oldMm, newMm) + percentInBrackets(oldMm, newMm);
+            row.change = lengthChangeText(oldMm, newMm, units) + percentInBrackets(oldMm, newMm);
         rows.append(row);
     };
     const auto countRow = [&](const QString &title, double (*revolutions)(double)) {
@@ -125,21 +143,21 @@ QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlot
         rows.append(row);
     };
 
-    lengthRow(QStringLiteral("Overall diameter"), oldDiameter, newDiameter, oldKnown, newKnown);
-    lengthRow(QStringLiteral("Circumference"), circumferenceMm(oldDiameter), circumferenceMm(newDiameter), oldKnown,
+    lengthRow(Texts::tr("Overall diameter"), oldDiameter, newDiameter, oldKnown, newKnown);
+    lengthRow(Texts::tr("Circumference"), circumferenceMm(oldDiameter), circumferenceMm(newDiameter), oldKnown,
               newKnown);
-    countRow(QStringLiteral("Revolutions per mile"), &revolutionsPerMile);
-    countRow(QStringLiteral("Revolutions per kilometre"), &revolutionsPerKilometre);
-    lengthRow(QStringLiteral("Section width"), original.SectionWidth, replacement.SectionWidth, oldKnown, newKnown);
-    lengthRow(QStringLiteral("Sidewall height"), original.SectionHeight, replacement.SectionHeight,
+    countRow(Texts::tr("Revolutions per mile"), &revolutionsPerMile);
+    countRow(Texts::tr("Revolutions per kilometre"), &revolutionsPerKilometre);
+    lengthRow(Texts::tr("Section width"), original.SectionWidth, replacement.SectionWidth, oldKnown, newKnown);
+    lengthRow(Texts::tr("Sidewall height"), original.SectionHeight, replacement.SectionHeight,
               oldKnown && !originalFlotation, newKnown && !replacementFlotation);
     return rows;
 }
 
 QString sidewallTooltip()
 {
-    return QStringLiteral("The whole section height: section width \u00d7 series. The main window's table shows the "
-                          "section height less 12.7 mm (half an inch).");
+    return Texts::tr("The whole section height: section width \u00d7 series. The main window's table shows the "
+                     "section height less 12.7 mm (half an inch).");
 }
 
 QString sidewallNote(const TireSize &original, const TireDimensions &originalTire, const TireSize &replacement,
@@ -152,14 +170,14 @@ QString sidewallNote(const TireSize &original, const TireDimensions &originalTir
         const TireDimensions *tire;
     };
     QList<Shown> sides;
-    for (const Shown &shown : {Shown{QStringLiteral("original"), &original, &originalTire},
-                               Shown{QStringLiteral("new"), &replacement, &newTire}}) {
+    for (const Shown &shown : {Shown{Texts::tr("original"), &original, &originalTire},
+                               Shown{Texts::tr("new"), &replacement, &newTire}}) {
         if (shown.size->isMetric() && shown.tire->isKnown() && shown.tire->SectionHeight > 0)
             sides.append(shown);
     }
     if (sides.isEmpty())
-        return QStringLiteral("Sidewall height is the whole section height, width \u00d7 series; the main window's "
-                              "table shows the section height less 12.7 mm (half an inch).");
+        return Texts::tr("Sidewall height is the whole section height, width \u00d7 series; the main window's "
+                         "table shows the section height less 12.7 mm (half an inch).");
     const auto millimetres = [](double mm) -> QString { return oneDecimal(mm) + QStringLiteral(" mm (") + inches(mm) + u')'; };
     QStringList whole;
     QStringList shownInTable;
@@ -173,16 +191,21 @@ QString sidewallNote(const TireSize &original, const TireDimensions &originalTir
                      .arg(formatNumber(shown.size->series / 100.0, QStringLiteral("0.00")), millimetres(height));
         shownInTable << shown.side + u' ' + millimetres(inTable);
     }
-    return QStringLiteral("Sidewall height is the whole section height, width \u00d7 series: %1. The main window's "
-                          "table shows %2 less 12.7 mm (half an inch) as its Section Height: %3.")
-        .arg(whole.join(QStringLiteral(", ")), sides.size() > 1 ? QStringLiteral("each") : QStringLiteral("it"),
+    //: %1 the sides' sums, %2 "each" or "it", %3 the sides' section heights as the main table shows them
+    return Texts::tr("Sidewall height is the whole section height, width \u00d7 series: %1. The main window's "
+                     "table shows %2 less 12.7 mm (half an inch) as its Section Height: %3.")
+        //: the main table shows each side's section height (two sides)
+        .arg(whole.join(QStringLiteral(", ")), sides.size() > 1 ? Texts::tr("each")
+                                                                 //: the main table shows the one side's section height
+                                                                 : Texts::tr("it"),
              shownInTable.join(QStringLiteral(", ")));
 }
 
 QString measuredClearedMessage(Side side, const QString &sizeName)
 {
-    return QStringLiteral("measured diameter cleared: the %1 size is %2")
-        .arg(side == Side::Original ? QStringLiteral("original") : QStringLiteral("new"), sizeName);
+    if (side == Side::Original)
+        return Texts::tr("measured diameter cleared: the original size is %1").arg(sizeName);
+    return Texts::tr("measured diameter cleared: the new size is %1").arg(sizeName);
 }
 
 MeasuredDiameter parseMeasuredDiameter(const QString &text)
@@ -217,27 +240,29 @@ double effectiveDiameter(const TireDimensions &tire, const MeasuredDiameter &mea
     return tire.isKnown() ? double(tire.Diameter) : 0.0;
 }
 
-QString measuredReading(const MeasuredDiameter &measured)
+QString measuredReading(const MeasuredDiameter &measured, UnitSystem units)
 {
     switch (measured.state) {
     case MeasuredDiameter::State::Empty:
-        return QStringLiteral("nominal size used");
+        return Texts::tr("nominal size used");
     case MeasuredDiameter::State::Valid:
-        return QStringLiteral("= ") + inchesAndMillimetres(measured.mm);
+        return QStringLiteral("= ") + bothLengths(measured.mm, units);
     case MeasuredDiameter::State::Invalid:
         break;
     }
-    return QStringLiteral("not a tire diameter (inches, as 24.1, or 612 mm)");
+    if (units == UnitSystem::Metric)
+        return Texts::tr("not a tire diameter (612 mm, or inches, as 24.1)");
+    return Texts::tr("not a tire diameter (inches, as 24.1, or 612 mm)");
 }
 
 QString measuredBasis(bool originalMeasured, bool newMeasured)
 {
     if (originalMeasured && newMeasured)
-        return QStringLiteral("measured diameters");
+        return Texts::tr("measured diameters");
     if (originalMeasured)
-        return QStringLiteral("measured diameter of the original tire");
+        return Texts::tr("measured diameter of the original tire");
     if (newMeasured)
-        return QStringLiteral("measured diameter of the new tire");
+        return Texts::tr("measured diameter of the new tire");
     return QString();
 }
 
@@ -250,24 +275,31 @@ QString withBasis(const QString &caption, const QString &basis)
 
 QString figuresBasisSentence(const QString &basis)
 {
-    return QStringLiteral("The speed, odometer, calibrator and gearing figures use the ")
-        + (basis.isEmpty() ? QStringLiteral("nominal diameters") : basis) + QLatin1Char('.');
+    //: %1 "nominal diameters" or which measured diameters
+    return Texts::tr("The speed, odometer, calibrator and gearing figures use the %1.")
+        .arg(basis.isEmpty() ? Texts::tr("nominal diameters") : basis);
 }
 
 QString geometricNote()
 {
-    return QStringLiteral("Circumference and revolutions are geometric figures (pi \u00d7 the overall diameter). "
-                          "Published figures, measured under load, run a few percent higher; see the loaded "
-                          "estimate below.");
+    return Texts::tr("Circumference and revolutions are geometric figures (pi \u00d7 the overall diameter). "
+                     "Published figures, measured under load, run a few percent higher; see the loaded "
+                     "estimate below.");
 }
 
-QString loadedEstimateSentence(double originalDiameterMm, double newDiameterMm)
+QString loadedEstimateSentence(double originalDiameterMm, double newDiameterMm, UnitSystem units)
 {
     if (!positive(originalDiameterMm) || !positive(newDiameterMm))
         return QString();
-    return QStringLiteral("Loaded estimate (circumference about 3% smaller, as makers measure): original ")
-        + groupedNumber(loadedRevolutionsPerMile(originalDiameterMm)) + QStringLiteral(" rev/mi, new ")
-        + groupedNumber(loadedRevolutionsPerMile(newDiameterMm)) + QStringLiteral(" rev/mi.");
+    if (units == UnitSystem::Metric)
+        return Texts::tr("Loaded estimate (circumference about 3% smaller, as makers measure): original %1 rev/km, "
+                         "new %2 rev/km.")
+            .arg(groupedNumber(loadedRevolutionsPerKilometre(originalDiameterMm)),
+                 groupedNumber(loadedRevolutionsPerKilometre(newDiameterMm)));
+    return Texts::tr("Loaded estimate (circumference about 3% smaller, as makers measure): original %1 rev/mi, "
+                     "new %2 rev/mi.")
+        .arg(groupedNumber(loadedRevolutionsPerMile(originalDiameterMm)),
+             groupedNumber(loadedRevolutionsPerMile(newDiameterMm)));
 }
 
 QList<int> speedTableMph()
@@ -281,7 +313,7 @@ QList<int> speedTableKmh()
 }
 
 QList<SpeedRow> speedTable(double originalDiameterMm, double newDiameterMm, int mainIndicatedMph,
-                           int gaugeActualMph)
+                           int gaugeActualMph, UnitSystem units)
 {
     const bool known = positive(originalDiameterMm) && positive(newDiameterMm);
     const auto row = [&](SpeedUnit unit, int indicated, bool main) {
@@ -291,23 +323,33 @@ QList<SpeedRow> speedTable(double originalDiameterMm, double newDiameterMm, int 
         r.mainSpeedometer = main;
         r.indicatedText = QString::number(indicated) + QLatin1Char(' ') + unitName(unit);
         if (main)
-            r.indicatedText += QStringLiteral(" (main speedometer)");
+            r.indicatedText = Texts::tr("%1 (main speedometer)").arg(r.indicatedText);
         if (known) {
-            const QString actual = oneDecimal(trueSpeed(originalDiameterMm, newDiameterMm, indicated));
-            r.actualText = actual + QLatin1Char(' ') + unitName(unit);
+            const double actual = trueSpeed(originalDiameterMm, newDiameterMm, indicated);
+            r.actualText = oneDecimal(actual) + QLatin1Char(' ') + unitName(unit);
             if (main)
-                r.actualText += QStringLiteral(" (gauge: ") + QString::number(gaugeActualMph) + QLatin1Char(')');
+                //: %1 the actual speed, %2 the whole figure of the main window's actual-speed readout
+                r.actualText = Texts::tr("%1 (gauge: %2)").arg(r.actualText, QString::number(gaugeActualMph));
             // The difference of the figures as shown, so that the row adds up.
-            r.differenceText = signedOneDecimal(actual.toDouble() - indicated) + QLatin1Char(' ') + unitName(unit);
+            r.differenceText
+                = signedOneDecimal(shownOneDecimal(actual) - indicated) + QLatin1Char(' ') + unitName(unit);
         }
         return r;
     };
     QList<SpeedRow> rows;
+    // In metric the kilometres lead; the main speedometer's row stays with the
+    // miles, the unit of its dial.
+    if (units == UnitSystem::Metric) {
+        for (int kmh : speedTableKmh())
+            rows.append(row(SpeedUnit::Kmh, kmh, false));
+    }
     for (int mph : speedTableMph())
         rows.append(row(SpeedUnit::Mph, mph, false));
     rows.append(row(SpeedUnit::Mph, mainIndicatedMph, true));
-    for (int kmh : speedTableKmh())
-        rows.append(row(SpeedUnit::Kmh, kmh, false));
+    if (units == UnitSystem::Imperial) {
+        for (int kmh : speedTableKmh())
+            rows.append(row(SpeedUnit::Kmh, kmh, false));
+    }
     return rows;
 }
 
@@ -315,11 +357,12 @@ QString odometerSentence(double originalDiameterMm, double newDiameterMm, SpeedU
 {
     if (!positive(originalDiameterMm) || !positive(newDiameterMm))
         return QString();
-    const QString distance = unit == SpeedUnit::Mph ? QStringLiteral(" miles") : QStringLiteral(" km");
     const double gone = std::round(OdometerReading * correctionFactor(originalDiameterMm, newDiameterMm));
-    return QStringLiteral("When the odometer reads ") + groupedNumber(OdometerReading) + distance
-        + QStringLiteral(", the vehicle has gone ") + groupedNumber(gone) + distance + QStringLiteral(" (")
-        + signedGroupedNumber(gone - OdometerReading) + QLatin1Char(')');
+    if (unit == SpeedUnit::Mph)
+        return Texts::tr("When the odometer reads %1 miles, the vehicle has gone %2 miles (%3)")
+            .arg(groupedNumber(OdometerReading), groupedNumber(gone), signedGroupedNumber(gone - OdometerReading));
+    return Texts::tr("When the odometer reads %1 km, the vehicle has gone %2 km (%3)")
+        .arg(groupedNumber(OdometerReading), groupedNumber(gone), signedGroupedNumber(gone - OdometerReading));
 }
 
 QString correctionFactorText(double originalDiameterMm, double newDiameterMm)
@@ -344,21 +387,28 @@ QString correctionFactorSentence(double originalDiameterMm, double newDiameterMm
     const QString factor = correctionFactorText(originalDiameterMm, newDiameterMm);
     if (factor.isEmpty())
         return factor;
-    return QStringLiteral("Correction factor (new \u00f7 original diameter): ") + factor + QLatin1Char('.');
+    return Texts::tr("Correction factor (new \u00f7 original diameter): %1.").arg(factor);
 }
 
-QString calibratorSentence(double newDiameterMm)
+QString calibratorSentence(double newDiameterMm, UnitSystem units)
 {
     if (!positive(newDiameterMm))
         return QString();
-    return QStringLiteral("For a speedometer calibrator, the new tire turns ") + revolutionsPerMileText(newDiameterMm)
-        + QStringLiteral(" times a mile (") + revolutionsPerKilometreText(newDiameterMm)
-        + QStringLiteral(" times a kilometre).");
+    if (units == UnitSystem::Metric)
+        return Texts::tr("For a speedometer calibrator, the new tire turns %1 times a kilometre (%2 times a mile).")
+            .arg(revolutionsPerKilometreText(newDiameterMm), revolutionsPerMileText(newDiameterMm));
+    return Texts::tr("For a speedometer calibrator, the new tire turns %1 times a mile (%2 times a kilometre).")
+        .arg(revolutionsPerMileText(newDiameterMm), revolutionsPerKilometreText(newDiameterMm));
 }
 
 QList<int> engineSpeedsMph()
 {
     return {55, 65, 75};
+}
+
+QList<int> engineSpeedsKmh()
+{
+    return {90, 100, 120};
 }
 
 GearingRatio gearingRatio(const QString &ratioBoxText)
@@ -375,18 +425,16 @@ GearingRatio gearingRatio(const QString &ratioBoxText)
 QString gearingRatioNote(const GearingRatio &ratio)
 {
     if (!ratio.given)
-        return QStringLiteral("No usable final drive ratio is given: the figures use ") + ratioText(ratio.ratio)
-            + QLatin1Char('.');
+        return Texts::tr("No usable final drive ratio is given: the figures use %1.").arg(ratioText(ratio.ratio));
     if (ratio.unusual)
-        return ratioText(ratio.ratio) + QStringLiteral(" is outside the usual range of ")
-            + ratioText(LowestFinalDrive) + QStringLiteral(" to ") + ratioText(HighestFinalDrive) + QLatin1Char('.');
+        return Texts::tr("%1 is outside the usual range of %2 to %3.")
+            .arg(ratioText(ratio.ratio), ratioText(LowestFinalDrive), ratioText(HighestFinalDrive));
     return QString();
 }
 
 QString speedAndGearingHeading(const GearingRatio &ratio)
 {
-    return QStringLiteral("Speed and gearing (final drive ") + ratioText(ratio.ratio)
-        + QStringLiteral(", direct top gear)");
+    return Texts::tr("Speed and gearing (final drive %1, direct top gear)").arg(ratioText(ratio.ratio));
 }
 
 const QList<double> &commonRingAndPinionRatios()
@@ -422,21 +470,33 @@ QString speedometerErrorText(double percent)
     const QString shown = formatNumber(std::fabs(percent), QStringLiteral("0.0"));
     if (shown.isEmpty())
         return shown;
-    if (shown == QLatin1String("0.0"))
-        return QStringLiteral("reads true");
-    return QStringLiteral("reads ") + shown + (percent > 0 ? QStringLiteral("% high") : QStringLiteral("% low"));
+    if (shown == formatNumber(0, QStringLiteral("0.0")))
+        return Texts::tr("reads true");
+    //: a speedometer's error, in percent
+    return percent > 0 ? Texts::tr("reads %1% high").arg(shown) : Texts::tr("reads %1% low").arg(shown);
 }
 
 QString engineSpeedText(double rpm)
 {
-    return positive(rpm) ? groupedNumber(rpm) + QStringLiteral(" rpm") : QString();
+    //: engine speed, revolutions per minute
+    return positive(rpm) ? Texts::tr("%1 rpm").arg(groupedNumber(rpm)) : QString();
 }
 
-QList<EngineSpeedRow> engineSpeedTable(double originalDiameterMm, double newDiameterMm, double ratio, double gear)
+QList<EngineSpeedRow> engineSpeedTable(double originalDiameterMm, double newDiameterMm, double ratio, double gear,
+                                       UnitSystem units)
 {
     QList<EngineSpeedRow> rows;
+    if (units == UnitSystem::Metric) {
+        for (int kmh : engineSpeedsKmh()) {
+            const double mph = kmh / KilometresPerMile;
+            rows.append({QString::number(kmh) + QLatin1Char(' ') + unitName(SpeedUnit::Kmh),
+                         engineSpeedText(engineSpeedRpm(originalDiameterMm, mph, ratio, gear)),
+                         engineSpeedText(engineSpeedRpm(newDiameterMm, mph, ratio, gear))});
+        }
+        return rows;
+    }
     for (int mph : engineSpeedsMph())
-        rows.append({QString::number(mph) + QStringLiteral(" mph"),
+        rows.append({QString::number(mph) + QLatin1Char(' ') + unitName(SpeedUnit::Mph),
                      engineSpeedText(engineSpeedRpm(originalDiameterMm, mph, ratio, gear)),
                      engineSpeedText(engineSpeedRpm(newDiameterMm, mph, ratio, gear))});
     return rows;
@@ -447,28 +507,37 @@ QString restoringRatioSentence(double ratio, double originalDiameterMm, double n
     const double restoring = restoringRatio(ratio, originalDiameterMm, newDiameterMm);
     if (!positive(restoring))
         return QString();
-    return QStringLiteral("Final drive that restores the original engine speed on the new tires: ")
-        + ratioText(restoring);
+    return Texts::tr("Final drive that restores the original engine speed on the new tires: %1").arg(ratioText(restoring));
 }
 
-QString nearestRatiosCaption()
+QString nearestRatiosCaption(UnitSystem units)
 {
-    return QStringLiteral("Nearest common ring-and-pinion ratios (engine speed at %1 mph; the error of a "
-                          "speedometer driven from the transmission):")
+    if (units == UnitSystem::Metric)
+        return Texts::tr("Nearest common ring-and-pinion ratios (engine speed at %1 km/h; the error of a "
+                         "speedometer driven from the transmission):")
+            .arg(RatioChoiceSpeedKmh);
+    return Texts::tr("Nearest common ring-and-pinion ratios (engine speed at %1 mph; the error of a "
+                     "speedometer driven from the transmission):")
         .arg(RatioChoiceSpeedMph);
 }
 
-QStringList nearestRatioLines(double ratio, double originalDiameterMm, double newDiameterMm, double gear)
+QStringList nearestRatioLines(double ratio, double originalDiameterMm, double newDiameterMm, double gear,
+                              UnitSystem units)
 {
     const double restoring = restoringRatio(ratio, originalDiameterMm, newDiameterMm);
     if (!positive(restoring))
         return {};
+    const bool metric = units == UnitSystem::Metric;
+    const int speed = metric ? RatioChoiceSpeedKmh : RatioChoiceSpeedMph;
+    const double mph = metric ? RatioChoiceSpeedKmh / KilometresPerMile : double(RatioChoiceSpeedMph);
+    const QString speedShown = QString::number(speed) + QLatin1Char(' ') + unitName(metric ? SpeedUnit::Kmh : SpeedUnit::Mph);
     QStringList lines;
     for (double common : nearestCommonRatios(restoring))
-        lines << ratioText(common) + QStringLiteral(": ")
-                + engineSpeedText(engineSpeedRpm(newDiameterMm, RatioChoiceSpeedMph, common, gear))
-                + QStringLiteral(" at ") + QString::number(RatioChoiceSpeedMph) + QStringLiteral(" mph, speedometer ")
-                + speedometerErrorText(speedometerErrorPercent(ratio, common, originalDiameterMm, newDiameterMm));
+        //: %1 a final drive ratio, %2 the engine speed, %3 the road speed, %4 the speedometer's error ("reads 2.0% high")
+        lines << Texts::tr("%1: %2 at %3, speedometer %4")
+                     .arg(ratioText(common), engineSpeedText(engineSpeedRpm(newDiameterMm, mph, common, gear)),
+                          speedShown,
+                          speedometerErrorText(speedometerErrorPercent(ratio, common, originalDiameterMm, newDiameterMm)));
     return lines;
 }
 
@@ -482,29 +551,28 @@ std::optional<double> drivetrainCircumferenceDifference(double originalDiameterM
     return difference;
 }
 
-QString drivetrainText(double originalDiameterMm, double newDiameterMm)
+QString drivetrainText(double originalDiameterMm, double newDiameterMm, UnitSystem units)
 {
     if (!positive(originalDiameterMm) || !positive(newDiameterMm))
         return QString();
     const double difference = std::fabs(circumferenceMm(newDiameterMm) - circumferenceMm(originalDiameterMm));
     if (drivetrainCircumferenceDifference(originalDiameterMm, newDiameterMm))
-        return QStringLiteral("Caution: the circumferences differ by ") + inchesAndMillimetres(difference)
-            + QStringLiteral(", more than 1/4 inch (6.35 mm). Four-wheel and all-wheel drive vehicles need all "
-                             "four tires replaced together.");
-    return QStringLiteral("The circumferences differ by ") + inchesAndMillimetres(difference)
-        + QStringLiteral(", within 1/4 inch (6.35 mm).");
+        return Texts::tr("Caution: the circumferences differ by %1, more than 1/4 inch (6.35 mm). Four-wheel and "
+                         "all-wheel drive vehicles need all four tires replaced together.")
+            .arg(bothLengths(difference, units));
+    return Texts::tr("The circumferences differ by %1, within 1/4 inch (6.35 mm).").arg(bothLengths(difference, units));
 }
 
 QString loadIndexText(const LoadRating &rating)
 {
-    return QString::number(rating.index) + QStringLiteral(": ") + groupedNumber(rating.kg) + QStringLiteral(" kg / ")
-        + groupedNumber(rating.lb) + QStringLiteral(" lb");
+    //: a load index and what it carries
+    return Texts::tr("%1: %2 kg / %3 lb").arg(QString::number(rating.index), groupedNumber(rating.kg), groupedNumber(rating.lb));
 }
 
 QString speedSymbolText(const SpeedRating &rating)
 {
-    return rating.symbol + QStringLiteral(": ") + QString::number(rating.kmh) + QStringLiteral(" km/h / ")
-        + QString::number(rating.mph) + QStringLiteral(" mph");
+    //: a speed symbol and its speed
+    return Texts::tr("%1: %2 km/h / %3 mph").arg(rating.symbol, QString::number(rating.kmh), QString::number(rating.mph));
 }
 
 QList<SpeedRating> listedSpeedRatings()
@@ -530,7 +598,7 @@ LoadSpeedVerdict loadSpeedVerdict(const ServiceDescription &original, TireKind o
     const auto check = checkLoadSpeed(original, isLightTruckConstruction(originalKind), replacement,
                                       newKind == TireKind::Passenger);
     if (!check) {
-        verdict.conclusion = QStringLiteral("Choose the load index and speed symbol of both tires for the check.");
+        verdict.conclusion = Texts::tr("Choose the load index and speed symbol of both tires for the check.");
         return verdict;
     }
     verdict.complete = true;
@@ -538,34 +606,33 @@ LoadSpeedVerdict loadSpeedVerdict(const ServiceDescription &original, TireKind o
 
     const LoadRating oldLoad = *loadRating(original.loadIndex);
     const LoadRating newLoad = *loadRating(replacement.loadIndex);
-    const QString enough = QStringLiteral(": enough.");
-    const QString notEnough = QStringLiteral(": not enough.");
     QString carries;
     if (check->newDerated) {
-        carries = QStringLiteral("as a passenger tire replacing a light-truck tire, the new tire carries ")
-            + groupedNumber(newLoad.kg) + QStringLiteral(" kg / 1.10 = ")
-            + groupedNumber(check->newLoadKg, 1) + QStringLiteral(" kg (")
-            + groupedNumber(newLoad.lb / PassengerOnLightTruckDerating) + QStringLiteral(" lb)");
+        carries = Texts::tr("as a passenger tire replacing a light-truck tire, the new tire carries %1 kg / %2 = %3 kg "
+                            "(%4 lb)")
+                      .arg(groupedNumber(newLoad.kg), formatNumber(PassengerOnLightTruckDerating, QStringLiteral("0.00")),
+                           groupedNumber(check->newLoadKg, 1), groupedNumber(newLoad.lb / PassengerOnLightTruckDerating));
     } else {
-        carries = QStringLiteral("the new tire carries ") + groupedNumber(newLoad.kg) + QStringLiteral(" kg (")
-            + groupedNumber(newLoad.lb) + QStringLiteral(" lb)");
+        carries = Texts::tr("the new tire carries %1 kg (%2 lb)").arg(groupedNumber(newLoad.kg), groupedNumber(newLoad.lb));
     }
-    verdict.load = QStringLiteral("Load: ") + carries + QStringLiteral(", the original ") + groupedNumber(oldLoad.kg)
-        + QStringLiteral(" kg (") + groupedNumber(oldLoad.lb) + QStringLiteral(" lb)")
-        + (check->loadOk ? enough : notEnough);
+    //: %1 what the new tire carries, %2 and %3 what the original carries
+    verdict.load = (check->loadOk ? Texts::tr("Load: %1, the original %2 kg (%3 lb): enough.")
+                                  : Texts::tr("Load: %1, the original %2 kg (%3 lb): not enough."))
+                       .arg(carries, groupedNumber(oldLoad.kg), groupedNumber(oldLoad.lb));
 
     const SpeedRating oldSpeed = *speedRating(original.speedSymbol);
     const SpeedRating newSpeed = *speedRating(replacement.speedSymbol);
     const auto speedName = [](const SpeedRating &rating) -> QString {
-        return rating.symbol + QStringLiteral(" (") + QString::number(rating.kmh) + QStringLiteral(" km/h, ")
-            + QString::number(rating.mph) + QStringLiteral(" mph)");
+        //: a speed symbol and its speed
+        return Texts::tr("%1 (%2 km/h, %3 mph)").arg(rating.symbol, QString::number(rating.kmh), QString::number(rating.mph));
     };
-    verdict.speed = QStringLiteral("Speed: the new tire ") + speedName(newSpeed) + QStringLiteral(", the original ")
-        + speedName(oldSpeed) + (check->speedOk ? enough : notEnough);
+    verdict.speed = (check->speedOk ? Texts::tr("Speed: the new tire %1, the original %2: enough.")
+                                    : Texts::tr("Speed: the new tire %1, the original %2: not enough."))
+                        .arg(speedName(newSpeed), speedName(oldSpeed));
 
     verdict.conclusion = verdict.ok
-        ? QStringLiteral("The new tire's load and speed ratings are equal to or greater than the original's.")
-        : QStringLiteral("The new tire's ratings are below the original's: it is not a suitable replacement.");
+        ? Texts::tr("The new tire's load and speed ratings are equal to or greater than the original's.")
+        : Texts::tr("The new tire's ratings are below the original's: it is not a suitable replacement.");
     return verdict;
 }
 

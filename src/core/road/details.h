@@ -23,8 +23,9 @@ namespace Rimwise {
 // The numbers themselves (groupedNumber, inchesAndMillimetres, ratioText, ...) are
 // written by table/numberformat.h.
 
-// The change between two lengths: 615 -> 627 gives +0.47" / +12 mm.
-QString lengthChangeText(double fromMm, double toMm);
+// The change between two lengths: 615 -> 627 gives +0.47" / +12 mm (in metric
+// +12 mm / +0.47").
+QString lengthChangeText(double fromMm, double toMm, UnitSystem units = UnitSystem::Imperial);
 
 // The text broken into lines of at most `columns` characters, at blanks (a word
 // longer than a line stands alone on its line); a number stays on the line of
@@ -50,8 +51,10 @@ struct DetailsRow
 // for a flotation side; the change needs both sides (and, for the sidewall,
 // two metric sides). Changes are the length (or count) and, in brackets, the
 // percentage as the comparison table computes it: +0.47" / +12 mm (+2.0%).
+// In metric the millimetres lead: 615 mm / 24.21", +12 mm / +0.47" (+2.0%).
 QList<DetailsRow> detailsTable(const TireDimensions &original, bool originalFlotation,
-                               const TireDimensions &replacement, bool replacementFlotation);
+                               const TireDimensions &replacement, bool replacementFlotation,
+                               UnitSystem units = UnitSystem::Imperial);
 
 // The sidewall row is the whole section height, width x series; the main
 // window's table shows the section height less half an inch (12.7 mm).
@@ -94,9 +97,9 @@ MeasuredDiameter parseMeasuredDiameter(const QString &text);
 double effectiveDiameter(const TireDimensions &tire, const MeasuredDiameter &measured);
 
 // What a measured diameter box's text gives, beside it: "nominal size used",
-// "= 24.21" / 615 mm" (the length in inches and millimetres), or how to type a
-// diameter.
-QString measuredReading(const MeasuredDiameter &measured);
+// "= 24.21" / 615 mm" (the length in both units, the system's own first), or
+// how to type a diameter.
+QString measuredReading(const MeasuredDiameter &measured, UnitSystem units = UnitSystem::Imperial);
 
 // What the window says for a moment when a side's size changes and its measured
 // diameter goes: "measured diameter cleared: the new size is LT295/65R17" (or
@@ -117,9 +120,10 @@ QString figuresBasisSentence(const QString &basis);
 // Circumference and revolutions are geometric: what that means beside the table.
 QString geometricNote();
 
-// "Loaded estimate (...): original 853 rev/mi, new 829 rev/mi."; empty when a
-// diameter is not positive.
-QString loadedEstimateSentence(double originalDiameterMm, double newDiameterMm);
+// "Loaded estimate (...): original 853 rev/mi, new 829 rev/mi." (rev/km in
+// metric); empty when a diameter is not positive.
+QString loadedEstimateSentence(double originalDiameterMm, double newDiameterMm,
+                               UnitSystem units = UnitSystem::Imperial);
 
 // ---- Speedometer ----
 
@@ -144,9 +148,10 @@ QList<int> speedTableKmh();
 // The rows: the mph speeds, then the main speedometer's indicated speed (whose
 // actual cell also gives `gaugeActualMph`, the whole figure the main window's
 // actual-speed readout shows), then the km/h speeds. With a diameter that is not
-// positive the actual and difference cells are empty.
+// positive the actual and difference cells are empty. In metric the km/h
+// speeds come first, then the mph speeds and the main speedometer's row.
 QList<SpeedRow> speedTable(double originalDiameterMm, double newDiameterMm, int mainIndicatedMph,
-                           int gaugeActualMph);
+                           int gaugeActualMph, UnitSystem units = UnitSystem::Imperial);
 
 // ---- Odometer and calibration ----
 
@@ -169,8 +174,9 @@ QString revolutionsPerKilometreText(double diameterMm);
 QString correctionFactorSentence(double originalDiameterMm, double newDiameterMm);
 
 // "For a speedometer calibrator, the new tire turns 811 times a mile (504 times
-// a kilometre)."; empty for a diameter that is not positive.
-QString calibratorSentence(double newDiameterMm);
+// a kilometre)." (in metric the kilometre first); empty for a diameter that is
+// not positive.
+QString calibratorSentence(double newDiameterMm, UnitSystem units = UnitSystem::Imperial);
 
 // ---- Gearing ----
 
@@ -180,10 +186,13 @@ constexpr double HighestFinalDrive = 7.00;
 constexpr double LowestTopGear = 0.50;
 constexpr double HighestTopGear = 1.00;
 
-// The speeds the engine-speed rows are given for, mph.
+// The speeds the engine-speed rows are given for, mph, and in metric km/h.
 QList<int> engineSpeedsMph();
-// The speed the nearest common ratios' engine speed is given for, mph.
+QList<int> engineSpeedsKmh();
+// The speed the nearest common ratios' engine speed is given for, mph, and in
+// metric km/h.
 constexpr int RatioChoiceSpeedMph = 65;
+constexpr int RatioChoiceSpeedKmh = 100;
 
 // The final drive the gearing figures use, from a ratio box's text read by the
 // one rule (readRatioBox, display/gaugemath.h): its number when usable, however
@@ -237,9 +246,10 @@ struct EngineSpeedRow
     QString replacement;
 };
 
-// The rows for engineSpeedsMph(), through the final drive and top gear.
+// The rows for engineSpeedsMph() (in metric engineSpeedsKmh(): "90 km/h"),
+// through the final drive and top gear.
 QList<EngineSpeedRow> engineSpeedTable(double originalDiameterMm, double newDiameterMm, double ratio,
-                                       double gear = 1.0);
+                                       double gear = 1.0, UnitSystem units = UnitSystem::Imperial);
 
 // "Final drive that restores the original engine speed on the new tires: 3.83";
 // empty when a diameter or the ratio is not positive.
@@ -247,13 +257,15 @@ QString restoringRatioSentence(double ratio, double originalDiameterMm, double n
 
 // What the nearest common ratios' lines are: "Nearest common ring-and-pinion
 // ratios (engine speed at 65 mph; the error of a speedometer driven from the
-// transmission):".
-QString nearestRatiosCaption();
+// transmission):" (at 100 km/h in metric).
+QString nearestRatiosCaption(UnitSystem units = UnitSystem::Imperial);
 
 // One line for each of the two common ratios nearest to the restoring ratio:
 // "3.91: 2,948 rpm at 65 mph, speedometer reads 2.0% high". None when the
-// restoring ratio is not positive.
-QStringList nearestRatioLines(double ratio, double originalDiameterMm, double newDiameterMm, double gear = 1.0);
+// restoring ratio is not positive. In metric the engine speed is at 100 km/h:
+// "3.91: 3,309 rpm at 100 km/h, speedometer reads 2.8% high".
+QStringList nearestRatioLines(double ratio, double originalDiameterMm, double newDiameterMm, double gear = 1.0,
+                              UnitSystem units = UnitSystem::Imperial);
 
 // ---- Four-wheel and all-wheel drive ----
 
@@ -266,7 +278,8 @@ std::optional<double> drivetrainCircumferenceDifference(double originalDiameterM
 
 // The caution for the pair (with the difference) or the statement that the
 // circumferences agree within 1/4 inch; empty when a diameter is not positive.
-QString drivetrainText(double originalDiameterMm, double newDiameterMm);
+// The difference is in both units, the system's own first.
+QString drivetrainText(double originalDiameterMm, double newDiameterMm, UnitSystem units = UnitSystem::Imperial);
 
 // ---- Load and speed ratings ----
 

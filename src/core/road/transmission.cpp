@@ -5,6 +5,7 @@
 #include "table/numberformat.h"
 #include "units.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -13,6 +14,11 @@
 namespace Rimwise {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Details)
+};
 
 constexpr double Pi = 3.14159265358979323846;
 // The speedometer chart's sentence is given at this indicated speed.
@@ -38,6 +44,13 @@ QString twoDecimals(double value)
     return formatNumber(value, QStringLiteral("0.00"));
 }
 
+// A ratio as it is typed in the boxes, which take a decimal point only.
+QString typedRatio(double value)
+{
+    const PlainNumbers plain;
+    return twoDecimals(value);
+}
+
 } // namespace
 
 GearRatios parseGearRatios(const QString &text)
@@ -48,7 +61,7 @@ GearRatios parseGearRatios(const QString &text)
     if (entries.isEmpty())
         return result;
     if (entries.size() > MostGears) {
-        result.error = QStringLiteral("%1 gears are given; a transmission has at most %2")
+        result.error = Texts::tr("%1 gears are given; a transmission has at most %2")
                            .arg(entries.size())
                            .arg(MostGears);
         return result;
@@ -58,13 +71,13 @@ GearRatios parseGearRatios(const QString &text)
         const QString &entry = entries.at(i);
         const std::optional<double> ratio = plainNumber(entry);
         if (!ratio) {
-            result.error = QStringLiteral("gear %1, \"%2\", is not a ratio such as 4.17").arg(i + 1).arg(entry);
+            result.error = Texts::tr("gear %1, \"%2\", is not a ratio such as 4.17").arg(i + 1).arg(entry);
             return result;
         }
         if (*ratio < LowestGearRatio || *ratio > HighestGearRatio) {
-            result.error = QStringLiteral("gear %1, %2, is outside %3 to %4")
+            result.error = Texts::tr("gear %1, %2, is outside %3 to %4")
                                .arg(i + 1)
-                               .arg(entry, twoDecimals(LowestGearRatio), twoDecimals(HighestGearRatio));
+                               .arg(entry, typedRatio(LowestGearRatio), typedRatio(HighestGearRatio));
             return result;
         }
         ratios << *ratio;
@@ -81,8 +94,8 @@ LowRange parseLowRange(const QString &text)
         return result;
     const std::optional<double> ratio = plainNumber(trimmed);
     if (!ratio || *ratio < LowestLowRange || *ratio > HighestLowRange) {
-        result.error = QStringLiteral("low range \"%1\" is not a ratio from %2 to %3")
-                           .arg(trimmed, twoDecimals(LowestLowRange), twoDecimals(HighestLowRange));
+        result.error = Texts::tr("low range \"%1\" is not a ratio from %2 to %3")
+                           .arg(trimmed, typedRatio(LowestLowRange), typedRatio(HighestLowRange));
         return result;
     }
     result.ratio = *ratio;
@@ -94,7 +107,7 @@ QString gearRatiosText(const QList<double> &ratios)
 {
     QStringList texts;
     for (double ratio : ratios)
-        texts << twoDecimals(ratio);
+        texts << typedRatio(ratio);
     return texts.join(QLatin1Char(' '));
 }
 
@@ -105,7 +118,8 @@ double unitLengthMm(SpeedUnit unit)
 
 QString speedUnitName(SpeedUnit unit)
 {
-    return unit == SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
+    //: the unit of road speed, after a number
+    return unit == SpeedUnit::Mph ? Texts::tr("mph") : Texts::tr("km/h");
 }
 
 double gearEngineSpeed(double diameterMm, double speed, SpeedUnit unit, double gear, double finalDrive)
@@ -176,11 +190,15 @@ GearsFigures gearsFigures(const Drivetrain &d)
 
 QString gearOrdinalWord(int gear)
 {
-    static const QStringList words = {QStringLiteral("first"),   QStringLiteral("second"), QStringLiteral("third"),
-                                      QStringLiteral("fourth"),  QStringLiteral("fifth"),  QStringLiteral("sixth"),
-                                      QStringLiteral("seventh"), QStringLiteral("eighth"), QStringLiteral("ninth"),
-                                      QStringLiteral("tenth")};
-    return words.value(gear - 1);
+    //: a gear, as in "In sixth gear at 70 mph"
+    static const char *const words[] = {QT_TRANSLATE_NOOP("Details", "first"),   QT_TRANSLATE_NOOP("Details", "second"),
+                                        QT_TRANSLATE_NOOP("Details", "third"),   QT_TRANSLATE_NOOP("Details", "fourth"),
+                                        QT_TRANSLATE_NOOP("Details", "fifth"),   QT_TRANSLATE_NOOP("Details", "sixth"),
+                                        QT_TRANSLATE_NOOP("Details", "seventh"), QT_TRANSLATE_NOOP("Details", "eighth"),
+                                        QT_TRANSLATE_NOOP("Details", "ninth"),   QT_TRANSLATE_NOOP("Details", "tenth")};
+    if (gear < 1 || gear > int(std::size(words)))
+        return QString();
+    return QCoreApplication::translate("Details", words[gear - 1]);
 }
 
 QString gearOrdinal(int gear)
@@ -189,25 +207,28 @@ QString gearOrdinal(int gear)
         return QString();
     const int lastTwo = gear % 100;
     const int last = gear % 10;
-    QString suffix = QStringLiteral("th");
+    const QString number = QString::number(gear);
+    //: a gear's number as an ordinal: 1st, 2nd, 3rd, 4th (each language's own endings)
     if (lastTwo < 11 || lastTwo > 13) {
         if (last == 1)
-            suffix = QStringLiteral("st");
-        else if (last == 2)
-            suffix = QStringLiteral("nd");
-        else if (last == 3)
-            suffix = QStringLiteral("rd");
+            return Texts::tr("%1st").arg(number);
+        if (last == 2)
+            return Texts::tr("%1nd").arg(number);
+        if (last == 3)
+            return Texts::tr("%1rd").arg(number);
     }
-    return QString::number(gear) + suffix;
+    return Texts::tr("%1th").arg(number);
 }
 
 QStringList gearTableHeader(SpeedUnit unit)
 {
-    QStringList header{QStringLiteral("Gear"), QStringLiteral("Ratio")};
+    QStringList header{Texts::tr("Gear"), Texts::tr("Ratio")};
     for (int speed : gearTableSpeeds(unit))
-        header << QStringLiteral("rpm at %1 %2").arg(speed).arg(speedUnitName(unit));
+        //: a column: engine speed at a road speed (%1 the number, %2 its unit)
+        header << Texts::tr("rpm at %1 %2").arg(speed).arg(speedUnitName(unit));
     for (int rpm : gearTableEngineSpeeds())
-        header << QStringLiteral("%1 at %2 rpm").arg(speedUnitName(unit), groupedNumber(rpm));
+        //: a column: road speed (%1 its unit) at an engine speed
+        header << Texts::tr("%1 at %2 rpm").arg(speedUnitName(unit), groupedNumber(rpm));
     return header;
 }
 
@@ -236,13 +257,16 @@ QString crawlRatioSentence(const GearsFigures &figures)
     if (figures.gears.isEmpty())
         return QString();
     const QString lowRange = figures.lowRange != 1.0
-        ? QStringLiteral(" \u00d7 low range ") + twoDecimals(figures.lowRange)
+        //: a factor of the crawl ratio, after "first gear"
+        ? Texts::tr(" \u00d7 low range %1").arg(twoDecimals(figures.lowRange))
         : QString();
-    QString sentence = QStringLiteral("Crawl ratio (first gear%1 \u00d7 final drive): %2 on the original tires")
+    //: %1 nothing or " × low range 2.72"
+    QString sentence = Texts::tr("Crawl ratio (first gear%1 \u00d7 final drive): %2 on the original tires")
                            .arg(lowRange, twoDecimals(figures.crawl.original));
     if (positive(figures.crawl.replacement) && positive(figures.crawl.original)) {
         const double change = (figures.crawl.replacement / figures.crawl.original - 1) * 100;
-        sentence += QStringLiteral(", %1 on the new, referred to the original size (%2%)")
+        //: follows "Crawl ratio (...): 42.31 on the original tires"
+        sentence += Texts::tr(", %1 on the new, referred to the original size (%2%)")
                         .arg(twoDecimals(figures.crawl.replacement), signedOneDecimal(change));
     }
     return sentence + QLatin1Char('.');
@@ -256,7 +280,8 @@ QString gearChartSummary(const GearsFigures &figures)
     const TirePair &at = top.engineSpeeds.last();
     if (!positive(at.original) || !positive(at.replacement))
         return QString();
-    return QStringLiteral("In %1 gear at %2 %3: %4 rpm on the original tires, %5 on the new.")
+    //: %1 the gear's word ("sixth"), %2 and %3 the road speed and its unit
+    return Texts::tr("In %1 gear at %2 %3: %4 rpm on the original tires, %5 on the new.")
         .arg(gearOrdinalWord(top.gear))
         .arg(gearTableSpeeds(figures.unit).last())
         .arg(speedUnitName(figures.unit), groupedNumber(at.original), groupedNumber(at.replacement));
@@ -269,7 +294,8 @@ QString speedoChartSummary(double originalDiameterMm, double newDiameterMm, Spee
     const int indicated = unit == SpeedUnit::Mph ? SpeedoSummaryMph : SpeedoSummaryKmh;
     const double actual = trueSpeed(originalDiameterMm, newDiameterMm, indicated);
     const QString name = speedUnitName(unit);
-    return QStringLiteral("At an indicated %1 %2 the new tires travel at %3 %2 (%4 %2).")
+    //: %1 the indicated speed, %2 its unit, %3 the actual speed, %4 the difference
+    return Texts::tr("At an indicated %1 %2 the new tires travel at %3 %2 (%4 %2).")
         .arg(indicated)
         .arg(name, oneDecimal(actual), signedOneDecimal(actual - indicated));
 }
@@ -308,14 +334,19 @@ QList<QPointF> indicatedSpeedLine(SpeedUnit unit)
 const QList<GearPreset> &gearPresets()
 {
     static const QList<GearPreset> presets = {
-        {QStringLiteral("4-speed automatic with overdrive"), QStringLiteral("2.74 1.54 1.00 0.69")},
-        {QStringLiteral("5-speed manual"), QStringLiteral("3.97 2.34 1.46 1.00 0.79")},
-        {QStringLiteral("6-speed manual"), QStringLiteral("4.46 2.61 1.72 1.25 1.00 0.84")},
-        {QStringLiteral("6-speed automatic"), QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69")},
-        {QStringLiteral("8-speed automatic"), QStringLiteral("4.71 3.14 2.10 1.67 1.29 1.00 0.84 0.67")},
-        {QStringLiteral("10-speed automatic"), QStringLiteral("4.70 2.99 2.15 1.80 1.52 1.28 1.00 0.85 0.69 0.64")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Details", "4-speed automatic with overdrive")), QStringLiteral("2.74 1.54 1.00 0.69")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Details", "5-speed manual")), QStringLiteral("3.97 2.34 1.46 1.00 0.79")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Details", "6-speed manual")), QStringLiteral("4.46 2.61 1.72 1.25 1.00 0.84")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Details", "6-speed automatic")), QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Details", "8-speed automatic")), QStringLiteral("4.71 3.14 2.10 1.67 1.29 1.00 0.84 0.67")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Details", "10-speed automatic")), QStringLiteral("4.70 2.99 2.15 1.80 1.52 1.28 1.00 0.85 0.69 0.64")},
     };
     return presets;
+}
+
+QString gearPresetName(const GearPreset &preset)
+{
+    return QCoreApplication::translate("Details", preset.name.toUtf8().constData());
 }
 
 } // namespace Rimwise

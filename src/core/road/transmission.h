@@ -175,10 +175,13 @@ QList<QPointF> indicatedSpeedLine(SpeedUnit unit);
 
 struct GearPreset
 {
-    QString name;    // "6-speed automatic"
+    QString name;    // "6-speed automatic", in English
     QString ratios;  // as typed
 };
 
 const QList<GearPreset> &gearPresets();
+
+// The preset's name in the reader's language.
+QString gearPresetName(const GearPreset &preset);
 
 } // namespace Rimwise
