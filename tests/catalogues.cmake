@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The catalogue check brings a copy of each catalogue up to date with Qt's lupdate.
+target_compile_definitions(tst_catalogues PRIVATE RIMWISE_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
