@@ -5,6 +5,7 @@
 // needs of it (placeholders, RTF control words, HTML tags, blanks at either
 // end, the accelerator).
 #include "i18n/language.h"
+#include "pseudotext.h"
 
 #include <QDir>
 #include <QFile>
@@ -368,6 +369,42 @@ private slots:
             QVERIFY2(all.contains(part), qPrintable(QStringLiteral("\"%1\" not in:\n%2").arg(part, all)));
     }
 
+    // The pseudo-translation (tools/pseudo-translate) makes catalogues this
+    // check accepts: every text longer, what the program reads in it kept.
+    void pseudoTranslationKeepsWhatTheProgramReads_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("placeholders") << QStringLiteral("Engine speed at %1 on %2 (%L3 rpm)");
+        QTest::newRow("RTF") << QStringLiteral("{\\rtf1\\ansi{\\b Special Cautions}\\par\\fs24 Always use "
+                                               "speed ratings\\'e9 equal to the OE fitment.\\par}");
+        QTest::newRow("HTML") << QStringLiteral("<p>The <b>rim width</b> of&nbsp;7.5 in</p>");
+        QTest::newRow("accelerator") << QStringLiteral("Save &vehicle...");
+        QTest::newRow("ampersand") << QStringLiteral("Wheels && fitment, Tom & Jerry");
+        QTest::newRow("blanks") << QStringLiteral("  Diameter:\r\n");
+        QTest::newRow("caption") << QStringLiteral("Enter Original Size\rand its ratings");
+    }
+    void pseudoTranslationKeepsWhatTheProgramReads()
+    {
+        QFETCH(QString, source);
+        Message message;
+        message.context = QStringLiteral("Pseudo");
+        message.source = source;
+        message.translation = Pseudo::pseudoTranslated(source);
+        message.hasTranslation = true;
+        const QStringList wrong = faults(message);
+        QVERIFY2(wrong.isEmpty(), qPrintable(message.translation + QStringLiteral(": ") + wrong.join(QStringLiteral("; "))));
+        QVERIFY2(message.translation.size() > source.size(), qPrintable(message.translation));
+    }
+
+    // A sentence grows by about a third, as a German translation does.
+    void pseudoTranslationLengthens()
+    {
+        const QString source = QStringLiteral("Always use speed ratings and load ratings equal to or greater than "
+                                              "the original fitment");
+        const double ratio = double(Pseudo::pseudoTranslated(source).size()) / source.size();
+        QVERIFY2(ratio > 1.25 && ratio < 1.5, qPrintable(QString::number(ratio)));
+    }
+
     // Each catalogue in translations/ is compiled into the program, and the
     // languages spoken are exactly English and those with a catalogue.
     void cataloguesAreTheBuildsOwn()
@@ -420,6 +457,9 @@ private slots:
         // lupdate found the source's texts (the program has hundreds).
         QVERIFY(!messages.isEmpty());
         const QStringList found = catalogueFaults(copy);
+        // The whole list, however long (a failure's message is cut short).
+        if (!found.isEmpty())
+            qInfo().noquote() << QStringLiteral("translations/%1:\n").arg(name) + found.join(QLatin1Char('\n'));
         QVERIFY2(found.isEmpty(),
                  qPrintable(QStringLiteral("translations/%1: %2 of %3 texts to fix\n%4")
                                 .arg(name).arg(found.size()).arg(messages.size())
