@@ -968,7 +968,14 @@ private slots:
         // The text's advance less the room, give or take the last letter's overhang.
         QVERIFY2(std::abs(found.first().shortfall - (advance - room)) <= 1, qPrintable(describe(found)));
 
-        const Checked details = checkWindow(QStringLiteral("too long"), windowRows().at(1), false);
+        QString closeText;
+        const Checked details = checkWindow(QStringLiteral("too long"), windowRows().at(1), false,
+                                            [&](Window &, QWidget *window) {
+                                                if (auto *close = window->findChild<QAbstractButton *>(
+                                                        QStringLiteral("CloseButton")))
+                                                    closeText = close->text();
+                                            });
+        QVERIFY2(closeText.contains(QLatin1String("return to the comparison")), qPrintable(closeText));
         QVERIFY(details.opened);
         for (const Fault &fault : details.faults)
             QVERIFY2(fault.control != QLatin1String("CloseButton"), qPrintable(describe(details.faults)));
