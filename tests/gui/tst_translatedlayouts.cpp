@@ -4,7 +4,6 @@
 // labels side by side cover each other. A failure names the window, the
 // control, the text and how many pixels it lacks, for whoever shortens the text
 // or widens the control.
-#include "accessibleidsvariable.h"
 #include "pairentry.h"
 #include "pseudotext.h"
 
@@ -213,7 +212,8 @@ public:
             checkGroupTitle(group);
     }
 
-    // A menu shows every entry whole: it is no wider than the screen.
+    // A menu sizes itself to its widest entry and never cuts one short; what
+    // can go wrong is an entry wider than the screen.
     void checkMenu(QMenu *menu, const QString &name)
     {
         menu->ensurePolished();
@@ -250,9 +250,8 @@ private:
 
     void checkLabel(QLabel *label)
     {
-        if (label->text().trimmed().isEmpty() || label->pixmap().isNull() == false)
+        if (label->text().trimmed().isEmpty() || !label->pixmap().isNull())
             return;
-        // The line edit of a combo box, the labels of a tooltip: not the window's.
         ++m_checked;
         const QRect room = labelRoom(label);
         const QSize need = labelTextSize(label, room.width());
@@ -631,8 +630,6 @@ bool chooseMetric(const Form1 *form)
     return true;
 }
 
-enum class Kind { Window, Menu };
-
 struct Opened
 {
     QWidget *widget = nullptr;
@@ -827,6 +824,7 @@ struct Checked
 {
     bool opened = false;
     bool metricChosen = true;
+    bool catalogueLoaded = true;
     int texts = 0;
     QList<Fault> faults;
 };
@@ -839,6 +837,7 @@ Checked checkWindow(const QString &language, const WindowRow &row, bool metric,
     const Speaking speaking(language);
     Window w;
     Checked result;
+    result.catalogueLoaded = speaking.loaded();
     if (metric)
         result.metricChosen = chooseMetric(w.form.get());
     if (!result.metricChosen)
@@ -1066,6 +1065,7 @@ private slots:
         const Checked checked = checkWindow(language, windowRows().at(window), metric);
         if (!checked.metricChosen)
             QSKIP("the program has no MORE > Units menu yet");
+        QVERIFY2(checked.catalogueLoaded, "the language's catalogue did not load");
         QVERIFY2(checked.opened, "the window did not open");
         // Every window and menu shows texts; none measured means the walk missed it.
         QVERIFY2(checked.texts > 0 || !windowRows().at(window).showsTexts, "no text was measured");
