@@ -6,6 +6,7 @@
 // end, the accelerator).
 #include "i18n/language.h"
 #include "pseudotext.h"
+#include "warnings/rtfreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -394,6 +395,30 @@ private slots:
         const QStringList wrong = faults(message);
         QVERIFY2(wrong.isEmpty(), qPrintable(message.translation + QStringLiteral(": ") + wrong.join(QStringLiteral("; "))));
         QVERIFY2(message.translation.size() > source.size(), qPrintable(message.translation));
+    }
+
+    // A caution document pseudo-translated reads as the same paragraphs, each
+    // in its own format, only longer.
+    void pseudoTranslatedRtfReadsTheSame()
+    {
+        const QString source = QStringLiteral(
+            "{\\q1\\b\\cb0\\fs24  Special Cautions & Warnings\\par \\fs10\\par "
+            "\\fs16\\  \u2022 Always use speed ratings and load ratings equal to or greater than the OE fitment.  "
+            "This is especially important for Light Truck tires.\\par "
+            "  \u2022 Do not exceed recommended rim widths for a specific tire size\\par "
+            "  \u2022 Consider clearance on vehicle before installing tires}");
+        const QList<RtfParagraph> original = readRtf(source);
+        const QList<RtfParagraph> pseudo = readRtf(Pseudo::pseudoTranslated(source));
+        QCOMPARE(original.size(), 5);
+        QCOMPARE(pseudo.size(), original.size());
+        for (qsizetype i = 0; i < original.size(); ++i) {
+            QCOMPARE(pseudo.at(i).alignment, original.at(i).alignment);
+            QCOMPARE(pseudo.at(i).markBold, original.at(i).markBold);
+            QCOMPARE(pseudo.at(i).markPoints, original.at(i).markPoints);
+            QCOMPARE(pseudo.at(i).runs.size(), original.at(i).runs.size());
+            QVERIFY(pseudo.at(i).text().size() >= original.at(i).text().size());
+        }
+        QVERIFY(pseudo.at(0).text().contains(QLatin1String(" & ")));
     }
 
     // A sentence grows by about a third, as a German translation does.
