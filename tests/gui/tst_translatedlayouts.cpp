@@ -635,6 +635,7 @@ struct Opened
     QWidget *widget = nullptr;
     QMenu *menu = nullptr;
     std::unique_ptr<QWidget> owned;  // a window the test made itself
+    QString problem;                 // what is missing of the window as it should be
 };
 
 using Opener = std::function<Opened(Window &)>;
@@ -676,7 +677,22 @@ const QList<WindowRow> &windowRows()
              w.form->setRatioTexts(QStringLiteral("3.73"), QString());
              w.form->setTransmission(QStringLiteral("4.17 2.34 1.52 1.14 0.87 0.69"), QStringLiteral("2.72"));
              w.form->showDetails();
-             return shown(w.form->detailsWindow());
+             Opened opened = shown(w.form->detailsWindow());
+             // The gears' table, a row for each of the six gears, and their chart
+             // are part of what is checked.
+             const auto *gears = opened.widget ? opened.widget->findChild<QTableWidget *>(QStringLiteral("GearsTable"))
+                                               : nullptr;
+             int gearRows = 0;
+             for (int row = 0; gears && row < gears->rowCount(); ++row)
+                 gearRows += gears->isRowHidden(row) ? 0 : 1;
+             const auto *chart = opened.widget ? opened.widget->findChild<QWidget *>(QStringLiteral("GearChart"))
+                                               : nullptr;
+             if (gearRows != 6 || !chart || !chart->isVisibleTo(opened.widget))
+                 opened.problem = QStringLiteral("the details window shows %1 gears and %2 chart")
+                                      .arg(gearRows)
+                                      .arg(chart && chart->isVisibleTo(opened.widget) ? QStringLiteral("its")
+                                                                                      : QStringLiteral("no"));
+             return opened;
          }},
         {"fitment", true, true,
          [](Window &w) {
@@ -825,6 +841,7 @@ struct Checked
     bool opened = false;
     bool metricChosen = true;
     bool catalogueLoaded = true;
+    QString problem;
     int texts = 0;
     QList<Fault> faults;
 };
@@ -846,6 +863,7 @@ Checked checkWindow(const QString &language, const WindowRow &row, bool metric,
     LayoutCheck check(QString::fromLatin1(row.name) + (metric ? QStringLiteral(" (metric)") : QString())
                       + QStringLiteral(" in ") + language);
     result.opened = window.widget || window.menu;
+    result.problem = window.problem;
     if (change)
         change(w, window.widget);
     if (language == QLatin1String("stretched")) {
@@ -1067,6 +1085,7 @@ private slots:
             QSKIP("the program has no MORE > Units menu yet");
         QVERIFY2(checked.catalogueLoaded, "the language's catalogue did not load");
         QVERIFY2(checked.opened, "the window did not open");
+        QVERIFY2(checked.problem.isEmpty(), qPrintable(checked.problem));
         // Every window and menu shows texts; none measured means the walk missed it.
         QVERIFY2(checked.texts > 0 || !windowRows().at(window).showsTexts, "no text was measured");
         // The whole list, however long (a failure's message is cut short).
