@@ -80,9 +80,33 @@ std::optional<QString> languageOfRun(QStringList &arguments, QString *given)
     return chooseLanguage(option, qEnvironmentVariable("LANGUAGE"), QLocale::system().uiLanguages());
 }
 
+namespace {
+
+// The locale the system writes numbers in, as the POSIX variables name it
+// (LC_ALL, else LC_NUMERIC, else LANG). QLocale::system() is not asked: on some
+// platforms its name follows LANGUAGE while its numbers stay the C locale's.
+QLocale systemNumberLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (name.isEmpty())
+            continue;
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX") || name.startsWith(QLatin1String("C.")))
+            return QLocale::c();
+        return QLocale(name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+    }
+#ifdef Q_OS_UNIX
+    return QLocale::c();
+#else
+    return QLocale::system();
+#endif
+}
+
+} // namespace
+
 void speakLanguage(const QString &language)
 {
-    const QLocale numbers = numberLocale(language, QLocale::system());
+    const QLocale numbers = numberLocale(language, systemNumberLocale());
     setReaderNumberStyle(numbers);
     if (language == QLatin1String("en"))
         return;
