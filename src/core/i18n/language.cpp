@@ -99,6 +99,7 @@ void speakLanguage(const QString &language)
 
 QString unknownLanguageMessage(const QString &given)
 {
+    // not translated: no language is chosen yet
     return QStringLiteral("--lang: \"%1\" is not a language Rimwise speaks (en, de, es, fr)").arg(given);
 }
 
