@@ -556,7 +556,6 @@ QJsonObject comparisonJson(const Comparison &c)
              {QStringLiteral("indicated_mph"), c.indicatedMph},
              {QStringLiteral("actual_mph"), c.actualMph},
              {QStringLiteral("true_mph"), c.trueMph},
-             {QStringLiteral("true_kmh"), c.trueMph * KilometresPerMile},
          }},
         {QStringLiteral("cautions"), c.cautions.join(QLatin1Char('\n'))},
     };

@@ -129,7 +129,11 @@ namespace {
 
 QString percentNumber(double percent)
 {
-    return formatNumber(percent, QStringLiteral("#0.##########"));
+    QString text = formatNumber(percent, QStringLiteral("#0.##########"));
+    // The pattern's point stands even without decimals.
+    if (text.endsWith(numberStyle().decimalPoint))
+        text.chop(1);
+    return text;
 }
 
 // One limit of a search, how to loosen it, and what to say when it alone keeps
