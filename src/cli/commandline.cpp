@@ -458,11 +458,15 @@ Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &s
         }
         input.candidates = list.items();
     }
-    // What another program reads is plain in every language.
+    // What another program reads is the same in every language: plain numbers,
+    // and the JSON's texts in English.
     std::unique_ptr<PlainNumbers> plain;
+    std::unique_ptr<SourceLanguage> english;
     const ReportFormat written = format.value_or(ReportFormat::Text);
     if (written == ReportFormat::Json || written == ReportFormat::Csv)
         plain = std::make_unique<PlainNumbers>();
+    if (written == ReportFormat::Json)
+        english = std::make_unique<SourceLanguage>();
     return Outcome{Success, formatCandidates(computeCandidates(input, *data), written), QString()};
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/comparisonreport.h"
+#include "i18n/language.h"
 #include "sizes/sizename.h"
 #include "table/numberformat.h"
 
@@ -9,10 +10,22 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Rimwise;
 
 namespace {
+
+// A catalogue that has every text: each in brackets.
+class BracketTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QLatin1String("[") + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+};
 
 // Section widths 201 (195/60), 214 (205/55), 290 (285/75) and 33x12.50R15LT
 // at 318 mm wide and 838 mm tall on a 15-inch rim.
@@ -647,6 +660,32 @@ private slots:
         QVERIFY(!json.contains(QStringLiteral("24,21")));
         QCOMPARE(json, englishJson);
         QCOMPARE(plain, englishPlain);
+    }
+
+    // With a catalogue installed, the text report speaks its language and the
+    // JSON and the plain CSV stay in English, byte for byte.
+    void jsonInEnglishWhateverTheLanguage()
+    {
+        ComparisonInput in = input("P195/60R15 91H", "P205/55R16 87H");
+        in.ratio = 3.73;
+        const Comparison englishPair = computeComparison(in, fixtureData());
+        const QString json = formatComparison(englishPair, ReportFormat::Json);
+        const QString plain = comparisonPlainCsv(englishPair);
+        QVERIFY(json.contains(QStringLiteral("Load and speed ratings of")));
+
+        BracketTranslator catalogue;
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        installSourceLanguage();
+        const Comparison c = computeComparison(in, fixtureData());
+        const QString text = formatComparison(c, ReportFormat::Text);
+        const QString translatedJson = formatComparison(c, ReportFormat::Json);
+        const QString translatedPlain = comparisonPlainCsv(c);
+        QCoreApplication::removeTranslator(&catalogue);
+
+        QVERIFY2(text.contains(QStringLiteral("[Revolutions per mile]")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("[Load and speed ratings of P205/55R16: [its load rating is [LOWER]")));
+        QCOMPARE(translatedJson, json);
+        QCOMPARE(translatedPlain, plain);
     }
 
     void exactFloats()

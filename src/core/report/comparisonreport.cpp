@@ -4,6 +4,7 @@
 #include "report/gearsreport.h"
 
 #include "display/gaugemath.h"
+#include "i18n/language.h"
 #include "report/fitmentreport.h"
 #include "road/roadfigures.h"
 #include "state/comparisonstate.h"
@@ -59,6 +60,17 @@ QStringList plainLines(const QString &rtf)
     }
     read.insert(rtf, lines);
     return lines;
+}
+
+// The warning box's lines for the pair in the language in force (c.cautions
+// holds them in the language of the computation).
+QStringList cautionLines(const Comparison &c)
+{
+    const TireSize &o = c.original.size;
+    const TireSize &n = c.newer.size;
+    return plainLines(chooseWarning(o.kind == TireKind::Passenger, o.kind == TireKind::LightTruck, o.isFlotation(),
+                                    n.kind == TireKind::Passenger, n.kind == TireKind::LightTruck, n.isFlotation())
+                          .rtf);
 }
 
 QString sideName(const ReportTire &tire)
@@ -344,6 +356,7 @@ QString plainFigure(const QString &cell)
 QString comparisonPlainCsv(const Comparison &c)
 {
     const PlainNumbers plain;
+    const SourceLanguage english;
     // not translated: the plain CSV's headers, which other programs read
     QStringList header{
         QStringLiteral("Tire"),  // not translated
@@ -523,13 +536,14 @@ QString loadSpeedVerdict(const Comparison &c)
 
 QJsonObject comparisonJson(const Comparison &c)
 {
-    // The same in every language and in either units: the window's texts in
-    // inches, every number plain.
+    // The same in every language and in either units: the texts in English,
+    // the table in inches, every number plain.
     const PlainNumbers plain;
+    const SourceLanguage english;
     QJsonObject original = tireJson(c.original);
-    original.insert(QStringLiteral("title"), c.originalTitle);
+    original.insert(QStringLiteral("title"), sideTitle(Side::Original, c.original.name, c.original.known));
     QJsonObject newer = tireJson(c.newer);
-    newer.insert(QStringLiteral("title"), c.newTitle);
+    newer.insert(QStringLiteral("title"), sideTitle(Side::New, c.newer.name, c.newer.known));
 
     QJsonArray table;
     for (const auto &row : shownTable(c, UnitSystem::Imperial)) {
@@ -557,7 +571,7 @@ QJsonObject comparisonJson(const Comparison &c)
              {QStringLiteral("actual_mph"), c.actualMph},
              {QStringLiteral("true_mph"), c.trueMph},
          }},
-        {QStringLiteral("cautions"), c.cautions.join(QLatin1Char('\n'))},
+        {QStringLiteral("cautions"), cautionLines(c).join(QLatin1Char('\n'))},
     };
     if (c.engine) {
         const EngineFigures &e = *c.engine;

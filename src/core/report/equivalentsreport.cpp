@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalentsreport.h"
 
+#include "i18n/language.h"
 #include "table/numberformat.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,7 @@ QString equivalentKindCode(const EquivalentSize &size)
 QJsonObject equivalentsJson(const EquivalentsReport &r)
 {
     const PlainNumbers plain;
+    const SourceLanguage english;
     QJsonArray sizes;
     for (const EquivalentSize &size : r.sizes) {
         sizes.append(QJsonObject{
