@@ -343,7 +343,8 @@ bool parseCommand(QCommandLineParser &parser, const QStringList &arguments, cons
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(options);
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this help")));  // not translated: the parser's description, never shown
+    // not translated: the parser's description, never shown
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this help")));
     if (parser.parse(arguments))
         return true;
     QStringList names;
@@ -474,20 +475,22 @@ Outcome compare(const QStringList &arguments, const QString &folder)
 {
     QCommandLineParser parser;
     QString error;
+    // The options' descriptions are the parser's, never shown (helpText() is the
+    // help): not translated.
     const QList<QCommandLineOption> options{
-        valueOption(QStringLiteral("speed"), QStringLiteral("indicated speed"), QStringLiteral("MPH")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("ratio"), QStringLiteral("final drive ratio"), QStringLiteral("R")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("new-ratio"), QStringLiteral("final drive ratio on the new tires"),  // not translated: the parser's description, never shown
+        valueOption(QStringLiteral("speed"), QStringLiteral("indicated speed"), QStringLiteral("MPH")),  // not translated
+        valueOption(QStringLiteral("ratio"), QStringLiteral("final drive ratio"), QStringLiteral("R")),  // not translated
+        valueOption(QStringLiteral("new-ratio"), QStringLiteral("final drive ratio on the new tires"),  // not translated
                     QStringLiteral("R")),
-        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),  // not translated: the parser's description, never shown
-        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("gears"), QStringLiteral("gear ratios"), QStringLiteral("LIST")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("low-range"), QStringLiteral("transfer case low range"), QStringLiteral("R")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("vehicle"), QStringLiteral("vehicle file"), QStringLiteral("FILE")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("wheel"), QStringLiteral("the original tire's wheel"), QStringLiteral("WHEEL")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("new-wheel"), QStringLiteral("the new tire's wheel"), QStringLiteral("WHEEL")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("units"), QStringLiteral("imperial or metric"), QStringLiteral("UNITS")),  // not translated: the parser's description, never shown
+        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),  // not translated
+        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),  // not translated
+        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),  // not translated
+        valueOption(QStringLiteral("gears"), QStringLiteral("gear ratios"), QStringLiteral("LIST")),  // not translated
+        valueOption(QStringLiteral("low-range"), QStringLiteral("transfer case low range"), QStringLiteral("R")),  // not translated
+        valueOption(QStringLiteral("vehicle"), QStringLiteral("vehicle file"), QStringLiteral("FILE")),  // not translated
+        valueOption(QStringLiteral("wheel"), QStringLiteral("the original tire's wheel"), QStringLiteral("WHEEL")),  // not translated
+        valueOption(QStringLiteral("new-wheel"), QStringLiteral("the new tire's wheel"), QStringLiteral("WHEEL")),  // not translated
+        valueOption(QStringLiteral("units"), QStringLiteral("imperial or metric"), QStringLiteral("UNITS")),  // not translated
     };
     if (!parseCommand(parser, arguments, options, Compare, &error))
         return usage(error);
@@ -577,15 +580,17 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
 {
     QCommandLineParser parser;
     QString error;
+    // The options' descriptions are the parser's, never shown (helpText() is the
+    // help): not translated.
     const QList<QCommandLineOption> options{
-        valueOption(QStringLiteral("within"), QStringLiteral("largest change of diameter"), QStringLiteral("PERCENT")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("rim"), QStringLiteral("rim diameter"), QStringLiteral("INCHES")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),  // not translated: the parser's description, never shown
-        QCommandLineOption(QStringLiteral("all"), QStringLiteral("sizes not made as well")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),  // not translated: the parser's description, never shown
-        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),  // not translated: the parser's description, never shown
-        valueOption(QStringLiteral("units"), QStringLiteral("imperial or metric"), QStringLiteral("UNITS")),  // not translated: the parser's description, never shown
+        valueOption(QStringLiteral("within"), QStringLiteral("largest change of diameter"), QStringLiteral("PERCENT")),  // not translated
+        valueOption(QStringLiteral("rim"), QStringLiteral("rim diameter"), QStringLiteral("INCHES")),  // not translated
+        valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),  // not translated
+        QCommandLineOption(QStringLiteral("all"), QStringLiteral("sizes not made as well")),  // not translated
+        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),  // not translated
+        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),  // not translated
+        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),  // not translated
+        valueOption(QStringLiteral("units"), QStringLiteral("imperial or metric"), QStringLiteral("UNITS")),  // not translated
     };
     if (!parseCommand(parser, arguments, options, Equivalents, &error))
         return usage(error);
