@@ -75,7 +75,10 @@ struct Comparison
     QString originalTitle;      // "Original:  P195/60R15", as above the window's original side
     QString newTitle;           // "New:  P205/55R16"
     GridContents grid;          // every value cell with its colour
-    ComparisonTable table;      // the texts of rows 1..4, caption first
+    // The texts of rows 1..4, caption first, as the window shows them (inches),
+    // in the number style of the computation; the writers make their own in
+    // the style in force and in the units asked for.
+    ComparisonTable table;
     std::optional<float> diameterChangePercent;      // as the table computes it, before rounding;
     std::optional<float> sectionWidthChangePercent;  // nothing when a side is unknown
     UnitSystem units = UnitSystem::Imperial;  // as the input gives them
