@@ -17,27 +17,45 @@ QString percentText(double percent)
     return formatNumber(percent, finePercentChangePattern()) + QLatin1Char('%');
 }
 
-// A percent change read aloud: "plus 2.75 percent".
-QString spokenPercent(double percent)
+// The actual speed while the speedometer shows 100 km/h, in km/h: the speed
+// scales with the indicated one.
+double kmhAt100(const EquivalentSize &size)
 {
-    const QString number = formatNumber(percent, finePercentChangePattern());
-    if (number.startsWith(QLatin1Char('+')))
-        return QStringLiteral("plus ") + number.mid(1) + QStringLiteral(" percent");
-    if (number.startsWith(QLatin1Char('-')))
-        return QStringLiteral("minus ") + number.mid(1) + QStringLiteral(" percent");
-    return number + QStringLiteral(" percent");
-}
-
-QString spokenInches(double mm)
-{
-    return inchNumber(mm) + QStringLiteral(" inches");
+    return size.speedAt60 / 60 * 100;
 }
 
 } // namespace
 
+// A percent change read aloud: "plus 2.75 percent".
+QString EquivalentsModel::spokenPercent(double percent)
+{
+    const QString number = formatNumber(percent, finePercentChangePattern());
+    if (number.startsWith(QLatin1Char('+')))
+        return tr("plus %1 percent").arg(number.mid(1));
+    if (number.startsWith(QLatin1Char('-')))
+        return tr("minus %1 percent").arg(number.mid(1));
+    return tr("%1 percent").arg(number);
+}
+
+QString EquivalentsModel::spokenLength(double mm) const
+{
+    if (m_units != UnitSystem::Metric)
+        return tr("%1 inches").arg(inchNumber(mm));
+    return tr("%1 millimetres").arg(groupedNumber(mm));
+}
+
 EquivalentsModel::EquivalentsModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
+}
+
+void EquivalentsModel::setUnits(UnitSystem units)
+{
+    if (units == m_units)
+        return;
+    beginResetModel();
+    m_units = units;
+    endResetModel();
 }
 
 void EquivalentsModel::setRows(const QList<EquivalentSize> &rows, const TireDimensions &original)
@@ -64,17 +82,23 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
     case SizeColumn:
         return size.name;
     case DiameterColumn:
-        return inchesAndMillimetres(size.tire.Diameter);
+        return bothLengths(size.tire.Diameter, m_units);
     case ChangeColumn:
         return percentText(size.changePercent);
     case SectionWidthColumn:
-        return inches(size.tire.SectionWidth);
+        return m_units == UnitSystem::Metric ? lengthText(size.tire.SectionWidth, m_units)
+                                             : inches(size.tire.SectionWidth);
     case WidthChangeColumn:
         return percentText(size.widthChangePercent);
     case SidewallColumn:
         // A flotation size is listed by its overall diameter and width only.
-        return size.size.isFlotation() ? QString() : inches(size.tire.SectionHeight);
+        if (size.size.isFlotation())
+            return QString();
+        return m_units == UnitSystem::Metric ? lengthText(size.tire.SectionHeight, m_units)
+                                             : inches(size.tire.SectionHeight);
     case SpeedColumn:
+        if (m_units == UnitSystem::Metric)
+            return oneDecimal(kmhAt100(size)) + QStringLiteral(" km/h");
         return oneDecimal(size.speedAt60) + QStringLiteral(" mph");
     }
     return QString();
@@ -88,24 +112,28 @@ CellBackground EquivalentsModel::changeMark(const EquivalentSize &size) const
 QString EquivalentsModel::spokenText(const EquivalentSize &size, int column) const
 {
     switch (column) {
-    case DiameterColumn:
-        return spokenInches(size.tire.Diameter) + QStringLiteral(", ")
-            + formatNumber(size.tire.Diameter, QStringLiteral("0")) + QStringLiteral(" millimetres");
+    case DiameterColumn: {
+        const QString inchesText = tr("%1 inches").arg(inchNumber(size.tire.Diameter));
+        const QString mm = tr("%1 millimetres").arg(formatNumber(size.tire.Diameter, QStringLiteral("0")));
+        return m_units == UnitSystem::Metric ? mm + QStringLiteral(", ") + inchesText
+                                             : inchesText + QStringLiteral(", ") + mm;
+    }
     case ChangeColumn:
         switch (changeMark(size)) {
-        case CellBackground::Yellow: return spokenPercent(size.changePercent) + QStringLiteral(", more than 3 percent");
-        case CellBackground::LightRed: return spokenPercent(size.changePercent) + QStringLiteral(", more than 5 percent");
+        case CellBackground::Yellow: return spokenPercent(size.changePercent) + tr(", more than 3 percent");
+        case CellBackground::LightRed: return spokenPercent(size.changePercent) + tr(", more than 5 percent");
         default: return spokenPercent(size.changePercent);
         }
     case SectionWidthColumn:
-        return spokenInches(size.tire.SectionWidth);
+        return spokenLength(size.tire.SectionWidth);
     case WidthChangeColumn:
         return spokenPercent(size.widthChangePercent);
     case SidewallColumn:
-        return size.size.isFlotation() ? QStringLiteral("not given for a flotation size")
-                                       : spokenInches(size.tire.SectionHeight);
+        return size.size.isFlotation() ? tr("not given for a flotation size") : spokenLength(size.tire.SectionHeight);
     case SpeedColumn:
-        return oneDecimal(size.speedAt60) + QStringLiteral(" miles per hour");
+        if (m_units == UnitSystem::Metric)
+            return tr("%1 kilometres per hour").arg(oneDecimal(kmhAt100(size)));
+        return tr("%1 miles per hour").arg(oneDecimal(size.speedAt60));
     default:
         return text(size, column);
     }
@@ -160,8 +188,8 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
         if (role == Qt::ForegroundRole)
             return QColor(Qt::black);  // readable on the mark under any colour scheme
         if (role == Qt::ToolTipRole)
-            return mark == CellBackground::LightRed ? QStringLiteral("More than 5 % from the original's diameter")
-                                                    : QStringLiteral("More than 3 % from the original's diameter");
+            return mark == CellBackground::LightRed ? tr("More than 5 % from the original's diameter")
+                                                    : tr("More than 3 % from the original's diameter");
         return QColor::fromRgb(cellRgb(mark));
     }
     case SortRole: {
@@ -185,26 +213,33 @@ QVariant EquivalentsModel::headerData(int section, Qt::Orientation orientation, 
         return int(Qt::AscendingOrder);  // whatever the style's habit
     if (role == Qt::DisplayRole) {
         switch (section) {
-        case SizeColumn: return QStringLiteral("Size");
-        case DiameterColumn: return QStringLiteral("Diameter");
-        case ChangeColumn: return QStringLiteral("Change");
+        case SizeColumn: return tr("Size");
+        case DiameterColumn: return tr("Diameter");
+        case ChangeColumn: return tr("Change");
         // On two lines, so that every column fits in the window.
-        case SectionWidthColumn: return QStringLiteral("Section\nwidth");
-        case WidthChangeColumn: return QStringLiteral("Width\nchange");
-        case SidewallColumn: return QStringLiteral("Sidewall");
-        case SpeedColumn: return QStringLiteral("At 60 mph");
+        case SectionWidthColumn: return tr("Section\nwidth");
+        case WidthChangeColumn: return tr("Width\nchange");
+        //: the sidewall's height
+        case SidewallColumn: return tr("Sidewall");
+        case SpeedColumn: return m_units == UnitSystem::Metric ? tr("At 100 km/h") : tr("At 60 mph");
         }
     } else if (role == Qt::ToolTipRole) {
+        const bool metric = m_units == UnitSystem::Metric;
         switch (section) {
-        case SizeColumn: return QStringLiteral("The size, as the window's lists name it");
-        case DiameterColumn: return QStringLiteral("Overall diameter, inches and millimetres");
+        case SizeColumn: return tr("The size, as the window's lists name it");
+        case DiameterColumn:
+            return metric ? tr("Overall diameter, millimetres and inches") : tr("Overall diameter, inches and millimetres");
         case ChangeColumn:
-            return QStringLiteral("Change of overall diameter from the original, marked beyond 3 % and 5 % as in the "
-                                  "main window's table; sorts closest first");
-        case SectionWidthColumn: return QStringLiteral("Section width, inches");
-        case WidthChangeColumn: return QStringLiteral("Change of section width from the original");
-        case SidewallColumn: return QStringLiteral("Sidewall height, inches; not given for flotation sizes");
-        case SpeedColumn: return QStringLiteral("The actual speed while the speedometer shows 60 mph, to a tenth");
+            return tr("Change of overall diameter from the original, marked beyond 3 % and 5 % as in the "
+                      "main window's table; sorts closest first");
+        case SectionWidthColumn: return metric ? tr("Section width, millimetres") : tr("Section width, inches");
+        case WidthChangeColumn: return tr("Change of section width from the original");
+        case SidewallColumn:
+            return metric ? tr("Sidewall height, millimetres; not given for flotation sizes")
+                          : tr("Sidewall height, inches; not given for flotation sizes");
+        case SpeedColumn:
+            return metric ? tr("The actual speed while the speedometer shows 100 km/h, to a tenth")
+                          : tr("The actual speed while the speedometer shows 60 mph, to a tenth");
         }
     }
     return QVariant();

@@ -3,6 +3,7 @@
 
 #include "road/equivalents.h"
 #include "table/gridcells.h"
+#include "units.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -37,6 +38,11 @@ public:
 
     explicit EquivalentsModel(QObject *parent = nullptr);
 
+    // How lengths and speeds are shown: inches and mph first (the default), or
+    // millimetres and km/h (the speed column then at an indicated 100 km/h).
+    void setUnits(UnitSystem units);
+    UnitSystem units() const { return m_units; }
+
     // Replaces every row with the search's result for an original of the given
     // dimensions (those of the search: a traction original with its allowance).
     void setRows(const QList<EquivalentSize> &rows, const TireDimensions &original);
@@ -58,9 +64,13 @@ private:
     QString spokenText(const EquivalentSize &size, int column) const;
     // The change cell's mark: the main table's colour for this change of diameter.
     CellBackground changeMark(const EquivalentSize &size) const;
+    static QString spokenPercent(double percent);
+    // A length read aloud in the units' own unit.
+    QString spokenLength(double mm) const;
 
     QList<EquivalentSize> m_rows;
     TireDimensions m_original;
+    UnitSystem m_units = UnitSystem::Imperial;
 };
 
 // Sorts the finder's rows by any column, as SortRole gives it (read straight

@@ -60,19 +60,19 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
 {
     // A window of its own, not the main window's dialog: the main window can be
     // raised above it.
-    nameControl(this, QStringLiteral("Equivalents"),
-                QStringLiteral("Sizes whose overall diameter is close to the original's"),
-                QStringLiteral("Equivalent sizes"));
-    setWindowTitle(QStringLiteral("Rimwise - Equivalent sizes"));
+    nameControl(this, QStringLiteral("Equivalents"),  // not translated: the window's ID
+                tr("Sizes whose overall diameter is close to the original's"),
+                tr("Equivalent sizes"));
+    setWindowTitle(tr("Rimwise - Equivalent sizes"));
     setSizeGripEnabled(true);
 
     m_original = new QLabel(this);
-    nameControl(m_original, QStringLiteral("EquivalentsOriginal"), QStringLiteral("The original size"), QString());
+    nameControl(m_original, QStringLiteral("EquivalentsOriginal"), tr("The original size"), QString());
     m_original->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_within = new QDoubleSpinBox(this);
-    nameControl(m_within, QStringLiteral("WithinBox"), QStringLiteral("The largest change of overall diameter to list"),
-                QStringLiteral("Within percent of the original diameter"));
+    nameControl(m_within, QStringLiteral("WithinBox"), tr("The largest change of overall diameter to list"),
+                tr("Within percent of the original diameter"));
     m_within->setRange(0.5, WidestWithin);
     m_within->setSingleStep(0.5);
     m_within->setDecimals(1);
@@ -82,56 +82,56 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_diameter = new QComboBox(this);
     nameControl(m_diameter,
                 QStringLiteral("DiameterDirectionBox"),
-                QStringLiteral("List sizes larger or smaller in diameter than the original, or either"),
-                QStringLiteral("Diameter beside the original"));
-    m_diameter->addItem(QStringLiteral("Either"), int(EquivalentsFilter::Diameter::Either));
-    m_diameter->addItem(QStringLiteral("Larger"), int(EquivalentsFilter::Diameter::Larger));
-    m_diameter->addItem(QStringLiteral("Smaller"), int(EquivalentsFilter::Diameter::Smaller));
-    m_diameter->setToolTip(QStringLiteral("Larger or smaller overall diameter than the original; a size of exactly "
+                tr("List sizes larger or smaller in diameter than the original, or either"),
+                tr("Diameter beside the original"));
+    m_diameter->addItem(tr("Either"), int(EquivalentsFilter::Diameter::Either));
+    m_diameter->addItem(tr("Larger"), int(EquivalentsFilter::Diameter::Larger));
+    m_diameter->addItem(tr("Smaller"), int(EquivalentsFilter::Diameter::Smaller));
+    m_diameter->setToolTip(tr("Larger or smaller overall diameter than the original; a size of exactly "
                                           "the original's diameter is listed under Either only"));
 
     m_widthChange = new QComboBox(this);
     nameControl(m_widthChange,
                 QStringLiteral("WidthChangeBox"),
-                QStringLiteral("List sizes whose section width is within this much of the original's"),
-                QStringLiteral("Largest change of section width"));
+                tr("List sizes whose section width is within this much of the original's"),
+                tr("Largest change of section width"));
     for (int percent : {5, 10, 15, 20})
         m_widthChange->addItem(QStringLiteral("\u00b1%1 %").arg(percent), percent);
-    m_widthChange->addItem(QStringLiteral("Any"), 0);
-    m_widthChange->setToolTip(QStringLiteral("The largest change of section width (the tire's measured width, as in "
+    m_widthChange->addItem(tr("Any"), 0);
+    m_widthChange->setToolTip(tr("The largest change of section width (the tire's measured width, as in "
                                              "the Section width column) from the original's, either way"));
 
     m_rim = new QComboBox(this);
-    nameControl(m_rim, QStringLiteral("RimFilter"), QStringLiteral("List sizes for every rim or for one rim diameter"),
-                QStringLiteral("Rim diameter"));
-    m_rim->addItem(QStringLiteral("All rims"), 0);
+    nameControl(m_rim, QStringLiteral("RimFilter"), tr("List sizes for every rim or for one rim diameter"),
+                tr("Rim diameter"));
+    m_rim->addItem(tr("All rims"), 0);
     for (int rim = RimRange.first; rim <= RimRange.last; rim += RimRange.step)
         m_rim->addItem(QString::number(rim), rim);
 
     m_kind = new QComboBox(this);
-    nameControl(m_kind, QStringLiteral("KindFilter"), QStringLiteral("List metric sizes, flotation sizes or both"),
-                QStringLiteral("Kind of size"));
-    m_kind->addItem(QStringLiteral("All"), int(EquivalentsFilter::Kind::All));
-    m_kind->addItem(QStringLiteral("Metric"), int(EquivalentsFilter::Kind::Metric));
-    m_kind->addItem(QStringLiteral("Flotation"), int(EquivalentsFilter::Kind::Flotation));
+    nameControl(m_kind, QStringLiteral("KindFilter"), tr("List metric sizes, flotation sizes or both"),
+                tr("Kind of size"));
+    m_kind->addItem(tr("All"), int(EquivalentsFilter::Kind::All));
+    m_kind->addItem(tr("Metric"), int(EquivalentsFilter::Kind::Metric));
+    m_kind->addItem(tr("Flotation"), int(EquivalentsFilter::Kind::Flotation));
 
     m_width = new QComboBox(this);
     nameControl(m_width, QStringLiteral("WidthFilter"),
-                QStringLiteral("List every section width, or only narrower, the same or wider than the original"),
-                QStringLiteral("Section width beside the original"));
-    m_width->addItem(QStringLiteral("All"), int(EquivalentsFilter::Width::All));
-    m_width->addItem(QStringLiteral("Narrower"), int(EquivalentsFilter::Width::Narrower));
-    m_width->addItem(QStringLiteral("Same"), int(EquivalentsFilter::Width::Same));
-    m_width->addItem(QStringLiteral("Wider"), int(EquivalentsFilter::Width::Wider));
+                tr("List every section width, or only narrower, the same or wider than the original"),
+                tr("Section width beside the original"));
+    m_width->addItem(tr("All"), int(EquivalentsFilter::Width::All));
+    m_width->addItem(tr("Narrower"), int(EquivalentsFilter::Width::Narrower));
+    m_width->addItem(tr("Same"), int(EquivalentsFilter::Width::Same));
+    m_width->addItem(tr("Wider"), int(EquivalentsFilter::Width::Wider));
     // Metric combinations that no maker lists are left out unless ticked.
-    m_allSizes = new QCheckBox(QStringLiteral("Include sizes &not made"), this);
+    m_allSizes = new QCheckBox(tr("Include sizes &not made"), this);
     nameControl(m_allSizes, QStringLiteral("AllSizesBox"),
-                QStringLiteral("List every width, series and rim combination, also those no maker lists"),
-                QStringLiteral("Include sizes not made"));
+                tr("List every width, series and rim combination, also those no maker lists"),
+                tr("Include sizes not made"));
     resetFilters();
 
     m_count = new QLabel(this);
-    nameControl(m_count, QStringLiteral("EquivalentsCount"), QStringLiteral("How many sizes are listed"), QString());
+    nameControl(m_count, QStringLiteral("EquivalentsCount"), tr("How many sizes are listed"), QString());
 
     m_model = new EquivalentsModel(this);
     m_sorted = new EquivalentsSortModel(this);
@@ -139,8 +139,8 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
 
     m_table = new QTableView(this);
     nameControl(m_table, QStringLiteral("EquivalentsTable"),
-                QStringLiteral("Enter or a double-click makes the size the new size"),
-                QStringLiteral("Equivalent sizes"));
+                tr("Enter or a double-click makes the size the new size"),
+                tr("Equivalent sizes"));
     m_table->setModel(m_sorted);
     // A size smaller than the main window's 12 points, so that every column fits.
     m_table->setFont(designFont(arial(), 10));
@@ -160,7 +160,7 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
 
     // Over an empty table, which filter to loosen.
     m_hint = new QLabel(m_table->viewport());
-    nameControl(m_hint, QStringLiteral("EquivalentsHint"), QStringLiteral("Why no size is listed"), QString());
+    nameControl(m_hint, QStringLiteral("EquivalentsHint"), tr("Why no size is listed"), QString());
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setWordWrap(true);
     m_hint->setMargin(12);
@@ -177,12 +177,12 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
         filters->addWidget(caption, row, column * 2);
         filters->addWidget(control, row, column * 2 + 1);
     };
-    add(0, 0, QStringLiteral("Wit&hin"), m_within);
-    add(1, 0, QStringLiteral("&Diameter"), m_diameter);
-    add(0, 1, QStringLiteral("Width &change within"), m_widthChange);
-    add(1, 1, QStringLiteral("Section &width"), m_width);
-    add(0, 2, QStringLiteral("&Rim"), m_rim);
-    add(1, 2, QStringLiteral("&Kind"), m_kind);
+    add(0, 0, tr("Wit&hin"), m_within);
+    add(1, 0, tr("&Diameter"), m_diameter);
+    add(0, 1, tr("Width &change within"), m_widthChange);
+    add(1, 1, tr("Section &width"), m_width);
+    add(0, 2, tr("&Rim"), m_rim);
+    add(1, 2, tr("&Kind"), m_kind);
     filters->setColumnStretch(6, 1);
 
     auto *layout = new QVBoxLayout(this);
@@ -210,7 +210,7 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     // Enter and a double-click activate a row (a single click where the desktop says so).
     connect(m_table, &QAbstractItemView::activated, this, &EquivalentsWindow::chooseRow);
     // A row to the candidates: the row's menu, or Ctrl+Enter.
-    auto *toCandidates = new QAction(QStringLiteral("Add to candidates"), m_table);
+    auto *toCandidates = new QAction(tr("Add to candidates"), m_table);
     toCandidates->setObjectName(QStringLiteral("AddToCandidatesAction"));
     toCandidates->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     toCandidates->setShortcutContext(Qt::WidgetShortcut);
@@ -239,8 +239,11 @@ void EquivalentsWindow::setColumnWidths()
 {
     // Fixed widths from the widest text each column can hold, so the columns do
     // not jump as the rows change.
-    static const char *const widest[EquivalentsModel::ColumnCount] = {
+    static const char *const widestImperial[EquivalentsModel::ColumnCount] = {
         "38x15.50R20LT", "48.00\" / 1219 mm", "+10.00%", "15.51\"", "+100.00%", "13.50\"", "66.0 mph"};
+    static const char *const widestMetric[EquivalentsModel::ColumnCount] = {
+        "38x15.50R20LT", "1,219 mm / 48.00\"", "+10.00%", "394 mm", "+100.00%", "343 mm", "110.0 km/h"};
+    const char *const *widest = m_model->units() == UnitSystem::Metric ? widestMetric : widestImperial;
     const QFontMetrics metrics(m_table->font());
     // The item's own margins on both sides, and a little air.
     const int padding = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1)
@@ -322,10 +325,12 @@ void EquivalentsWindow::followOriginal()
     if (!isVisible())
         return;
     const TireSize original = searchedSize(m_form->oldSize());
-    if (m_searchedFor && *m_searchedFor == original)
+    const bool sameOriginal = m_searchedFor && *m_searchedFor == original;
+    // Other units show the same rows again, in the filters set.
+    if (sameOriginal && m_model->units() == m_form->state().units)
         return;
     // A new original starts from the usual filters.
-    if (m_searchedFor)
+    if (m_searchedFor && !sameOriginal)
         resetFilters();
     search();
 }
@@ -338,15 +343,20 @@ void EquivalentsWindow::search()
 
     const TireDimensions originalTire = tireDimensions(original, data);
     const EquivalentsFilter filter = this->filter();
+    const UnitSystem units = m_form->state().units;
+    if (m_model->units() != units) {
+        m_model->setUnits(units);
+        setColumnWidths();
+    }
     m_model->setRows(findEquivalents(original, data, filter), originalTire);
 
     if (originalTire.isKnown()) {
-        m_original->setText(QStringLiteral("Original size %1%2, diameter %3")
+        m_original->setText(tr("Original size %1%2, diameter %3")
                                 .arg(sizeName(original, data),
-                                     original.isTraction() ? QStringLiteral(" (traction tread)") : QString(),
-                                     inchesAndMillimetres(originalTire.Diameter)));
+                                     original.isTraction() ? tr(" (traction tread)") : QString(),
+                                     bothLengths(originalTire.Diameter, m_model->units())));
     } else {
-        m_original->setText(QStringLiteral("Original size unknown: no section width is known for it"));
+        m_original->setText(tr("Original size unknown: no section width is known for it"));
     }
     const int count = m_model->rowCount();
     const QString hint = count == 0 ? equivalentsHint(original, data, filter, WidestWithin) : QString();
@@ -354,10 +364,12 @@ void EquivalentsWindow::search()
     m_hint->setAccessibleName(hint);
     m_hint->setGeometry(m_table->viewport()->rect());
     m_hint->setVisible(!hint.isEmpty());
-    m_count->setText(QStringLiteral("%1 %2 within %3 %")
-                         .arg(count)
-                         .arg(count == 1 ? QStringLiteral("size") : QStringLiteral("sizes"))
-                         .arg(QString::number(filter.withinPercent)));
+    // The limit as the box shows it, without a point when it is whole.
+    QString within = formatNumber(filter.withinPercent, QStringLiteral("#0.#"));
+    if (within.endsWith(numberStyle().decimalPoint))
+        within.chop(1);
+    //: the count of sizes listed: "12 sizes within 3 %"
+    m_count->setText(tr("%1 %2 within %3 %").arg(count).arg(count == 1 ? tr("size") : tr("sizes")).arg(within));
     // No row is made current here: that would lay the table out within the main
     // window's refresh cycle. The table makes its first row current when it
     // takes the focus.

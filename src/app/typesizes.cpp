@@ -31,17 +31,17 @@ TypeSizes::TypeSizes(Form1 *form)
     : QDialog(form),
       m_form(form)
 {
-    nameControl(this, QStringLiteral("TypeSizes"), QStringLiteral("The original and new sizes typed by name"));
-    setWindowTitle(QStringLiteral("Rimwise - Type sizes"));
+    nameControl(this, QStringLiteral("TypeSizes"), tr("The original and new sizes typed by name"));
+    setWindowTitle(tr("Rimwise - Type sizes"));
 
-    const QString example = QStringLiteral("A size as written on the sidewall or in a listing, such as %1");
+    const QString example = tr("A size as written on the sidewall or in a listing, such as %1");
     m_originalEdit = new QLineEdit(this);
     nameControl(m_originalEdit, QStringLiteral("OriginalSizeEdit"), example.arg(QStringLiteral("LT265/70R17 121/118S")),
-                QStringLiteral("Original size"));
+                tr("Original size"));
     m_newEdit = new QLineEdit(this);
     nameControl(m_newEdit, QStringLiteral("NewSizeEdit"),
-                example.arg(QStringLiteral("35x12.50R17LT")) + QStringLiteral("; empty to leave the new side"),
-                QStringLiteral("New size"));
+                example.arg(QStringLiteral("35x12.50R17LT")) + tr("; empty to leave the new side"),
+                tr("New size"));
     m_originalReading = new QLabel(this);
     nameControl(m_originalReading, QStringLiteral("OriginalSizeReading"));
     m_newReading = new QLabel(this);
@@ -56,14 +56,14 @@ TypeSizes::TypeSizes(Form1 *form)
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     nameControl(m_buttons, QStringLiteral("TypeSizesButtons"));
     nameControl(m_buttons->button(QDialogButtonBox::Ok), QStringLiteral("TypeSizesOk"), QString(),
-                QStringLiteral("OK"));
+                tr("OK"));
     nameControl(m_buttons->button(QDialogButtonBox::Cancel), QStringLiteral("TypeSizesCancel"), QString(),
-                QStringLiteral("Cancel"));
+                tr("Cancel"));
 
     auto *fields = new QFormLayout;
-    auto *originalLabel = new QLabel(QStringLiteral("&Original size:"), this);
+    auto *originalLabel = new QLabel(tr("&Original size:"), this);
     originalLabel->setBuddy(m_originalEdit);
-    auto *newLabel = new QLabel(QStringLiteral("&New size:"), this);
+    auto *newLabel = new QLabel(tr("&New size:"), this);
     newLabel->setBuddy(m_newEdit);
     fields->addRow(originalLabel, m_originalEdit);
     fields->addRow(QString(), m_originalReading);

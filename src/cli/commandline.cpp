@@ -12,6 +12,8 @@
 #include "road/transmission.h"
 #include "sizes/sizedata.h"
 #include "sizes/sizename.h"
+#include "table/numberformat.h"
+#include "units.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -23,11 +25,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace Rimwise::Cli {
 
 namespace {
+
+// The command line's texts: its help, its errors.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 const QString Compare = QStringLiteral("compare");
 const QString Equivalents = QStringLiteral("equivalents");
@@ -39,87 +48,98 @@ QString versionText()
 
 QString helpText()
 {
-    return QStringLiteral(
-        "Rimwise compares the tire size on a vehicle now with a size you are considering.\n"
-        "\n"
-        "Usage:\n"
-        "  rimwise [--sizing FILE]      open the window\n"
-        "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]\n"
-        "                               [--plain] [--gears \"R1 R2 ...\" [--low-range R]]\n"
-        "                               [--wheel WHEEL [--new-wheel WHEEL]]\n"
-        "  rimwise compare ORIGINAL NEW NEW... [--ratio R] [--new-ratio R] [--format FORMAT]\n"
-        "  rimwise compare --vehicle FILE [--ratio R] [--new-ratio R] [--format FORMAT]\n"
-        "  rimwise FILE.rimwise         open the window with a vehicle file\n"
-        "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]\n"
-        "                           [--all] [--format FORMAT] [--plain]\n"
-        "  rimwise --help | --version\n"
-        "\n"
-        "Commands:\n"
-        "  compare      both tires' dimensions and the change, as the window shows them after the\n"
-        "               two sizes are entered; circumference and revolutions of each tire; the actual\n"
-        "               speed and, with --ratio, the engine speed; with --gears, every gear; with\n"
-        "               --wheel, the fitment; the cautions. With more than one new size (up to 8),\n"
-        "               or a vehicle file's candidates, the candidates table: each size's diameter,\n"
-        "               change, section width, actual speed at an indicated 60 mph and 100 km/h,\n"
-        "               with --ratio the engine speed at 65 mph and the restoring ratio, and the\n"
-        "               load and speed verdict\n"
-        "  equivalents  every size that is made (of those the window offers) whose overall\n"
-        "               diameter is within PERCENT of SIZE's, the closest first\n"
-        "\n"
-        "Options:\n"
-        "  --speed MPH       what the speedometer shows, a whole number from 1 to 130 (default 65)\n"
-        "  --ratio R         the final drive ratio on the original tires: engine speed on both tires\n"
-        "  --new-ratio R     the final drive ratio on the new tires (default: the --ratio)\n"
-        "  --gears LIST      with --ratio: the transmission's ratios, first gear first, 1 to 10 of\n"
-        "                    0.40 to 8.00 (\"4.17 2.34 1.52 1.14 0.87 0.69\"): engine speed in each\n"
-        "                    gear at 30, 50 and 70 mph, road speed at 2,000 and 3,000 rpm, and the\n"
-        "                    crawl ratio (first gear x low range x final drive)\n"
-        "  --low-range R     with --gears: the transfer case's low range, 1.00 to 5.00\n"
-        "  --vehicle FILE    compare a vehicle file's original size with its candidates, through\n"
-        "                    its final drive and top gear (--ratio and --new-ratio win)\n"
-        "  --wheel WHEEL     the original tire's wheel, as 7x15+35, 7Jx15 ET35, 15x7 +35 or 17x9-12\n"
-        "                    (rim width 3.5 to 16 in by 0.5, its diameter the tire's rim diameter,\n"
-        "                    offset -100 to +100 mm, within half the wheel's width): the fitment\n"
-        "                    of both tires on their wheels\n"
-        "  --new-wheel WHEEL the new tire's wheel (default: the --wheel)\n"
-        "  --within PERCENT  the largest change of overall diameter, either way (default 3)\n"
-        "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again\n"
-        "  --kind KIND       only metric or only flotation sizes\n"
-        "  --all             every width, series and rim combination, made or not\n"
-        "  --format FORMAT   text (default), csv, json or markdown\n"
-        "  --sizing FILE     read the size data from FILE instead of the sizing.txt beside the\n"
-        "                    program (also RIMWISE_SIZING=FILE in the environment; --sizing wins)\n"
-        "  --plain           with --format csv: every cell a plain number, the unit in the column's\n"
-        "                    header (one record per tire); the equivalents' CSV is always so\n"
-        "  -h, --help        this help\n"
-        "  -v, --version     the version\n"
-        "\n"
-        "Size forms (letters in any case; blanks may stand between the pieces):\n"
-        "  metric     195/60R15  P195/60R15  LT285/75R16  285/75R16LT  225/45ZR17  195/60-15\n"
-        "             205/55/R16  \"205 55 R16\"; without P or LT a metric size is a passenger\n"
-        "             size, unless a load range or a dual load index (126/123R) marks it light truck\n"
-        "  flotation  33x12.50R15LT  33X12.50R15  33x12.5-15  35x12.50x20  LT33x12.50R17\n"
-        "             (a size of sizing.txt's list)\n"
-        "  After the size, each optional: a service description (91H, 112/109S, 100V, (Y)), a\n"
-        "  load range (C, D, E, F, LRE, \"Load Range E\", 6PR 8PR 10PR 12PR), the marks XL, SL,\n"
-        "  EXTRA LOAD, RF, RFT, ROF, REINF, M+S, M/S, 3PMSF (ignored), and HWY or TRAC, the tread\n"
-        "  of a light-truck or flotation size. A size of more than one word is one argument:\n"
-        "  quote it. Trailer (ST), temporary spare (T) and numeric sizes (7.50-16) are not\n"
-        "  compared (exit status 3).\n"
-        "\n"
-        "Examples:\n"
-        "  rimwise compare P195/60R15 P205/55R16\n"
-        "  rimwise compare \"LT285/75R16 121/118S\" \"LT305/70R16 TRAC\" --ratio 3.73 --format json\n"
-        "  rimwise compare P215/60R16 P235/55R17 --wheel \"6.5x16 ET45\" --new-wheel 7.5x17+40\n"
-        "  rimwise equivalents 33x12.50R15LT --within 2 --rim 17 --rim 18\n"
-        "\n"
-        "Exit status: 0 done; 1 sizing.txt cannot be read; 2 a usage error or a size that cannot\n"
-        "be read; 3 a size Rimwise does not know; 4 the vehicle file cannot be read.\n");
+    // A text a line, as the translators have them; empty lines stand between the parts.
+    static const char *const lines[] = {
+        QT_TRANSLATE_NOOP("CommandLine", "Rimwise compares the tire size on a vehicle now with a size you are considering."),
+        "",
+        QT_TRANSLATE_NOOP("CommandLine", "Usage:"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise [--sizing FILE]      open the window"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise compare ORIGINAL NEW [--speed MPH] [--ratio R] [--new-ratio R] [--format FORMAT]"),
+        QT_TRANSLATE_NOOP("CommandLine", "                               [--plain] [--gears \"R1 R2 ...\" [--low-range R]]"),
+        QT_TRANSLATE_NOOP("CommandLine", "                               [--wheel WHEEL [--new-wheel WHEEL]]"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise compare ORIGINAL NEW NEW... [--ratio R] [--new-ratio R] [--format FORMAT]"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise compare --vehicle FILE [--ratio R] [--new-ratio R] [--format FORMAT]"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise FILE.rimwise         open the window with a vehicle file"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise equivalents SIZE [--within PERCENT] [--rim INCHES]... [--kind metric|flotation]"),
+        QT_TRANSLATE_NOOP("CommandLine", "                           [--all] [--format FORMAT] [--plain]"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise --help | --version"),
+        "",
+        QT_TRANSLATE_NOOP("CommandLine", "Commands:"),
+        QT_TRANSLATE_NOOP("CommandLine", "  compare      both tires' dimensions and the change, as the window shows them after the"),
+        QT_TRANSLATE_NOOP("CommandLine", "               two sizes are entered; circumference and revolutions of each tire; the actual"),
+        QT_TRANSLATE_NOOP("CommandLine", "               speed and, with --ratio, the engine speed; with --gears, every gear; with"),
+        QT_TRANSLATE_NOOP("CommandLine", "               --wheel, the fitment; the cautions. With more than one new size (up to 8),"),
+        QT_TRANSLATE_NOOP("CommandLine", "               or a vehicle file's candidates, the candidates table: each size's diameter,"),
+        QT_TRANSLATE_NOOP("CommandLine", "               change, section width, actual speed at an indicated 60 mph and 100 km/h,"),
+        QT_TRANSLATE_NOOP("CommandLine", "               with --ratio the engine speed at 65 mph and the restoring ratio, and the"),
+        QT_TRANSLATE_NOOP("CommandLine", "               load and speed verdict"),
+        QT_TRANSLATE_NOOP("CommandLine", "  equivalents  every size that is made (of those the window offers) whose overall"),
+        QT_TRANSLATE_NOOP("CommandLine", "               diameter is within PERCENT of SIZE's, the closest first"),
+        "",
+        QT_TRANSLATE_NOOP("CommandLine", "Options:"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --speed MPH       what the speedometer shows, a whole number from 1 to 130 (default 65)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --ratio R         the final drive ratio on the original tires: engine speed on both tires"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --new-ratio R     the final drive ratio on the new tires (default: the --ratio)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --gears LIST      with --ratio: the transmission's ratios, first gear first, 1 to 10 of"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    0.40 to 8.00 (\"4.17 2.34 1.52 1.14 0.87 0.69\"): engine speed in each"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    gear at 30, 50 and 70 mph, road speed at 2,000 and 3,000 rpm, and the"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    crawl ratio (first gear x low range x final drive)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --low-range R     with --gears: the transfer case's low range, 1.00 to 5.00"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --vehicle FILE    compare a vehicle file's original size with its candidates, through"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    its final drive and top gear (--ratio and --new-ratio win)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --wheel WHEEL     the original tire's wheel, as 7x15+35, 7Jx15 ET35, 15x7 +35 or 17x9-12"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    (rim width 3.5 to 16 in by 0.5, its diameter the tire's rim diameter,"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    offset -100 to +100 mm, within half the wheel's width): the fitment"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    of both tires on their wheels"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --new-wheel WHEEL the new tire's wheel (default: the --wheel)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --within PERCENT  the largest change of overall diameter, either way (default 3)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --kind KIND       only metric or only flotation sizes"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --all             every width, series and rim combination, made or not"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --format FORMAT   text (default), csv, json or markdown"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --sizing FILE     read the size data from FILE instead of the sizing.txt beside the"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    program (also RIMWISE_SIZING=FILE in the environment; --sizing wins)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --units UNITS     imperial (default): inches and mph first; metric: millimetres and km/h"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    first, in the text, Markdown and CSV output (JSON and --plain are"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    the same in both)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --lang LANGUAGE   the language of the text output and the messages: de, es, fr or en"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    (default: the LANGUAGE variable, else the system's locale)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --plain           with --format csv: every cell a plain number, the unit in the column's"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    header (one record per tire); the equivalents' CSV is always so"),
+        QT_TRANSLATE_NOOP("CommandLine", "  -h, --help        this help"),
+        QT_TRANSLATE_NOOP("CommandLine", "  -v, --version     the version"),
+        "",
+        QT_TRANSLATE_NOOP("CommandLine", "Size forms (letters in any case; blanks may stand between the pieces):"),
+        QT_TRANSLATE_NOOP("CommandLine", "  metric     195/60R15  P195/60R15  LT285/75R16  285/75R16LT  225/45ZR17  195/60-15"),
+        QT_TRANSLATE_NOOP("CommandLine", "             205/55/R16  \"205 55 R16\"; without P or LT a metric size is a passenger"),
+        QT_TRANSLATE_NOOP("CommandLine", "             size, unless a load range or a dual load index (126/123R) marks it light truck"),
+        QT_TRANSLATE_NOOP("CommandLine", "  flotation  33x12.50R15LT  33X12.50R15  33x12.5-15  35x12.50x20  LT33x12.50R17"),
+        QT_TRANSLATE_NOOP("CommandLine", "             (a size of sizing.txt's list)"),
+        QT_TRANSLATE_NOOP("CommandLine", "  After the size, each optional: a service description (91H, 112/109S, 100V, (Y)), a"),
+        QT_TRANSLATE_NOOP("CommandLine", "  load range (C, D, E, F, LRE, \"Load Range E\", 6PR 8PR 10PR 12PR), the marks XL, SL,"),
+        QT_TRANSLATE_NOOP("CommandLine", "  EXTRA LOAD, RF, RFT, ROF, REINF, M+S, M/S, 3PMSF (ignored), and HWY or TRAC, the tread"),
+        QT_TRANSLATE_NOOP("CommandLine", "  of a light-truck or flotation size. A size of more than one word is one argument:"),
+        QT_TRANSLATE_NOOP("CommandLine", "  quote it. Trailer (ST), temporary spare (T) and numeric sizes (7.50-16) are not"),
+        QT_TRANSLATE_NOOP("CommandLine", "  compared (exit status 3)."),
+        "",
+        QT_TRANSLATE_NOOP("CommandLine", "Examples:"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise compare P195/60R15 P205/55R16"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise compare \"LT285/75R16 121/118S\" \"LT305/70R16 TRAC\" --ratio 3.73 --format json"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise compare P215/60R16 P235/55R17 --wheel \"6.5x16 ET45\" --new-wheel 7.5x17+40"),
+        QT_TRANSLATE_NOOP("CommandLine", "  rimwise equivalents 33x12.50R15LT --within 2 --rim 17 --rim 18"),
+        "",
+        QT_TRANSLATE_NOOP("CommandLine", "Exit status: 0 done; 1 sizing.txt cannot be read; 2 a usage error or a size that cannot"),
+        QT_TRANSLATE_NOOP("CommandLine", "be read; 3 a size Rimwise does not know; 4 the vehicle file cannot be read."),
+    };
+    QString text;
+    for (const char *line : lines)
+        text += (*line ? Texts::tr(line) : QString()) + QLatin1Char('\n');
+    return text;
 }
 
 QString tryHelp()
 {
-    return QStringLiteral("rimwise --help lists the commands, options and size forms.\n");
+    return Texts::tr("rimwise --help lists the commands, options and size forms.\n");
 }
 
 Outcome failure(int status, const QString &message)
@@ -139,7 +159,7 @@ std::optional<QString> singleValue(const QCommandLineParser &parser, const QStri
 {
     const QStringList values = parser.values(name);
     if (values.size() > 1)
-        *error = QStringLiteral("--%1 is given %2 times; give it once").arg(name).arg(values.size());
+        *error = Texts::tr("--%1 is given %2 times; give it once").arg(name).arg(values.size());
     if (values.isEmpty())
         return std::nullopt;
     return values.last();
@@ -150,10 +170,26 @@ std::optional<ReportFormat> formatOption(const QCommandLineParser &parser, QStri
     const auto text = singleValue(parser, QStringLiteral("format"), error);
     const auto format = text ? reportFormatFromName(text->trimmed()) : std::optional(ReportFormat::Text);
     if (!format)
-        *error = QStringLiteral("--format \"%1\": the formats are text, csv, json and markdown").arg(*text);
+        *error = Texts::tr("--format \"%1\": the formats are text, csv, json and markdown").arg(*text);
     else if (parser.isSet(QStringLiteral("plain")) && *format != ReportFormat::Csv)
-        *error = QStringLiteral("--plain is for CSV: give it with --format csv");
+        *error = Texts::tr("--plain is for CSV: give it with --format csv");
     return format;
+}
+
+// --units: how the text, Markdown and CSV output show lengths and speeds;
+// imperial when not given. Nothing, with *error set, for another name.
+std::optional<UnitSystem> unitsOption(const QCommandLineParser &parser, QString *error)
+{
+    const auto text = singleValue(parser, QStringLiteral("units"), error);
+    if (!text)
+        return UnitSystem::Imperial;
+    const QString name = text->trimmed();
+    if (name.compare(QLatin1String("imperial"), Qt::CaseInsensitive) == 0)
+        return UnitSystem::Imperial;
+    if (name.compare(QLatin1String("metric"), Qt::CaseInsensitive) == 0)
+        return UnitSystem::Metric;
+    *error = Texts::tr("--units \"%1\": the units are imperial and metric").arg(*text);
+    return std::nullopt;
 }
 
 // A final drive ratio, read as the window reads its ratio boxes (readRatioBox):
@@ -165,7 +201,7 @@ std::optional<double> ratioOption(const QCommandLineParser &parser, const QStrin
         return std::nullopt;
     const std::optional<double> ratio = readRatioBox(*text).ratio();
     if (!ratio) {
-        *error = QStringLiteral("--%1 \"%2\": a final drive ratio is a positive number such as 3.73").arg(name, *text);
+        *error = Texts::tr("--%1 \"%2\": a final drive ratio is a positive number such as 3.73").arg(name, *text);
         return std::nullopt;
     }
     return ratio;
@@ -182,12 +218,12 @@ void gearsOptions(const QCommandLineParser &parser, ComparisonInput &input, QStr
         const GearRatios read = parseGearRatios(*gears);
         if (!read.isValid()) {
             *error = QStringLiteral("--gears \"%1\": %2").arg(*gears, read.error.isEmpty()
-                ? QStringLiteral("give the ratios, first gear first, as in \"4.17 2.34 1.52 1.14 0.87 0.69\"")
+                ? Texts::tr("give the ratios, first gear first, as in \"4.17 2.34 1.52 1.14 0.87 0.69\"")
                 : read.error);
             return;
         }
         if (!input.ratio) {
-            *error = QStringLiteral("--gears needs --ratio, the final drive ratio on the original tires");
+            *error = Texts::tr("--gears needs --ratio, the final drive ratio on the original tires");
             return;
         }
         input.gears = read.ratios;
@@ -195,9 +231,9 @@ void gearsOptions(const QCommandLineParser &parser, ComparisonInput &input, QStr
     if (lowRange) {
         const LowRange read = parseLowRange(*lowRange);
         if (!gears)
-            *error = QStringLiteral("--low-range needs --gears, the transmission's ratios");
+            *error = Texts::tr("--low-range needs --gears, the transmission's ratios");
         else if (!read.isValid() || !read.given)
-            *error = QStringLiteral("--low-range \"%1\": a low range is a ratio from 1.00 to 5.00, such as 2.72")
+            *error = Texts::tr("--low-range \"%1\": a low range is a ratio from 1.00 to 5.00, such as 2.72")
                          .arg(*lowRange);
         else
             input.lowRange = read.ratio;
@@ -217,7 +253,7 @@ void ratioOptions(const QCommandLineParser &parser, std::optional<double> &ratio
     if (error->isEmpty())
         newRatio = ratioOption(parser, QStringLiteral("new-ratio"), error);
     if (error->isEmpty() && newRatio && !ratio)
-        *error = QStringLiteral("--new-ratio needs --ratio, the final drive ratio on the original tires");
+        *error = Texts::tr("--new-ratio needs --ratio, the final drive ratio on the original tires");
 }
 
 SizingChoice sizingChoice(const QCommandLineParser &parser, const QString &folder, QString *error)
@@ -225,7 +261,7 @@ SizingChoice sizingChoice(const QCommandLineParser &parser, const QString &folde
     SizingChoice choice{folder, QString()};
     if (const auto option = singleValue(parser, QStringLiteral("sizing"), error)) {
         if (option->isEmpty())
-            *error = QStringLiteral("--sizing \"\": name a size data file, such as --sizing ~/sizing.txt");
+            *error = Texts::tr("--sizing \"\": name a size data file, such as --sizing ~/sizing.txt");
         choice.file = *option;
     } else {
         choice.file = qEnvironmentVariable("RIMWISE_SIZING");
@@ -278,7 +314,7 @@ std::optional<Wheel> wheelOption(const QString &what, const QString &text, const
 {
     const auto rim = tireRimDiameterIn(size, data);
     if (!rim) {
-        *error = what + QStringLiteral(": the tire's rim diameter is not known");
+        *error = Texts::tr("%1: the tire's rim diameter is not known").arg(what);
         return std::nullopt;
     }
     const WheelReading reading = readWheel(text, *rim);
@@ -289,9 +325,9 @@ std::optional<Wheel> wheelOption(const QString &what, const QString &text, const
 
 QString tooManySizes(const QString &command, int wanted, const QStringList &given)
 {
-    return QStringLiteral("%1 takes %2, but %3 arguments were given (\"%4\"); a size of more than one word, "
+    return Texts::tr("%1 takes %2, but %3 arguments were given (\"%4\"); a size of more than one word, "
                           "such as \"P195/60R15 91H\", is one argument: quote it")
-        .arg(command, wanted == 1 ? QStringLiteral("one size") : QStringLiteral("two sizes"))
+        .arg(command, wanted == 1 ? Texts::tr("one size") : Texts::tr("two sizes"))
         .arg(given.size())
         .arg(given.join(QStringLiteral("\", \"")));
 }
@@ -307,13 +343,14 @@ bool parseCommand(QCommandLineParser &parser, const QStringList &arguments, cons
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(options);
+    // not translated: the parser's description, never shown
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("this help")));
     if (parser.parse(arguments))
         return true;
     QStringList names;
     for (const QCommandLineOption &option : options)
         names << QStringLiteral("--") + option.names().first();
-    *error = QStringLiteral("%1: %2 The options of %1 are %3.").arg(command, parser.errorText(), names.join(QStringLiteral(", ")));
+    *error = Texts::tr("%1: %2 The options of %1 are %3.").arg(command, parser.errorText(), names.join(QStringLiteral(", ")));
     return false;
 }
 
@@ -323,35 +360,37 @@ Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &s
     QString error;
     const auto vehicleFile = singleValue(parser, QStringLiteral("vehicle"), &error);
     if (vehicleFile && !sizes.isEmpty())
-        error = QStringLiteral("--vehicle FILE takes the sizes from the file; give no sizes with it (\"%1\" given)")
+        error = Texts::tr("--vehicle FILE takes the sizes from the file; give no sizes with it (\"%1\" given)")
                     .arg(sizes.join(QStringLiteral("\", \"")));
     else if (vehicleFile && vehicleFile->isEmpty())
-        error = QStringLiteral("--vehicle \"\": name a vehicle file, such as --vehicle truck.rimwise");
+        error = Texts::tr("--vehicle \"\": name a vehicle file, such as --vehicle truck.rimwise");
     else if (!vehicleFile && sizes.size() > MaxCandidates + 1)
-        error = QStringLiteral("compare takes at most %1 new sizes, but %2 were given").arg(MaxCandidates)
+        error = Texts::tr("compare takes at most %1 new sizes, but %2 were given").arg(MaxCandidates)
                     .arg(sizes.size() - 1);
     if (error.isEmpty() && parser.isSet(QStringLiteral("speed")))
-        error = QStringLiteral("--speed is for two sizes: the candidates table gives each size at %1 mph, %2 km/h "
+        error = Texts::tr("--speed is for two sizes: the candidates table gives each size at %1 mph, %2 km/h "
                                "and, with --ratio, the engine speed at %3 mph")
                     .arg(CandidateIndicatedMph)
                     .arg(CandidateIndicatedKmh)
                     .arg(CandidateEngineMph);
     if (error.isEmpty() && parser.isSet(QStringLiteral("plain")))
-        error = QStringLiteral("--plain is for two sizes; the candidates table's CSV has one record per size");
+        error = Texts::tr("--plain is for two sizes; the candidates table's CSV has one record per size");
     for (const char *option : {"gears", "low-range"}) {
         if (error.isEmpty() && parser.isSet(QLatin1String(option)))
-            error = QStringLiteral("--%1 is for two sizes: the gear table compares the original with one new size")
+            error = Texts::tr("--%1 is for two sizes: the gear table compares the original with one new size")
                         .arg(QLatin1String(option));
     }
     for (const char *option : {"wheel", "new-wheel"}) {
         if (error.isEmpty() && parser.isSet(QLatin1String(option)))
-            error = QStringLiteral("--%1 is for two sizes; the candidates' rim widths are checked against the wheels "
+            error = Texts::tr("--%1 is for two sizes; the candidates' rim widths are checked against the wheels "
                                    "of a vehicle file (--vehicle)")
                         .arg(QLatin1String(option));
     }
     CandidatesInput input;
     if (error.isEmpty())
         ratioOptions(parser, input.ratio, input.newRatio, &error);
+    if (error.isEmpty())
+        unitsOption(parser, &error);
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
     SizingChoice sizing{folder, QString()};
     if (error.isEmpty())
@@ -365,7 +404,7 @@ Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &s
         if (const auto outcome = syntaxError(what, sizes.at(i))) {
             const SizeNameResult result = parseSizeName(sizes.at(i), SizeData());
             return usage(what + QStringLiteral(": ") + result.message
-                         + QStringLiteral("; a size of more than one word, such as \"P195/60R15 91H\", is one "
+                         + Texts::tr("; a size of more than one word, such as \"P195/60R15 91H\", is one "
                                           "argument: quote it"));
         }
     }
@@ -415,31 +454,43 @@ Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &s
                 input.originalLoadRange = size->loadRange;
             } else if (list.add(Candidate{size->size, size->service, size->loadRange})
                        == CandidateList::Added::Duplicate) {
-                return usage(QStringLiteral("%1, \"%2\", is given twice").arg(what, sizes.at(i)));
+                return usage(Texts::tr("%1, \"%2\", is given twice").arg(what, sizes.at(i)));
             }
         }
         input.candidates = list.items();
     }
-    return Outcome{Success, formatCandidates(computeCandidates(input, *data), *format), QString()};
+    // What another program reads is the same in every language: plain numbers,
+    // and the JSON's texts in English.
+    std::unique_ptr<PlainNumbers> plain;
+    std::unique_ptr<SourceLanguage> english;
+    const ReportFormat written = format.value_or(ReportFormat::Text);
+    if (written == ReportFormat::Json || written == ReportFormat::Csv)
+        plain = std::make_unique<PlainNumbers>();
+    if (written == ReportFormat::Json)
+        english = std::make_unique<SourceLanguage>();
+    return Outcome{Success, formatCandidates(computeCandidates(input, *data), written), QString()};
 }
 
 Outcome compare(const QStringList &arguments, const QString &folder)
 {
     QCommandLineParser parser;
     QString error;
+    // The options' descriptions are the parser's, never shown (helpText() is the
+    // help): not translated.
     const QList<QCommandLineOption> options{
-        valueOption(QStringLiteral("speed"), QStringLiteral("indicated speed"), QStringLiteral("MPH")),
-        valueOption(QStringLiteral("ratio"), QStringLiteral("final drive ratio"), QStringLiteral("R")),
-        valueOption(QStringLiteral("new-ratio"), QStringLiteral("final drive ratio on the new tires"),
+        valueOption(QStringLiteral("speed"), QStringLiteral("indicated speed"), QStringLiteral("MPH")),  // not translated
+        valueOption(QStringLiteral("ratio"), QStringLiteral("final drive ratio"), QStringLiteral("R")),  // not translated
+        valueOption(QStringLiteral("new-ratio"), QStringLiteral("final drive ratio on the new tires"),  // not translated
                     QStringLiteral("R")),
-        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
-        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
-        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
-        valueOption(QStringLiteral("gears"), QStringLiteral("gear ratios"), QStringLiteral("LIST")),
-        valueOption(QStringLiteral("low-range"), QStringLiteral("transfer case low range"), QStringLiteral("R")),
-        valueOption(QStringLiteral("vehicle"), QStringLiteral("vehicle file"), QStringLiteral("FILE")),
-        valueOption(QStringLiteral("wheel"), QStringLiteral("the original tire's wheel"), QStringLiteral("WHEEL")),
-        valueOption(QStringLiteral("new-wheel"), QStringLiteral("the new tire's wheel"), QStringLiteral("WHEEL")),
+        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),  // not translated
+        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),  // not translated
+        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),  // not translated
+        valueOption(QStringLiteral("gears"), QStringLiteral("gear ratios"), QStringLiteral("LIST")),  // not translated
+        valueOption(QStringLiteral("low-range"), QStringLiteral("transfer case low range"), QStringLiteral("R")),  // not translated
+        valueOption(QStringLiteral("vehicle"), QStringLiteral("vehicle file"), QStringLiteral("FILE")),  // not translated
+        valueOption(QStringLiteral("wheel"), QStringLiteral("the original tire's wheel"), QStringLiteral("WHEEL")),  // not translated
+        valueOption(QStringLiteral("new-wheel"), QStringLiteral("the new tire's wheel"), QStringLiteral("WHEEL")),  // not translated
+        valueOption(QStringLiteral("units"), QStringLiteral("imperial or metric"), QStringLiteral("UNITS")),  // not translated
     };
     if (!parseCommand(parser, arguments, options, Compare, &error))
         return usage(error);
@@ -450,7 +501,7 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     if (parser.isSet(QStringLiteral("vehicle")) || sizes.size() > 2)
         return compareCandidates(parser, sizes, folder);
     if (sizes.size() < 2)
-        return usage(QStringLiteral("compare needs two sizes, ORIGINAL and NEW, as in rimwise compare P195/60R15 "
+        return usage(Texts::tr("compare needs two sizes, ORIGINAL and NEW, as in rimwise compare P195/60R15 "
                                     "P205/55R16"));
 
     ComparisonInput input;
@@ -458,7 +509,7 @@ Outcome compare(const QStringList &arguments, const QString &folder)
         bool ok = false;
         input.indicatedMph = speed->trimmed().toInt(&ok);
         if (!ok || input.indicatedMph < LowestIndicatedMph || input.indicatedMph > HighestIndicatedMph)
-            error = QStringLiteral("--speed \"%1\": the speed is a whole number of miles per hour from %2 to %3")
+            error = Texts::tr("--speed \"%1\": the speed is a whole number of miles per hour from %2 to %3")
                         .arg(*speed)
                         .arg(LowestIndicatedMph)
                         .arg(HighestIndicatedMph);
@@ -474,7 +525,9 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     if (error.isEmpty())
         newWheelText = singleValue(parser, QStringLiteral("new-wheel"), &error);
     if (error.isEmpty() && newWheelText && !wheelText)
-        error = QStringLiteral("--new-wheel needs --wheel, the original tire's wheel");
+        error = Texts::tr("--new-wheel needs --wheel, the original tire's wheel");
+    if (error.isEmpty())
+        input.units = unitsOption(parser, &error).value_or(UnitSystem::Imperial);
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
     SizingChoice sizing{folder, QString()};
     if (error.isEmpty())
@@ -507,7 +560,7 @@ Outcome compare(const QStringList &arguments, const QString &folder)
     if (wheelText) {
         const auto wheel = wheelOption(QStringLiteral("--wheel"), *wheelText, original->size, *data, &error);
         const auto newWheel = error.isEmpty()
-            ? wheelOption(newWheelText ? QStringLiteral("--new-wheel") : QStringLiteral("--wheel (for NEW, as no "
+            ? wheelOption(newWheelText ? QStringLiteral("--new-wheel") : Texts::tr("--wheel (for NEW, as no "
                                                                                         "--new-wheel is given)"),
                           newWheelText.value_or(*wheelText), newer->size, *data, &error)
             : std::nullopt;
@@ -527,14 +580,17 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
 {
     QCommandLineParser parser;
     QString error;
+    // The options' descriptions are the parser's, never shown (helpText() is the
+    // help): not translated.
     const QList<QCommandLineOption> options{
-        valueOption(QStringLiteral("within"), QStringLiteral("largest change of diameter"), QStringLiteral("PERCENT")),
-        valueOption(QStringLiteral("rim"), QStringLiteral("rim diameter"), QStringLiteral("INCHES")),
-        valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),
-        QCommandLineOption(QStringLiteral("all"), QStringLiteral("sizes not made as well")),
-        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),
-        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),
-        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),
+        valueOption(QStringLiteral("within"), QStringLiteral("largest change of diameter"), QStringLiteral("PERCENT")),  // not translated
+        valueOption(QStringLiteral("rim"), QStringLiteral("rim diameter"), QStringLiteral("INCHES")),  // not translated
+        valueOption(QStringLiteral("kind"), QStringLiteral("metric or flotation"), QStringLiteral("KIND")),  // not translated
+        QCommandLineOption(QStringLiteral("all"), QStringLiteral("sizes not made as well")),  // not translated
+        valueOption(QStringLiteral("format"), QStringLiteral("output format"), QStringLiteral("FORMAT")),  // not translated
+        QCommandLineOption(QStringLiteral("plain"), QStringLiteral("CSV cells as plain numbers")),  // not translated
+        valueOption(QStringLiteral("sizing"), QStringLiteral("size data file"), QStringLiteral("FILE")),  // not translated
+        valueOption(QStringLiteral("units"), QStringLiteral("imperial or metric"), QStringLiteral("UNITS")),  // not translated
     };
     if (!parseCommand(parser, arguments, options, Equivalents, &error))
         return usage(error);
@@ -543,7 +599,7 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
 
     const QStringList sizes = parser.positionalArguments().mid(1);
     if (sizes.isEmpty())
-        return usage(QStringLiteral("equivalents needs a size, as in rimwise equivalents P195/60R15"));
+        return usage(Texts::tr("equivalents needs a size, as in rimwise equivalents P195/60R15"));
     if (sizes.size() > 1)
         return usage(tooManySizes(Equivalents, 1, sizes));
 
@@ -553,13 +609,13 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
         bool ok = false;
         filter.withinPercent = within->trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(filter.withinPercent) || filter.withinPercent < 0)
-            error = QStringLiteral("--within \"%1\": the change is a percentage of 0 or more, such as 3").arg(*within);
+            error = Texts::tr("--within \"%1\": the change is a percentage of 0 or more, such as 3").arg(*within);
     }
     for (const QString &text : parser.values(QStringLiteral("rim"))) {
         bool ok = false;
         const int rim = text.trimmed().toInt(&ok);
         if (!ok || !RimRange.contains(rim)) {
-            error = QStringLiteral("--rim \"%1\": a rim diameter is a whole number of inches from %2 to %3")
+            error = Texts::tr("--rim \"%1\": a rim diameter is a whole number of inches from %2 to %3")
                         .arg(text)
                         .arg(RimRange.first)
                         .arg(RimRange.last);
@@ -573,8 +629,9 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
         else if (kind->trimmed().compare(QLatin1String("flotation"), Qt::CaseInsensitive) == 0)
             filter.kind = EquivalentsFilter::Kind::Flotation;
         else
-            error = QStringLiteral("--kind \"%1\": the kinds are metric and flotation").arg(*kind);
+            error = Texts::tr("--kind \"%1\": the kinds are metric and flotation").arg(*kind);
     }
+    const auto units = error.isEmpty() ? unitsOption(parser, &error) : std::nullopt;
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
     SizingChoice sizing{folder, QString()};
     if (error.isEmpty())
@@ -591,8 +648,9 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
     const auto size = readSize(QStringLiteral("SIZE"), sizes.first(), *data, &outcome);
     if (!size)
         return outcome;
-    return Outcome{Success, formatEquivalents(computeEquivalents(size->size, size->service, filter, *data), *format),
-                   QString()};
+    EquivalentsReport report = computeEquivalents(size->size, size->service, filter, *data);
+    report.units = *units;
+    return Outcome{Success, formatEquivalents(report, *format), QString()};
 }
 
 void write(FILE *stream, const QString &text)
@@ -638,20 +696,21 @@ bool opensWindow(int argc, char *argv[])
 Outcome execute(const QStringList &arguments, const QString &programFolder)
 {
     if (arguments.size() < 2)
-        return usage(QStringLiteral("a command is needed: compare or equivalents"));
+        return usage(Texts::tr("a command is needed: compare or equivalents"));
     const QString &first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help"))
         return Outcome{Success, helpText(), QString()};
     if (first == QLatin1String("--version") || first == QLatin1String("-v"))
+        // not translated: the program's name and version
         return Outcome{Success, QStringLiteral("Rimwise ") + versionText() + QLatin1Char('\n'), QString()};
     if (first == Compare)
         return compare(arguments, programFolder);
     if (first == Equivalents)
         return equivalents(arguments, programFolder);
     if (first.startsWith(QLatin1Char('-')))
-        return usage(QStringLiteral("unknown option \"%1\"; before a command only --help and --version are "
+        return usage(Texts::tr("unknown option \"%1\"; before a command only --help and --version are "
                                     "understood").arg(first));
-    return usage(QStringLiteral("unknown command \"%1\"; the commands are compare and equivalents").arg(first));
+    return usage(Texts::tr("unknown command \"%1\"; the commands are compare and equivalents").arg(first));
 }
 
 int run(int &argc, char *argv[])

@@ -131,6 +131,106 @@ private slots:
         QVERIFY(std::abs(newer.value(QStringLiteral("loaded_revs_per_km")).toDouble() - 519.31) < 0.01);
     }
 
+    // --units metric, with the figures worked in compareJson: 615 and 631.9 mm
+    // (632), section widths 201 and 214 mm, tread widths 201 x 0.90 = 180.9
+    // (181) and 214 x 0.95 = 203.3 (203) mm, +22.4 mm; section heights shown
+    // less 12.7 mm, 104.3 and 100.05 mm, -4.25 mm; clearances 16.9 / 2 = 8.45
+    // and 13 / 2 = 6.5 mm; 65 and 67 mph are 104.6 and 107.8 km/h.
+    void metricUnits()
+    {
+        const QStringList pair = args({"compare", "P195/60R15", "P205/55R16"});
+        Run run = rimwise(pair + args({"--units", "metric"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY2(run.out.contains("                 ORIGINAL SIZE   NEW SIZE   CHANGE   EXTRA CLEARANCE EACH SIDE\n"
+                                  "Tire Diameter    615 mm          632 mm     +2.7%    8 mm\n"
+                                  "Section Width    201 mm          214 mm     +6.5%    7 mm\n"
+                                  "Tread Width      181 mm          203 mm     +22 mm\n"
+                                  "Section Height   104 mm          100 mm     -4 mm\n"),
+                 run.out.constData());
+        QVERIFY(run.out.contains("While the speedometer shows 105 km/h / 65 mph, the actual speed on P205/55R16 is "
+                                 "108 km/h / 67 mph.\n"));
+        QVERIFY(!run.out.contains("24.21"));
+
+        run = rimwise(pair + args({"--units", "metric", "--format", "csv"}));
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains("Tire Diameter,615 mm,632 mm,+2.7%,8 mm\r\n"));
+        QVERIFY(run.out.contains("Speed (km/h),105,108,,\r\n"));
+
+        // Imperial, given or not, is the output as it has always been.
+        run = rimwise(pair + args({"--units", "imperial"}));
+        QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.txt"));
+        run = rimwise(pair + args({"--units", "Imperial", "--format", "csv"}));
+        QCOMPARE(run.out, expected("compare-P195-60R15-P205-55R16.csv"));
+
+        // The JSON and the plain CSV are the same in either units.
+        for (const QStringList &format : {args({"--format", "json", "--ratio", "3.73"}), args({"--format", "csv", "--plain"})}) {
+            const Run imperial = rimwise(pair + format);
+            const Run metric = rimwise(pair + format + args({"--units", "metric"}));
+            QCOMPARE(metric.status, 0);
+            QCOMPARE(metric.out, imperial.out);
+        }
+
+        // The finder: 175/60R16 is 616.4 mm, +0.23 %, 177 mm wide (6.97"), and at
+        // 100 km/h indicated runs 100 x 616.4 / 615 = 100.23 km/h.
+        run = rimwise(args({"equivalents", "195/60R15", "--rim", "16", "--kind", "metric", "--within", "0.3",
+                            "--units", "metric"}));
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains("of P195/60R15 (615.0 mm, 24.21\")"), run.out.constData());
+        QVERIFY2(run.out.contains("Size        Diameter   Change   Section width   At 100 km/h indicated\n"
+                                  "175/60R16   616 mm     +0.23%   177 mm          100.2 km/h\n"),
+                 run.out.constData());
+        // The help names both settings.
+        run = rimwise(args({"--help"}));
+        for (const char *part : {"--units UNITS", "--lang LANGUAGE", "de, es, fr or en"})
+            QVERIFY2(run.out.contains(part), part);
+        // Its CSV is plain, the same in either units.
+        const QStringList csv = args({"equivalents", "195/60R15", "--rim", "16", "--format", "csv"});
+        QCOMPARE(rimwise(csv + args({"--units", "metric"})).out, rimwise(csv).out);
+    }
+
+    // --lang de: the text output in the German number style; the JSON and the
+    // CSV's figures the same in every language, by --lang or by LANGUAGE.
+    void languagesAndNumbers()
+    {
+        const QStringList pair = args({"compare", "P195/60R15", "P205/55R16", "--ratio", "3.73"});
+        Run run = rimwise(pair + args({"--lang", "de"}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        for (const char *figure : {"24,21\"", "+2,7%", "-0,17\"", "1932,1 mm", "833,0", "3,73", "3,83"})
+            QVERIFY2(run.out.contains(figure), figure);
+        QVERIFY(!run.out.contains("24.21"));
+        run = rimwise(pair + args({"--format", "markdown", "--lang=fr"}));
+        QVERIFY(run.out.contains("| 24,21\" | 24,88\" |"));
+
+        const QStringList json = pair + args({"--format", "json"});
+        const Run english = rimwise(json);
+        QCOMPARE(english.status, 0);
+        for (const char *language : {"de", "es", "fr"}) {
+            QCOMPARE(rimwise(json + args({"--lang", language})).out, english.out);
+            QCOMPARE(rimwise(json, {QStringLiteral("LANGUAGE=") + QLatin1String(language)}).out, english.out);
+        }
+        const QStringList plain = pair + args({"--format", "csv", "--plain"});
+        QCOMPARE(rimwise(plain + args({"--lang", "de"})).out, rimwise(plain).out);
+
+        run = rimwise(pair + args({"--format", "csv", "--lang", "de"}));
+        QVERIFY(run.out.contains(",\"24.21\"\"\",\"24.88\"\"\",+2.7%,"));
+        QVERIFY(run.out.contains(",1932.1,1985.2,,\r\n"));
+
+        const QStringList finder = args({"equivalents", "195/60R15", "--rim", "16", "--within", "0.3", "--kind", "metric"});
+        run = rimwise(finder + args({"--lang", "de"}));
+        QVERIFY2(run.out.contains("Sizes within 0,3% of the overall diameter of P195/60R15 (24,21\", 615,0 mm)"),
+                 run.out.constData());
+        QVERIFY(run.out.contains("24,27\""));
+        for (const char *format : {"json", "csv"}) {
+            QCOMPARE(rimwise(finder + args({"--format", format, "--lang", "es"})).out,
+                     rimwise(finder + args({"--format", format})).out);
+        }
+        // The candidates table's JSON as well.
+        const QStringList candidates = args({"compare", "P195/60R15", "P205/55R16", "P215/60R15", "--format", "json"});
+        QCOMPARE(rimwise(candidates + args({"--lang", "de"})).out, rimwise(candidates).out);
+    }
+
     // Every gear for LT265/70R17 (802.8 mm) against 35x12.50R17LT (889 mm) on
     // 3.73 with a 2.72 low range, worked by hand: rpm = mph x 1,609,344 /
     // (pi x diameter) / 60 x gear x final drive, at the true road speed on each
@@ -649,6 +749,14 @@ private slots:
                                             << QByteArray("give no sizes with it");
         QTest::newRow("vehicle missing") << args({"compare", "--vehicle", "/nonexistent/truck.rimwise"}) << 4
                                          << QByteArray("The vehicle file /nonexistent/truck.rimwise cannot be opened");
+        QTest::newRow("units unknown") << compare({"--units", "furlongs"}) << 2 << QByteArray("--units \"furlongs\"");
+        QTest::newRow("units twice") << compare({"--units", "metric", "--units", "imperial"}) << 2
+                                     << QByteArray("--units is given 2 times");
+        QTest::newRow("units without a value") << compare({"--units"}) << 2 << QByteArray("'--units'");
+        QTest::newRow("units of the finder") << args({"equivalents", "195/60R15", "--units", "si"}) << 2
+                                             << QByteArray("--units \"si\": the units are imperial and metric");
+        QTest::newRow("units of the candidates") << compare({"P215/60R15", "--units", "km"}) << 2
+                                                 << QByteArray("--units \"km\"");
         QTest::newRow("load range on a P size") << args({"compare", "P195/60R15 E", "P205/55R16"}) << 2
                                                 << QByteArray("P marks a passenger size");
     }

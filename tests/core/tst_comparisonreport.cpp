@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/comparisonreport.h"
+#include "i18n/language.h"
 #include "sizes/sizename.h"
+#include "table/numberformat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Rimwise;
 
 namespace {
+
+// A catalogue that has every text: each in brackets.
+class BracketTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QLatin1String("[") + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+};
 
 // Section widths 201 (195/60), 214 (205/55), 290 (285/75) and 33x12.50R15LT
 // at 318 mm wide and 838 mm tall on a 15-inch rim.
@@ -551,6 +566,126 @@ private slots:
         QCOMPARE(reportFormatFromName(u"markdown"), ReportFormat::Markdown);
         QVERIFY(!reportFormatFromName(u"xml"));
         QVERIFY(!reportFormatFromName(u""));
+    }
+
+    // The same pair in metric, from the figures worked above: whole millimetres
+    // where the table shows inches (615, 631.9 -> 632; 201, 214; 180.9 -> 181,
+    // 203.3 -> 203; 104.3 -> 104, 100.05 -> 100), the changes of tread width
+    // (+22.4 -> +22) and section height (-4.25 -> -4) and the clearances
+    // (16.9 / 2 = 8.45 -> 8, 13 / 2 = 6.5 -> 7) in millimetres, the percentages
+    // as they are; 65 and 67 mph are 104.6 -> 105 and 107.8 -> 108 km/h.
+    void metricText()
+    {
+        ComparisonInput in = input("P195/60R15", "P205/55R16");
+        in.units = UnitSystem::Metric;
+        const Comparison c = computeComparison(in, fixtureData());
+        const QString text = formatComparison(c, ReportFormat::Text);
+        QVERIFY2(text.contains(QStringLiteral(
+                     "                 ORIGINAL SIZE   NEW SIZE   CHANGE   EXTRA CLEARANCE EACH SIDE\n"
+                     "Tire Diameter    615 mm          632 mm     +2.7%    8 mm\n"
+                     "Section Width    201 mm          214 mm     +6.5%    7 mm\n"
+                     "Tread Width      181 mm          203 mm     +22 mm\n"
+                     "Section Height   104 mm          100 mm     -4 mm\n")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Circumference                             1932.1 mm    1985.2 mm\n")));
+        QVERIFY(text.contains(QStringLiteral(
+            "While the speedometer shows 105 km/h / 65 mph, the actual speed on P205/55R16 is 108 km/h / 67 mph.\n")));
+
+        const QString markdown = formatComparison(c, ReportFormat::Markdown);
+        QVERIFY(markdown.contains(QStringLiteral("| Tire Diameter | 615 mm | 632 mm | +2.7% | 8 mm |\n")));
+        QVERIFY(markdown.contains(QStringLiteral("| Section Height | 104 mm | 100 mm | -4 mm |  |\n")));
+
+        const QString csv = formatComparison(c, ReportFormat::Csv);
+        QVERIFY(csv.contains(QStringLiteral("Tread Width,181 mm,203 mm,+22 mm,\r\n")));
+        QVERIFY(csv.contains(QStringLiteral("Speed (km/h),105,108,,\r\n")));
+        QVERIFY(!csv.contains(QStringLiteral("Speed (mph)")));
+
+        // With 3.73, the engine speeds of engineSpeedAsTheTachometersShowIt, the
+        // road speeds in km/h first.
+        in.ratio = 3.73;
+        const QString engine = formatComparison(computeComparison(in, fixtureData()), ReportFormat::Text);
+        QVERIFY2(engine.contains(QStringLiteral(
+                     "Engine speed while the speedometer shows 105 km/h / 65 mph: 3366 rpm on P195/60R15 with a "
+                     "3.73 final drive, 3377 rpm on P205/55R16 (actual 108 km/h / 67 mph) with 3.73.")),
+                 qPrintable(engine));
+    }
+
+    // The units change neither the JSON nor the plain CSV.
+    void unitsLeaveJsonAndPlainCsv()
+    {
+        ComparisonInput in = input("P195/60R15", "P205/55R16");
+        in.ratio = 3.73;
+        const Comparison imperial = computeComparison(in, fixtureData());
+        in.units = UnitSystem::Metric;
+        const Comparison metric = computeComparison(in, fixtureData());
+        QCOMPARE(formatComparison(metric, ReportFormat::Json), formatComparison(imperial, ReportFormat::Json));
+        QCOMPARE(comparisonPlainCsv(metric), comparisonPlainCsv(imperial));
+        QVERIFY(comparisonPlainCsv(metric).contains(QStringLiteral("new,P205/55R16,24.88,8.43,8.00,3.94,2.7,0.33,")));
+    }
+
+    // In the German number style the text and Markdown read "24,21", the CSV's
+    // figures and the JSON stay plain, the JSON byte for byte as in English.
+    void readerNumberStyle()
+    {
+        ComparisonInput in = input("P195/60R15 91H", "P205/55R16 94V");
+        in.ratio = 3.73;
+        const QString englishJson = formatComparison(computeComparison(in, fixtureData()), ReportFormat::Json);
+        const QString englishPlain = comparisonPlainCsv(computeComparison(in, fixtureData()));
+        // The reader's style is restored however the test ends.
+        struct German
+        {
+            German() { setReaderNumberStyle(QLocale(QStringLiteral("de_DE"))); }
+            ~German() { setReaderNumberStyle(QLocale::c()); }
+        };
+        std::optional<German> german;
+        german.emplace();
+        const Comparison c = computeComparison(in, fixtureData());
+        const QString text = formatComparison(c, ReportFormat::Text);
+        const QString markdown = formatComparison(c, ReportFormat::Markdown);
+        const QString csv = formatComparison(c, ReportFormat::Csv);
+        const QString json = formatComparison(c, ReportFormat::Json);
+        const QString plain = comparisonPlainCsv(c);
+        in.units = UnitSystem::Metric;
+        const QString metricText = formatComparison(computeComparison(in, fixtureData()), ReportFormat::Text);
+        german.reset();
+
+        QVERIFY(text.contains(QStringLiteral("Tire Diameter    24,21\"          24,88\"     +2,7%    0,33\"\n")));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("\nCircumference +1932,1 mm +1985,2 mm\n"))));
+        QVERIFY(text.contains(QStringLiteral("with a 3,73 final drive")));
+        QVERIFY(markdown.contains(QStringLiteral("| Revolutions per mile | 833,0 | 810,7 |\n")));
+        QVERIFY(metricText.contains(QRegularExpression(QStringLiteral("\nCircumference +1932,1 mm +1985,2 mm\n"))));
+        QVERIFY(csv.contains(QStringLiteral("Tire Diameter,\"24.21\"\"\",\"24.88\"\"\",+2.7%,\"0.33\"\"\"\r\n")));
+        QVERIFY(csv.contains(QStringLiteral("Circumference (mm),1932.1,1985.2,,\r\n")));
+        QVERIFY(csv.contains(QStringLiteral("Final drive ratio,3.73,3.73,,\r\n")));
+        QVERIFY(!json.contains(QStringLiteral("24,21")));
+        QCOMPARE(json, englishJson);
+        QCOMPARE(plain, englishPlain);
+    }
+
+    // With a catalogue installed, the text report speaks its language and the
+    // JSON and the plain CSV stay in English, byte for byte.
+    void jsonInEnglishWhateverTheLanguage()
+    {
+        ComparisonInput in = input("P195/60R15 91H", "P205/55R16 87H");
+        in.ratio = 3.73;
+        const Comparison englishPair = computeComparison(in, fixtureData());
+        const QString json = formatComparison(englishPair, ReportFormat::Json);
+        const QString plain = comparisonPlainCsv(englishPair);
+        QVERIFY(json.contains(QStringLiteral("Load and speed ratings of")));
+
+        BracketTranslator catalogue;
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        installSourceLanguage();
+        const Comparison c = computeComparison(in, fixtureData());
+        const QString text = formatComparison(c, ReportFormat::Text);
+        const QString translatedJson = formatComparison(c, ReportFormat::Json);
+        const QString translatedPlain = comparisonPlainCsv(c);
+        QCoreApplication::removeTranslator(&catalogue);
+
+        QVERIFY2(text.contains(QStringLiteral("[Revolutions per mile]")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("[Load and speed ratings of P205/55R16: [its load rating is [LOWER]")));
+        QCOMPARE(translatedJson, json);
+        QCOMPARE(translatedPlain, plain);
     }
 
     void exactFloats()

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../equivalentsfixture.h"
 #include "report/equivalentsreport.h"
+#include "table/numberformat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTest>
 
 using namespace Rimwise;
@@ -145,6 +147,52 @@ private slots:
                                 "sizes only: 0\n"));
         QCOMPARE(formatEquivalents(report, ReportFormat::Csv),
                  QStringLiteral("Size,Diameter (in),Change (%),Section width (in),Speed at 60 mph indicated (mph)\r\n"));
+    }
+
+    // The sizes of text() in metric: diameters 620, 621.4 -> 621, 621.5 -> 622
+    // (half away from zero), 606.5 -> 607, 631.9 -> 632 mm; widths as listed;
+    // at 100 km/h indicated 100 x 620 / 615 = 100.81, 101.04, 101.06, 98.62 and
+    // 102.748 km/h.
+    void metricText()
+    {
+        EquivalentsReport report = reportFor();
+        report.units = UnitSystem::Metric;
+        QCOMPARE(formatEquivalents(report, ReportFormat::Text),
+                 QStringLiteral("Sizes within 3% of the overall diameter of P195/60R15 (615.0 mm, 24.21\"): 6\n"
+                                "\n"
+                                "Size            Diameter   Change   Section width   At 100 km/h indicated\n"
+                                "24x 7.50R15LT   620 mm     +0.81%   191 mm          100.8 km/h\n"
+                                "24x 8.00R15LT   620 mm     +0.81%   203 mm          100.8 km/h\n"
+                                "215/50R16       621 mm     +1.04%   220 mm          101.0 km/h\n"
+                                "185/65R15       622 mm     +1.06%   190 mm          101.1 km/h\n"
+                                "205/55R15       607 mm     -1.38%   214 mm          98.6 km/h\n"
+                                "205/55R16       632 mm     +2.75%   214 mm          102.7 km/h\n"));
+        // The CSV and the JSON do not change with the units.
+        const EquivalentsReport imperial = reportFor();
+        QCOMPARE(formatEquivalents(report, ReportFormat::Csv), formatEquivalents(imperial, ReportFormat::Csv));
+        QCOMPARE(formatEquivalents(report, ReportFormat::Json), formatEquivalents(imperial, ReportFormat::Json));
+    }
+
+    // In the German number style the text reads "24,21" and "2,5%"; the CSV and
+    // the JSON stay plain.
+    void readerNumberStyle()
+    {
+        EquivalentsFilter filter;
+        filter.withinPercent = 2.5;
+        const QString csv = formatEquivalents(reportFor(filter), ReportFormat::Csv);
+        const QString json = formatEquivalents(reportFor(filter), ReportFormat::Json);
+        setReaderNumberStyle(QLocale(QStringLiteral("de_DE")));
+        const EquivalentsReport report = reportFor(filter);
+        const QString text = formatEquivalents(report, ReportFormat::Text);
+        const QString germanCsv = formatEquivalents(report, ReportFormat::Csv);
+        const QString germanJson = formatEquivalents(report, ReportFormat::Json);
+        setReaderNumberStyle(QLocale::c());
+        QVERIFY2(text.startsWith(QStringLiteral(
+                     "Sizes within 2,5% of the overall diameter of P195/60R15 (24,21\", 615,0 mm): 5\n")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("215/50R16       24,46\"     +1,04%   8,66\"           60,6 mph\n")));
+        QCOMPARE(germanCsv, csv);
+        QCOMPARE(germanJson, json);
     }
 
     void tractionOriginalIncludesItsAllowance()

@@ -100,6 +100,15 @@ private slots:
         QVERIFY(!input.newService);
     }
 
+    // Copy and Save write the comparison in the units the window shows.
+    void unitsFromTheWindow()
+    {
+        ComparisonState state;
+        QCOMPARE(windowComparisonInput(state).units, UnitSystem::Imperial);
+        state.units = UnitSystem::Metric;
+        QCOMPARE(windowComparisonInput(state).units, UnitSystem::Metric);
+    }
+
     void fileStem()
     {
         Comparison c;

@@ -374,6 +374,43 @@ private slots:
                  QStringLiteral("Sidewall"));
     }
 
+    // In metric the rows lead with millimetres and the speed column is at an
+    // indicated 100 km/h. 205/55R16 against P195/60R15, as worked above: 631.9
+    // -> 632 mm, 214 mm wide, sidewall 112.75 -> 113 mm, 100 x 631.9 / 615 =
+    // 102.748 -> 102.7 km/h.
+    void metricCells()
+    {
+        Window w;
+        setOriginal(w, metric(TireKind::Passenger, 195, 60, 15));
+        EquivalentsWindow *finder = openFinder(w);
+        finder->model()->setUnits(UnitSystem::Metric);
+        const int shown = shownRow(finder, QStringLiteral("205/55R16"));
+        QVERIFY(shown >= 0);
+        QStringList texts;
+        for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
+            texts << cell(finder, shown, column);
+        QCOMPARE(texts, (QStringList{QStringLiteral("205/55R16"), QStringLiteral("632 mm / 24.88\""),
+                                     QStringLiteral("+2.75%"), QStringLiteral("214 mm"), QStringLiteral("+6.47%"),
+                                     QStringLiteral("113 mm"), QStringLiteral("102.7 km/h")}));
+        const QAbstractItemModel *model = finder->table()->model();
+        QCOMPARE(model->headerData(EquivalentsModel::SpeedColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("At 100 km/h"));
+        const auto spoken = [&](int column) {
+            return model->index(shown, column).data(Qt::AccessibleTextRole).toString();
+        };
+        QCOMPARE(spoken(EquivalentsModel::DiameterColumn), QStringLiteral("632 millimetres, 24.88 inches"));
+        QCOMPARE(spoken(EquivalentsModel::SidewallColumn), QStringLiteral("113 millimetres"));
+        QCOMPARE(spoken(EquivalentsModel::SpeedColumn), QStringLiteral("102.7 kilometres per hour"));
+        // The columns sort by the same numbers in either units.
+        finder->table()->sortByColumn(EquivalentsModel::DiameterColumn, Qt::AscendingOrder);
+        QStringList diameters = shownColumn(finder, EquivalentsModel::DiameterColumn);
+        QVERIFY(diameters.size() > 2);
+        QList<int> millimetres;
+        for (const QString &text : diameters)
+            millimetres << text.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toInt();
+        QVERIFY(std::is_sorted(millimetres.cbegin(), millimetres.cend()));
+    }
+
     void rowsBeyondThreeAndFivePercentAreTinted_data()
     {
         QTest::addColumn<QString>("row");

@@ -10,6 +10,47 @@
 
 namespace Rimwise {
 
+namespace {
+
+thread_local bool t_sourceLanguage = false;
+
+// The source text itself while a SourceLanguage lives on the asking thread;
+// else no answer, and the next translator is asked.
+class SourceTextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        return t_sourceLanguage && sourceText ? QString::fromUtf8(sourceText) : QString();
+    }
+};
+
+} // namespace
+
+SourceLanguage::SourceLanguage()
+    : m_wasSource(t_sourceLanguage)
+{
+    t_sourceLanguage = true;
+}
+
+SourceLanguage::~SourceLanguage()
+{
+    t_sourceLanguage = m_wasSource;
+}
+
+void installSourceLanguage()
+{
+    // Lives as long as the program; installed again, it is asked first again.
+    static SourceTextTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::installTranslator(&translator);
+}
+
 QStringList spokenLanguages()
 {
     return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
@@ -119,10 +160,13 @@ void speakLanguage(const QString &language)
         QCoreApplication::installTranslator(&own);
     if (qt.load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt);
+    // What another program reads can still be written in English.
+    installSourceLanguage();
 }
 
 QString unknownLanguageMessage(const QString &given)
 {
+    // not translated: no language is chosen yet
     return QStringLiteral("--lang: \"%1\" is not a language Rimwise speaks (en, de, es, fr)").arg(given);
 }
 

@@ -47,6 +47,27 @@ std::optional<QString> languageOfRun(QStringList &arguments, QString *given = nu
 // nothing.
 void speakLanguage(const QString &language);
 
+// While it lives, the program's texts made on this thread are in English, the
+// language they are written in, whatever language the program speaks: for what
+// another program reads (the JSON), which is the same in every language. Takes
+// effect over the catalogues installed before installSourceLanguage().
+class SourceLanguage
+{
+public:
+    SourceLanguage();
+    ~SourceLanguage();
+    SourceLanguage(const SourceLanguage &) = delete;
+    SourceLanguage &operator=(const SourceLanguage &) = delete;
+
+private:
+    bool m_wasSource;
+};
+
+// Puts the translator that gives the source texts while a SourceLanguage lives
+// before every catalogue installed so far (speakLanguage calls it last). It
+// answers nothing at other times, so the catalogues answer as before.
+void installSourceLanguage();
+
 // The message for a --lang that names no spoken language, in English (the
 // language is not known yet): names the languages that are spoken.
 QString unknownLanguageMessage(const QString &given);

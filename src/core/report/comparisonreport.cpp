@@ -4,12 +4,14 @@
 #include "report/gearsreport.h"
 
 #include "display/gaugemath.h"
+#include "i18n/language.h"
 #include "report/fitmentreport.h"
 #include "road/roadfigures.h"
 #include "state/comparisonstate.h"
 #include "table/numberformat.h"
 #include "warnings/rtfreader.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QMutex>
@@ -21,6 +23,12 @@
 namespace Rimwise {
 
 namespace {
+
+// The comparison's texts.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Comparison)
+};
 
 QString whole(double value)
 {
@@ -54,9 +62,20 @@ QStringList plainLines(const QString &rtf)
     return lines;
 }
 
+// The warning box's lines for the pair in the language in force (c.cautions
+// holds them in the language of the computation).
+QStringList cautionLines(const Comparison &c)
+{
+    const TireSize &o = c.original.size;
+    const TireSize &n = c.newer.size;
+    return plainLines(chooseWarning(o.kind == TireKind::Passenger, o.kind == TireKind::LightTruck, o.isFlotation(),
+                                    n.kind == TireKind::Passenger, n.kind == TireKind::LightTruck, n.isFlotation())
+                          .rtf);
+}
+
 QString sideName(const ReportTire &tire)
 {
-    return tire.known ? tire.name : QStringLiteral("Unknown Size Selected");
+    return tire.known ? tire.name : Texts::tr("Unknown Size Selected");
 }
 
 QString serviceText(const ReportTire &tire)
@@ -69,7 +88,8 @@ QString loadText(const ReportTire &tire)
     const auto load = tire.service ? loadRating(tire.service->loadIndex) : std::nullopt;
     if (!load)
         return QStringLiteral("-");
-    return QStringLiteral("%1 kg (%2 lb)").arg(load->kg).arg(load->lb);
+    //: a tire's load rating: kilograms, then pounds
+    return Texts::tr("%1 kg (%2 lb)").arg(load->kg).arg(load->lb);
 }
 
 QString speedRatingText(const ReportTire &tire)
@@ -78,8 +98,9 @@ QString speedRatingText(const ReportTire &tire)
     if (!speed)
         return QStringLiteral("-");
     if (speed->symbol == QLatin1String("(Y)"))
-        return QStringLiteral("above %1 km/h (above %2 mph)").arg(speed->kmh).arg(speed->mph);
-    return QStringLiteral("%1 km/h (%2 mph)").arg(speed->kmh).arg(speed->mph);
+        return Texts::tr("above %1 km/h (above %2 mph)").arg(speed->kmh).arg(speed->mph);
+    //: a tire's speed rating: km/h, then mph
+    return Texts::tr("%1 km/h (%2 mph)").arg(speed->kmh).arg(speed->mph);
 }
 
 bool hasServiceDescriptions(const Comparison &c)
@@ -89,7 +110,10 @@ bool hasServiceDescriptions(const Comparison &c)
 
 QString speedSentence(const Comparison &c)
 {
-    return QStringLiteral("While the speedometer shows %1 mph, the actual speed on %2 is %3 mph.")
+    if (c.units == UnitSystem::Metric)
+        return Texts::tr("While the speedometer shows %1, the actual speed on %2 is %3.")
+            .arg(bothSpeeds(c.indicatedMph, c.units), sideName(c.newer), bothSpeeds(c.actualMph, c.units));
+    return Texts::tr("While the speedometer shows %1 mph, the actual speed on %2 is %3 mph.")
         .arg(c.indicatedMph)
         .arg(sideName(c.newer))
         .arg(c.actualMph);
@@ -98,9 +122,16 @@ QString speedSentence(const Comparison &c)
 QString engineSentence(const Comparison &c)
 {
     const EngineFigures &e = *c.engine;
-    return QStringLiteral("Engine speed while the speedometer shows %1 mph: %2 rpm on %3 with a %4 final drive, "
-                          "%5 rpm on %6 (actual %7 mph) with %8. A final drive of %9 restores the original "
-                          "engine speed at the same road speed.")
+    if (c.units == UnitSystem::Metric)
+        return Texts::tr("Engine speed while the speedometer shows %1: %2 rpm on %3 with a %4 final drive, "
+                         "%5 rpm on %6 (actual %7) with %8. A final drive of %9 restores the original "
+                         "engine speed at the same road speed.")
+            .arg(bothSpeeds(c.indicatedMph, c.units), whole(e.originalRpm), sideName(c.original),
+                 ratioText(e.ratio), whole(e.newRpm), sideName(c.newer), bothSpeeds(c.actualMph, c.units),
+                 ratioText(e.newRatio), ratioText(e.restoringRatio));
+    return Texts::tr("Engine speed while the speedometer shows %1 mph: %2 rpm on %3 with a %4 final drive, "
+                     "%5 rpm on %6 (actual %7 mph) with %8. A final drive of %9 restores the original "
+                     "engine speed at the same road speed.")
         .arg(QString::number(c.indicatedMph), whole(e.originalRpm), sideName(c.original), ratioText(e.ratio),
              whole(e.newRpm), sideName(c.newer), QString::number(c.actualMph), ratioText(e.newRatio),
              ratioText(e.restoringRatio));
@@ -110,9 +141,15 @@ QString engineSentence(const Comparison &c)
 QString sameRoadSpeedSentence(const Comparison &c)
 {
     const EngineFigures &e = *c.engine;
-    return QStringLiteral("At the same road speed, %1 mph, the engine turns %2 rpm on %3 with %4, against %5 rpm on "
-                          "%6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a "
-                          "whole mph.")
+    if (c.units == UnitSystem::Metric)
+        return Texts::tr("At the same road speed, %1, the engine turns %2 rpm on %3 with %4, against %5 rpm on "
+                         "%6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a "
+                         "whole mph.")
+            .arg(bothSpeeds(c.indicatedMph, c.units), whole(e.newRpmSameRoadSpeed), sideName(c.newer),
+                 ratioText(e.newRatio), whole(e.originalRpm), sideName(c.original), whole(e.newRpm));
+    return Texts::tr("At the same road speed, %1 mph, the engine turns %2 rpm on %3 with %4, against %5 rpm on "
+                     "%6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a "
+                     "whole mph.")
         .arg(QString::number(c.indicatedMph), whole(e.newRpmSameRoadSpeed), sideName(c.newer), ratioText(e.newRatio),
              whole(e.originalRpm), sideName(c.original), whole(e.newRpm));
 }
@@ -128,36 +165,86 @@ QList<QStringList> roadRows(const Comparison &c, bool withUnits)
     const QString mm = withUnits ? QStringLiteral(" mm") : QString();
     QList<QStringList> rows;
     rows << QStringList{QString(), sideName(c.original), sideName(c.newer)};
-    rows << QStringList{withUnits ? QStringLiteral("Circumference") : QStringLiteral("Circumference (mm)"),
+    rows << QStringList{withUnits ? Texts::tr("Circumference") : Texts::tr("Circumference (mm)"),
                         oneDecimal(c.original.circumferenceMm) + mm, oneDecimal(c.newer.circumferenceMm) + mm};
-    rows << QStringList{QStringLiteral("Revolutions per mile"), oneDecimal(c.original.revolutionsPerMile),
+    rows << QStringList{Texts::tr("Revolutions per mile"), oneDecimal(c.original.revolutionsPerMile),
                         oneDecimal(c.newer.revolutionsPerMile)};
-    rows << QStringList{QStringLiteral("Revolutions per km"), oneDecimal(c.original.revolutionsPerKm),
+    rows << QStringList{Texts::tr("Revolutions per km"), oneDecimal(c.original.revolutionsPerKm),
                         oneDecimal(c.newer.revolutionsPerKm)};
-    rows << QStringList{QStringLiteral("Revolutions per mile, loaded (estimate)"),
+    rows << QStringList{Texts::tr("Revolutions per mile, loaded (estimate)"),
                         oneDecimal(c.original.loadedRevolutionsPerMile), oneDecimal(c.newer.loadedRevolutionsPerMile)};
-    rows << QStringList{QStringLiteral("Revolutions per km, loaded (estimate)"),
+    rows << QStringList{Texts::tr("Revolutions per km, loaded (estimate)"),
                         oneDecimal(c.original.loadedRevolutionsPerKm), oneDecimal(c.newer.loadedRevolutionsPerKm)};
     // The tread lamps are shown beside a light-truck or flotation size.
     if (c.original.size.kind != TireKind::Passenger || c.newer.size.kind != TireKind::Passenger)
-        rows << QStringList{QStringLiteral("Tread"), treadCode(c.original.size.tread), treadCode(c.newer.size.tread)};
+        //: a tire's tread pattern: highway or traction
+        rows << QStringList{Texts::tr("Tread"), treadCode(c.original.size.tread), treadCode(c.newer.size.tread)};
     if (!c.original.loadRange.isEmpty() || !c.newer.loadRange.isEmpty())
-        rows << QStringList{QStringLiteral("Load range"), loadRangeText(c.original), loadRangeText(c.newer)};
+        rows << QStringList{Texts::tr("Load range"), loadRangeText(c.original), loadRangeText(c.newer)};
     if (hasServiceDescriptions(c)) {
-        rows << QStringList{QStringLiteral("Service description"), serviceText(c.original), serviceText(c.newer)};
-        rows << QStringList{QStringLiteral("Load per tire"), loadText(c.original), loadText(c.newer)};
-        rows << QStringList{QStringLiteral("Speed rating"), speedRatingText(c.original), speedRatingText(c.newer)};
+        //: the load index and speed symbol after a size, as 91H
+        rows << QStringList{Texts::tr("Service description"), serviceText(c.original), serviceText(c.newer)};
+        rows << QStringList{Texts::tr("Load per tire"), loadText(c.original), loadText(c.newer)};
+        rows << QStringList{Texts::tr("Speed rating"), speedRatingText(c.original), speedRatingText(c.newer)};
     }
     return rows;
+}
+
+// The main table's rows 1 to 4 as the reports show them, in the number style in
+// force: the window's texts (inches) in imperial; in metric, whole millimetres
+// where the window shows inches, the changes of tread width and section height
+// and the extra clearances in millimetres, the percentages as they are.
+ComparisonTable shownTable(const Comparison &c, UnitSystem units)
+{
+    const TireDimensions &o = c.original.dimensions;
+    const TireDimensions &n = c.newer.dimensions;
+    const GridContents grid = computeGridCells(o, n, c.original.size.isFlotation(), c.newer.size.isFlotation());
+    ComparisonTable table;
+    for (int row = 1; row < GridRowCount; ++row) {
+        auto &line = table[size_t(row - 1)];
+        line[0] = gridRowTitle(row);
+        for (int column = 1; column < GridColumnCount; ++column)
+            line[size_t(column)] = grid.at(row, column).text;
+    }
+    if (units != UnitSystem::Metric)
+        return table;
+    // The section height is shown less half an inch, as the window shows it.
+    const double allowance = MmPerInch / 2;
+    const std::array<std::array<double, 2>, GridRowCount - 1> lengths{{
+        {double(o.Diameter), double(n.Diameter)},
+        {double(o.SectionWidth), double(n.SectionWidth)},
+        {double(o.TreadWidth), double(n.TreadWidth)},
+        {double(o.SectionHeight) - allowance, double(n.SectionHeight) - allowance},
+    }};
+    const QString mm = QStringLiteral(" mm");
+    for (size_t row = 0; row < lengths.size(); ++row) {
+        auto &line = table[row];
+        const auto [before, after] = lengths[row];
+        if (!line[1].isEmpty())
+            line[1] = lengthText(before, UnitSystem::Metric);
+        if (!line[2].isEmpty())
+            line[2] = lengthText(after, UnitSystem::Metric);
+        // Rows 1 and 2 change in percent; rows 3 and 4 in length.
+        if (row >= 2 && !line[3].isEmpty())
+            line[3] = signedGroupedNumber(after - before) + mm;
+        if (row < 2 && !line[4].isEmpty())
+            line[4] = groupedNumber((after - before) / 2) + mm;
+    }
+    return table;
 }
 
 QList<QStringList> tableRows(const Comparison &c)
 {
     QList<QStringList> rows;
     rows << comparisonTableHeader();
-    for (const auto &row : c.table)
+    for (const auto &row : shownTable(c, c.units))
         rows << QStringList(row.begin(), row.end());
     return rows;
+}
+
+QString wholeKmh(double mph)
+{
+    return whole(mph * KilometresPerMile);
 }
 
 QString formatText(const Comparison &c)
@@ -175,7 +262,7 @@ QString formatText(const Comparison &c)
         out += loadSpeedVerdict(c) + QLatin1Char('\n');
     if (c.fitment)
         out += QLatin1Char('\n') + fitmentText(*c.fitment);
-    out += QLatin1String("\nCautions:\n");
+    out += QLatin1Char('\n') + Texts::tr("Cautions:") + QLatin1Char('\n');
     for (const QString &line : c.cautions)
         out += QLatin1String("  ") + line + QLatin1Char('\n');
     return out;
@@ -183,18 +270,18 @@ QString formatText(const Comparison &c)
 
 QString formatMarkdown(const Comparison &c)
 {
-    QString out = QStringLiteral("**Original:** %1  \n**New:** %2\n\n").arg(sideName(c.original), sideName(c.newer));
+    QString out = Texts::tr("**Original:** %1  \n**New:** %2\n\n").arg(sideName(c.original), sideName(c.newer));
     out += markdownTable(tableRows(c)) + QLatin1Char('\n');
     out += markdownTable(roadRows(c, true)) + QLatin1Char('\n');
     out += QLatin1Char('*') + revolutionsNote() + QLatin1Char(' ') + loadedRevolutionsNote() + QLatin1String("*\n\n");
-    out += QStringLiteral("**Speed:** ") + speedSentence(c) + QLatin1String("\n\n");
+    out += Texts::tr("**Speed:** ") + speedSentence(c) + QLatin1String("\n\n");
     if (c.engine)
-        out += QStringLiteral("**Engine:** ") + engineSentence(c) + QLatin1Char(' ') + sameRoadSpeedSentence(c)
+        out += Texts::tr("**Engine:** ") + engineSentence(c) + QLatin1Char(' ') + sameRoadSpeedSentence(c)
             + QLatin1String("\n\n");
     if (c.gears)
         out += gearsMarkdown(*c.gears);
     if (c.loadSpeed)
-        out += QStringLiteral("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
+        out += Texts::tr("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
     if (c.fitment)
         out += fitmentMarkdown(*c.fitment) + QLatin1Char('\n');
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {
@@ -213,11 +300,12 @@ QString formatMarkdown(const Comparison &c)
 QString formatCsv(const Comparison &c)
 {
     QStringList header = comparisonTableHeader();
-    header[0] = QStringLiteral("Measure");
+    //: the heading of the CSV's first column, the figures' names
+    header[0] = Texts::tr("Measure");
     header[1] = c.original.name;
     header[2] = c.newer.name;
     QString out = csvRecord(header);
-    for (const auto &row : c.table)
+    for (const auto &row : shownTable(c, c.units))
         out += csvRecord(QStringList(row.begin(), row.end()));
     const auto record = [&](const QString &caption, const QString &original, const QString &newer,
                             const QString &change = QString()) {
@@ -226,24 +314,29 @@ QString formatCsv(const Comparison &c)
     const QList<QStringList> road = roadRows(c, false);
     for (qsizetype i = 1; i < road.size(); ++i)
         record(road.at(i).at(0), road.at(i).at(1), road.at(i).at(2));
-    record(QStringLiteral("Speed (mph)"), QString::number(c.indicatedMph), QString::number(c.actualMph));
+    if (c.units == UnitSystem::Metric)
+        record(Texts::tr("Speed (km/h)"), wholeKmh(c.indicatedMph), wholeKmh(c.actualMph));
+    else
+        record(Texts::tr("Speed (mph)"), QString::number(c.indicatedMph), QString::number(c.actualMph));
     if (c.engine) {
-        record(QStringLiteral("Final drive ratio"), ratioText(c.engine->ratio), ratioText(c.engine->newRatio));
-        record(QStringLiteral("Engine speed (rpm)"), whole(c.engine->originalRpm), whole(c.engine->newRpm));
-        record(QStringLiteral("Engine speed at the same road speed (rpm)"), whole(c.engine->originalRpm),
+        record(Texts::tr("Final drive ratio"), ratioText(c.engine->ratio), ratioText(c.engine->newRatio));
+        record(Texts::tr("Engine speed (rpm)"), whole(c.engine->originalRpm), whole(c.engine->newRpm));
+        record(Texts::tr("Engine speed at the same road speed (rpm)"), whole(c.engine->originalRpm),
                whole(c.engine->newRpmSameRoadSpeed));
-        record(QStringLiteral("Ratio restoring the original engine speed"), QString(),
+        record(Texts::tr("Ratio restoring the original engine speed"), QString(),
                ratioText(c.engine->restoringRatio));
     }
     if (c.gears)
         out += gearsCsv(*c.gears);
     if (c.loadSpeed)
-        record(QStringLiteral("Load and speed check"), loadSpeedVerdict(c), QString());
+        record(Texts::tr("Load and speed check"), loadSpeedVerdict(c), QString());
     if (c.fitment)
         out += fitmentCsvRecords(*c.fitment);
-    record(QStringLiteral("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
-    record(QStringLiteral("Note"), revolutionsNote(), QString());
-    record(QStringLiteral("Note"), loadedRevolutionsNote(), QString());
+    record(Texts::tr("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
+    //: a CSV record's caption: a sentence about the figures follows
+    const QString note = Texts::tr("Note");
+    record(note, revolutionsNote(), QString());
+    record(note, loadedRevolutionsNote(), QString());
     return out;
 }
 
@@ -262,40 +355,45 @@ QString plainFigure(const QString &cell)
 
 QString comparisonPlainCsv(const Comparison &c)
 {
+    const PlainNumbers plain;
+    const SourceLanguage english;
+    // not translated: the plain CSV's headers, which other programs read
     QStringList header{
-        QStringLiteral("Tire"),
-        QStringLiteral("Size"),
-        QStringLiteral("Diameter (in)"),
-        QStringLiteral("Section width (in)"),
-        QStringLiteral("Tread width (in)"),
-        QStringLiteral("Section height (in)"),
-        QStringLiteral("Diameter change (%)"),
-        QStringLiteral("Diameter extra clearance each side (in)"),
-        QStringLiteral("Section width change (%)"),
-        QStringLiteral("Section width extra clearance each side (in)"),
-        QStringLiteral("Tread width change (in)"),
-        QStringLiteral("Section height change (in)"),
-        QStringLiteral("Circumference (mm)"),
-        QStringLiteral("Revolutions per mile"),
-        QStringLiteral("Revolutions per km"),
-        QStringLiteral("Loaded revolutions per mile (estimate)"),
-        QStringLiteral("Loaded revolutions per km (estimate)"),
-        QStringLiteral("Speed (mph)"),
-        QStringLiteral("Final drive ratio"),
-        QStringLiteral("Engine speed on the tachometer (rpm)"),
-        QStringLiteral("Engine speed at the same road speed (rpm)"),
-        QStringLiteral("Load range"),
-        QStringLiteral("Load index"),
-        QStringLiteral("Load per tire (kg)"),
-        QStringLiteral("Speed symbol"),
-        QStringLiteral("Speed rating (km/h)"),
+        QStringLiteral("Tire"),  // not translated
+        QStringLiteral("Size"),  // not translated
+        QStringLiteral("Diameter (in)"),  // not translated
+        QStringLiteral("Section width (in)"),  // not translated
+        QStringLiteral("Tread width (in)"),  // not translated
+        QStringLiteral("Section height (in)"),  // not translated
+        QStringLiteral("Diameter change (%)"),  // not translated
+        QStringLiteral("Diameter extra clearance each side (in)"),  // not translated
+        QStringLiteral("Section width change (%)"),  // not translated
+        QStringLiteral("Section width extra clearance each side (in)"),  // not translated
+        QStringLiteral("Tread width change (in)"),  // not translated
+        QStringLiteral("Section height change (in)"),  // not translated
+        QStringLiteral("Circumference (mm)"),  // not translated
+        QStringLiteral("Revolutions per mile"),  // not translated
+        QStringLiteral("Revolutions per km"),  // not translated
+        QStringLiteral("Loaded revolutions per mile (estimate)"),  // not translated
+        QStringLiteral("Loaded revolutions per km (estimate)"),  // not translated
+        QStringLiteral("Speed (mph)"),  // not translated
+        QStringLiteral("Final drive ratio"),  // not translated
+        QStringLiteral("Engine speed on the tachometer (rpm)"),  // not translated
+        QStringLiteral("Engine speed at the same road speed (rpm)"),  // not translated
+        QStringLiteral("Load range"),  // not translated
+        QStringLiteral("Load index"),  // not translated
+        QStringLiteral("Load per tire (kg)"),  // not translated
+        QStringLiteral("Speed symbol"),  // not translated
+        QStringLiteral("Speed rating (km/h)"),  // not translated
     };
     if (c.fitment)
         header << fitmentPlainCsvHeader();
-    const auto cell = [&](int row, int column) { return plainFigure(c.table[size_t(row)][size_t(column)]); };
+    const ComparisonTable table = shownTable(c, UnitSystem::Imperial);
+    const auto cell = [&](int row, int column) { return plainFigure(table[size_t(row)][size_t(column)]); };
     const auto record = [&](bool isNew) {
         const ReportTire &tire = isNew ? c.newer : c.original;
         const int column = isNew ? 2 : 1;
+        // not translated: the plain CSV's keywords
         QStringList fields{isNew ? QStringLiteral("new") : QStringLiteral("original"), sideName(tire)};
         for (int row = 0; row < 4; ++row)
             fields << cell(row, column);
@@ -362,6 +460,7 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
         c.sectionWidthChangePercent = percentChange(originalTire.SectionWidth, newTire.SectionWidth);
     }
 
+    c.units = input.units;
     c.indicatedMph = input.indicatedMph;
     c.actualMph = actualSpeed(newTire.Diameter, originalTire.Diameter, input.indicatedMph);
     c.trueMph = trueSpeed(originalTire.Diameter, newTire.Diameter, input.indicatedMph);
@@ -419,25 +518,35 @@ QString loadSpeedVerdict(const Comparison &c)
     const auto newLoad = loadRating(c.newer.service->loadIndex);
     QString newKg = kilograms(check.newLoadKg) + QStringLiteral(" kg");
     if (check.newDerated && newLoad)
-        newKg += QStringLiteral(", its %1 kg divided by 1.10 for a passenger tire on a light truck,").arg(newLoad->kg);
-    const QString load = QStringLiteral("its load rating is %1 (%2 against %3 kg)")
-                             .arg(check.loadOk ? QStringLiteral("equal or greater") : QStringLiteral("LOWER"), newKg,
-                                  kilograms(check.originalLoadKg));
-    const QString speed = QStringLiteral("its speed rating is %1 (%2 against %3)")
-                              .arg(check.speedOk ? QStringLiteral("equal or greater") : QStringLiteral("LOWER"),
-                                   c.newer.service->speedSymbol, c.original.service->speedSymbol);
-    return QStringLiteral("Load and speed ratings of %1: %2, and %3.").arg(sideName(c.newer), load, speed);
+        newKg += Texts::tr(", its %1 kg divided by %2 for a passenger tire on a light truck,")
+                     .arg(QString::number(newLoad->kg), formatNumber(1.10, QStringLiteral("0.00")));
+    //: the verdict's words: "equal or greater" or "LOWER"
+    const QString equalOrGreater = Texts::tr("equal or greater");
+    //: the verdict's words: a rating below the original tire's
+    const QString lower = Texts::tr("LOWER");
+    //: %1 is "equal or greater" or "LOWER"
+    const QString load = Texts::tr("its load rating is %1 (%2 against %3 kg)")
+                             .arg(check.loadOk ? equalOrGreater : lower, newKg, kilograms(check.originalLoadKg));
+    //: %1 is "equal or greater" or "LOWER"; %2 and %3 speed symbols
+    const QString speed = Texts::tr("its speed rating is %1 (%2 against %3)")
+                              .arg(check.speedOk ? equalOrGreater : lower, c.newer.service->speedSymbol,
+                                   c.original.service->speedSymbol);
+    return Texts::tr("Load and speed ratings of %1: %2, and %3.").arg(sideName(c.newer), load, speed);
 }
 
 QJsonObject comparisonJson(const Comparison &c)
 {
+    // The same in every language and in either units: the texts in English,
+    // the table in inches, every number plain.
+    const PlainNumbers plain;
+    const SourceLanguage english;
     QJsonObject original = tireJson(c.original);
-    original.insert(QStringLiteral("title"), c.originalTitle);
+    original.insert(QStringLiteral("title"), sideTitle(Side::Original, c.original.name, c.original.known));
     QJsonObject newer = tireJson(c.newer);
-    newer.insert(QStringLiteral("title"), c.newTitle);
+    newer.insert(QStringLiteral("title"), sideTitle(Side::New, c.newer.name, c.newer.known));
 
     QJsonArray table;
-    for (const auto &row : c.table) {
+    for (const auto &row : shownTable(c, UnitSystem::Imperial)) {
         QJsonArray cells;
         for (const QString &text : row)
             cells.append(text);
@@ -462,7 +571,7 @@ QJsonObject comparisonJson(const Comparison &c)
              {QStringLiteral("actual_mph"), c.actualMph},
              {QStringLiteral("true_mph"), c.trueMph},
          }},
-        {QStringLiteral("cautions"), c.cautions.join(QLatin1Char('\n'))},
+        {QStringLiteral("cautions"), cautionLines(c).join(QLatin1Char('\n'))},
     };
     if (c.engine) {
         const EngineFigures &e = *c.engine;
@@ -501,8 +610,11 @@ QString formatComparison(const Comparison &comparison, ReportFormat format)
     switch (format) {
     case ReportFormat::Text:
         return formatText(comparison);
-    case ReportFormat::Csv:
+    case ReportFormat::Csv: {
+        // The captions in the reader's language, the figures plain.
+        const PlainNumbers plain;
         return formatCsv(comparison);
+    }
     case ReportFormat::Json:
         return QString::fromUtf8(QJsonDocument(comparisonJson(comparison)).toJson(QJsonDocument::Indented));
     case ReportFormat::Markdown:
@@ -518,8 +630,9 @@ QList<QList<HtmlCell>> comparisonTableCells(const Comparison &c)
     for (const QString &text : comparisonTableHeader())
         header.append(HtmlCell{text, true, FixedCellRgb});
     rows.append(header);
+    const ComparisonTable table = shownTable(c, c.units);
     for (int row = 1; row < GridRowCount; ++row) {
-        const auto &texts = c.table[size_t(row - 1)];
+        const auto &texts = table[size_t(row - 1)];
         QList<HtmlCell> line{HtmlCell{texts[0], true, FixedCellRgb}};
         for (int column = 1; column < GridColumnCount; ++column) {
             const CellBackground background = isPermanentlyGreyCell(row, column) ? CellBackground::Grey
@@ -544,7 +657,7 @@ QString comparisonHtml(const Comparison &c)
     QString out = QStringLiteral("<html>\n<head><meta charset=\"utf-8\"/><title>%1</title></head>\n<body>\n")
                       .arg(QStringLiteral("%1, %2").arg(c.originalTitle.simplified(), c.newTitle.simplified())
                                .toHtmlEscaped());
-    out += QStringLiteral("<p><b>Original:</b> %1<br/><b>New:</b> %2</p>\n")
+    out += Texts::tr("<p><b>Original:</b> %1<br/><b>New:</b> %2</p>\n")
                .arg(sideName(c.original).toHtmlEscaped(), sideName(c.newer).toHtmlEscaped());
     out += comparisonTableHtml(c);
     out += QLatin1String("<p></p>\n") + htmlTable(roadRows(c, true));

@@ -6,6 +6,7 @@
 #include "road/transmission.h"
 #include "sizes/loadspeed.h"
 #include "table/gridcells.h"
+#include "units.h"
 #include "warnings/warningtexts.h"
 
 #include <QJsonObject>
@@ -34,6 +35,9 @@ struct ComparisonInput
     QString originalLoadRange;               // "C" to "F", empty when the name gave none
     QString newLoadRange;
     int indicatedMph = DefaultIndicatedMph;   // what the speedometer shows
+    // How the text, Markdown, CSV and HTML reports show lengths and speeds; the
+    // JSON and the plain CSV are the same in either.
+    UnitSystem units = UnitSystem::Imperial;
     std::optional<double> ratio;             // final drive ratio with the original tires
     std::optional<double> newRatio;          // with the new tires; the ratio when not given
     // The transmission's gears, first gear first (none: no gear figures), and
@@ -71,9 +75,13 @@ struct Comparison
     QString originalTitle;      // "Original:  P195/60R15", as above the window's original side
     QString newTitle;           // "New:  P205/55R16"
     GridContents grid;          // every value cell with its colour
-    ComparisonTable table;      // the texts of rows 1..4, caption first
+    // The texts of rows 1..4, caption first, as the window shows them (inches),
+    // in the number style of the computation; the writers make their own in
+    // the style in force and in the units asked for.
+    ComparisonTable table;
     std::optional<float> diameterChangePercent;      // as the table computes it, before rounding;
     std::optional<float> sectionWidthChangePercent;  // nothing when a side is unknown
+    UnitSystem units = UnitSystem::Imperial;  // as the input gives them
     int indicatedMph = DefaultIndicatedMph;
     int actualMph = 0;          // what the actual-speed readout shows
     double trueMph = 0;         // the same before rounding

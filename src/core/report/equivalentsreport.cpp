@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalentsreport.h"
 
+#include "i18n/language.h"
 #include "table/numberformat.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -12,6 +14,22 @@ namespace Rimwise {
 
 namespace {
 
+// The finder's texts, shared with its window.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Equivalents)
+};
+
+// A percentage as given, in the number style in force: 3, 2.5, 0.25.
+QString givenNumber(double value)
+{
+    QString text = formatNumber(value, QStringLiteral("#0.##########"));
+    // The pattern's point stands even without decimals.
+    if (text.endsWith(numberStyle().decimalPoint))
+        text.chop(1);
+    return text;
+}
+
 QString percentText(double percent)
 {
     return formatNumber(percent, finePercentChangePattern());
@@ -19,7 +37,7 @@ QString percentText(double percent)
 
 QString withinText(const EquivalentsReport &r)
 {
-    return QString::number(r.filter.withinPercent, 'g', 15);
+    return givenNumber(r.filter.withinPercent);
 }
 
 // What the search was limited to, in words; empty when it looked at every size.
@@ -27,50 +45,63 @@ QString filterText(const EquivalentsReport &r)
 {
     QStringList parts;
     if (r.filter.kind == EquivalentsFilter::Kind::Metric)
-        parts << QStringLiteral("metric sizes only");
+        parts << Texts::tr("metric sizes only");
     else if (r.filter.kind == EquivalentsFilter::Kind::Flotation)
-        parts << QStringLiteral("flotation sizes only");
+        parts << Texts::tr("flotation sizes only");
     if (!r.filter.rims.isEmpty()) {
         QStringList rims;
         for (int rim : r.filter.rims)
             rims << QString::number(rim);
-        parts << QStringLiteral("rims of %1 inches").arg(rims.join(QStringLiteral(", ")));
+        parts << Texts::tr("rims of %1 inches").arg(rims.join(QStringLiteral(", ")));
     }
     if (r.filter.widthWithinPercent)
-        parts << QStringLiteral("section widths within %1% of the original's")
-                     .arg(QString::number(*r.filter.widthWithinPercent, 'g', 15));
+        parts << Texts::tr("section widths within %1% of the original's").arg(givenNumber(*r.filter.widthWithinPercent));
     if (r.filter.diameter == EquivalentsFilter::Diameter::Larger)
-        parts << QStringLiteral("larger diameters only");
+        parts << Texts::tr("larger diameters only");
     else if (r.filter.diameter == EquivalentsFilter::Diameter::Smaller)
-        parts << QStringLiteral("smaller diameters only");
+        parts << Texts::tr("smaller diameters only");
     if (r.filter.includeNotMade)
-        parts << QStringLiteral("sizes not made included");
+        parts << Texts::tr("sizes not made included");
     return parts.join(QStringLiteral("; "));
 }
 
 QString heading(const EquivalentsReport &r)
 {
-    QString text = QStringLiteral("Sizes within %1% of the overall diameter of %2 (%3, %4 mm)")
-                       .arg(withinText(r), r.original.name, inches(r.original.dimensions.Diameter),
-                            formatNumber(r.original.dimensions.Diameter, QStringLiteral("#0.0")));
+    const QString mm = formatNumber(r.original.dimensions.Diameter, QStringLiteral("#0.0"));
+    QString text = r.units == UnitSystem::Metric
+        ? Texts::tr("Sizes within %1% of the overall diameter of %2 (%3 mm, %4)")
+              .arg(withinText(r), r.original.name, mm, inches(r.original.dimensions.Diameter))
+        : Texts::tr("Sizes within %1% of the overall diameter of %2 (%3, %4 mm)")
+              .arg(withinText(r), r.original.name, inches(r.original.dimensions.Diameter), mm);
     const QString filter = filterText(r);
     if (!filter.isEmpty())
         text += QStringLiteral(", ") + filter;
     return text + QStringLiteral(": ") + QString::number(r.sizes.size());
 }
 
-QStringList header()
+QStringList header(UnitSystem units)
 {
-    return {QStringLiteral("Size"), QStringLiteral("Diameter"), QStringLiteral("Change"),
-            QStringLiteral("Section width"), QStringLiteral("At 60 mph indicated")};
+    return {Texts::tr("Size"), Texts::tr("Diameter"), Texts::tr("Change"), Texts::tr("Section width"),
+            units == UnitSystem::Metric ? Texts::tr("At 100 km/h indicated") : Texts::tr("At 60 mph indicated")};
 }
 
 QList<QStringList> displayRows(const EquivalentsReport &r)
 {
-    QList<QStringList> rows{header()};
-    for (const EquivalentSize &size : r.sizes)
-        rows << QStringList{size.name, inches(size.tire.Diameter), percentText(size.changePercent) + QLatin1Char('%'),
-                            inches(size.tire.SectionWidth), oneDecimal(size.speedAt60) + QStringLiteral(" mph")};
+    QList<QStringList> rows{header(r.units)};
+    for (const EquivalentSize &size : r.sizes) {
+        if (r.units == UnitSystem::Metric) {
+            // The actual speed scales with the indicated one: at 100 km/h it is
+            // 100/60 of the actual speed at 60 mph, in km/h.
+            const double kmh = size.speedAt60 / 60 * 100;
+            rows << QStringList{size.name, lengthText(size.tire.Diameter, r.units),
+                                percentText(size.changePercent) + QLatin1Char('%'),
+                                lengthText(size.tire.SectionWidth, r.units), oneDecimal(kmh) + QStringLiteral(" km/h")};
+        } else {
+            rows << QStringList{size.name, inches(size.tire.Diameter),
+                                percentText(size.changePercent) + QLatin1Char('%'), inches(size.tire.SectionWidth),
+                                oneDecimal(size.speedAt60) + QStringLiteral(" mph")};
+        }
+    }
     return rows;
 }
 
@@ -92,8 +123,10 @@ QString formatMarkdown(const EquivalentsReport &r)
 
 QString formatCsv(const EquivalentsReport &r)
 {
+    const PlainNumbers plain;
+    // not translated: the CSV's headers, which other programs read
     QString out = csvRecord({QStringLiteral("Size"), QStringLiteral("Diameter (in)"), QStringLiteral("Change (%)"),
-                             QStringLiteral("Section width (in)"), QStringLiteral("Speed at 60 mph indicated (mph)")});
+                             QStringLiteral("Section width (in)"), QStringLiteral("Speed at 60 mph indicated (mph)")});  // not translated
     for (const EquivalentSize &size : r.sizes)
         out += csvRecord({size.name, inchNumber(size.tire.Diameter), percentText(size.changePercent),
                           inchNumber(size.tire.SectionWidth), oneDecimal(size.speedAt60)});
@@ -122,6 +155,8 @@ QString equivalentKindCode(const EquivalentSize &size)
 
 QJsonObject equivalentsJson(const EquivalentsReport &r)
 {
+    const PlainNumbers plain;
+    const SourceLanguage english;
     QJsonArray sizes;
     for (const EquivalentSize &size : r.sizes) {
         sizes.append(QJsonObject{

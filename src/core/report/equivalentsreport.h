@@ -3,6 +3,7 @@
 
 #include "report/reportcommon.h"
 #include "road/equivalents.h"
+#include "units.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -18,6 +19,9 @@ struct EquivalentsReport
     ReportTire original;
     EquivalentsFilter filter;
     QList<EquivalentSize> sizes;  // as findEquivalents() orders them
+    // How the text and Markdown show lengths and speeds; the CSV and the JSON
+    // are the same in either.
+    UnitSystem units = UnitSystem::Imperial;
 };
 
 EquivalentsReport computeEquivalents(const TireSize &original, const std::optional<ServiceDescription> &service,

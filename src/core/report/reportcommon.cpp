@@ -3,6 +3,7 @@
 
 #include "road/roadfigures.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 
 #include <charconv>
@@ -51,14 +52,16 @@ ReportTire makeReportTire(const TireSize &size, const std::optional<ServiceDescr
 
 QString revolutionsNote()
 {
-    return QStringLiteral("Revolutions are geometric, from the unloaded diameter; published figures, measured "
-                          "under load, run a few percent higher.");
+    return QCoreApplication::translate("Comparison",
+                                       "Revolutions are geometric, from the unloaded diameter; published figures, "
+                                       "measured under load, run a few percent higher.");
 }
 
 QString loadedRevolutionsNote()
 {
-    return QStringLiteral("Loaded revolutions are an estimate: a loaded tire rolls on a circumference about 3% "
-                          "smaller.");
+    return QCoreApplication::translate("Comparison",
+                                       "Loaded revolutions are an estimate: a loaded tire rolls on a circumference "
+                                       "about 3% smaller.");
 }
 
 QString kindCode(TireKind kind)
@@ -192,7 +195,7 @@ QString textTable(const QList<QStringList> &rows)
 
 QString htmlTable(const QList<QList<HtmlCell>> &rows)
 {
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "  // not translated: HTML
                                    "style=\"border-collapse: collapse\">\n");
     for (const QList<HtmlCell> &row : rows) {
         table += QLatin1String("<tr>");

@@ -34,6 +34,7 @@ ComparisonInput windowComparisonInput(const ComparisonState &state)
     input.wheelsInUse = state.wheelsInUse;
     input.originalWheel = state.originalWheel;
     input.newWheel = state.newWheel;
+    input.units = state.units;
     return input;
 }
 

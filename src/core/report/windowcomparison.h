@@ -24,7 +24,8 @@ ComparisonInput windowComparisonInput(const TireSize &original, const TireSize &
 
 // The same for the comparison the window holds, with the gears typed in the
 // details window when they read as a transmission (--gears and --low-range),
-// and its wheels once they are part of it (as --wheel and --new-wheel give them).
+// its wheels once they are part of it (as --wheel and --new-wheel give them),
+// and the units the window shows (--units).
 ComparisonInput windowComparisonInput(const ComparisonState &state);
 
 // A file name for the pair without its extension: "rimwise-P195-60R15-P205-55R16".

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalents.h"
 
+#include "table/numberformat.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -8,6 +12,12 @@
 namespace Rimwise {
 
 namespace {
+
+// The finder's texts: its hints name its controls.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Equivalents)
+};
 
 // The comparison allows for the rounding of the percent itself: a change of
 // exactly 3 % is within 3 %.
@@ -119,7 +129,11 @@ namespace {
 
 QString percentNumber(double percent)
 {
-    return QString::number(percent, 'g', 15);
+    QString text = formatNumber(percent, QStringLiteral("#0.##########"));
+    // The pattern's point stands even without decimals.
+    if (text.endsWith(numberStyle().decimalPoint))
+        text.chop(1);
+    return text;
 }
 
 // One limit of a search, how to loosen it, and what to say when it alone keeps
@@ -140,39 +154,39 @@ QList<Limit> limitsOf(const EquivalentsFilter &filter, const SizeData &data, dou
     QString sectionWidth;
     switch (filter.width) {
     case Width::All: break;
-    case Width::Narrower: sectionWidth = QStringLiteral("No size is narrower than the original."); break;
-    case Width::Same: sectionWidth = QStringLiteral("No size has the original's section width."); break;
-    case Width::Wider: sectionWidth = QStringLiteral("No size is wider than the original."); break;
+    case Width::Narrower: sectionWidth = Texts::tr("No size is narrower than the original."); break;
+    case Width::Same: sectionWidth = Texts::tr("No size has the original's section width."); break;
+    case Width::Wider: sectionWidth = Texts::tr("No size is wider than the original."); break;
     }
     QStringList rims;
     for (int rim : filter.rims)
         rims << QString::number(rim);
     return {
-        {bool(filter.widthWithinPercent), QStringLiteral("Width change within"),
+        {bool(filter.widthWithinPercent), Texts::tr("Width change within"),
          [](EquivalentsFilter &f) { f.widthWithinPercent.reset(); },
-         QStringLiteral("No size is within \u00b1%1 % of the original's section width. "
+         Texts::tr("No size is within \u00b1%1 % of the original's section width. "
                         "Widen \"Width change within\".")
              .arg(percentNumber(filter.widthWithinPercent.value_or(0)))},
-        {filter.width != Width::All, QStringLiteral("Section width"), [](EquivalentsFilter &f) { f.width = Width::All; },
-         sectionWidth + QStringLiteral(" Set \"Section width\" to All.")},
-        {filter.diameter != Diameter::Either, QStringLiteral("Diameter"),
+        {filter.width != Width::All, Texts::tr("Section width"), [](EquivalentsFilter &f) { f.width = Width::All; },
+         sectionWidth + Texts::tr(" Set \"Section width\" to All.")},
+        {filter.diameter != Diameter::Either, Texts::tr("Diameter"),
          [](EquivalentsFilter &f) { f.diameter = Diameter::Either; },
-         (filter.diameter == Diameter::Larger ? QStringLiteral("No size is larger in diameter than the original.")
-                                              : QStringLiteral("No size is smaller in diameter than the original."))
-             + QStringLiteral(" Set \"Diameter\" to Either.")},
-        {!filter.rims.isEmpty(), QStringLiteral("Rim"), [](EquivalentsFilter &f) { f.rims.clear(); },
-         (filter.rims.size() == 1 ? QStringLiteral("No size fits a %1-inch rim.").arg(rims.join(QString()))
-                                  : QStringLiteral("No size fits rims of %1 inches.").arg(rims.join(QStringLiteral(", "))))
-             + QStringLiteral(" Set \"Rim\" to All rims.")},
-        {filter.kind != Kind::All, QStringLiteral("Kind"), [](EquivalentsFilter &f) { f.kind = Kind::All; },
-         (filter.kind == Kind::Metric ? QStringLiteral("No metric size.") : QStringLiteral("No flotation size."))
-             + QStringLiteral(" Set \"Kind\" to All.")},
+         (filter.diameter == Diameter::Larger ? Texts::tr("No size is larger in diameter than the original.")
+                                              : Texts::tr("No size is smaller in diameter than the original."))
+             + Texts::tr(" Set \"Diameter\" to Either.")},
+        {!filter.rims.isEmpty(), Texts::tr("Rim"), [](EquivalentsFilter &f) { f.rims.clear(); },
+         (filter.rims.size() == 1 ? Texts::tr("No size fits a %1-inch rim.").arg(rims.join(QString()))
+                                  : Texts::tr("No size fits rims of %1 inches.").arg(rims.join(QStringLiteral(", "))))
+             + Texts::tr(" Set \"Rim\" to All rims.")},
+        {filter.kind != Kind::All, Texts::tr("Kind"), [](EquivalentsFilter &f) { f.kind = Kind::All; },
+         (filter.kind == Kind::Metric ? Texts::tr("No metric size.") : Texts::tr("No flotation size."))
+             + Texts::tr(" Set \"Kind\" to All.")},
         {!filter.includeNotMade && data.Made.isKnown() && filter.kind != Kind::Flotation,
-         QStringLiteral("Include sizes not made"), [](EquivalentsFilter &f) { f.includeNotMade = true; },
-         QStringLiteral("No size that makers list meets the filters. Tick \"Include sizes not made\".")},
-        {filter.withinPercent < widestWithin, QStringLiteral("Within"),
+         Texts::tr("Include sizes not made"), [](EquivalentsFilter &f) { f.includeNotMade = true; },
+         Texts::tr("No size that makers list meets the filters. Tick \"Include sizes not made\".")},
+        {filter.withinPercent < widestWithin, Texts::tr("Within"),
          [widestWithin](EquivalentsFilter &f) { f.withinPercent = widestWithin; },
-         QStringLiteral("No size is within %1 % of the original's diameter. Raise \"Within\".")
+         Texts::tr("No size is within %1 % of the original's diameter. Raise \"Within\".")
              .arg(percentNumber(filter.withinPercent))},
     };
 }
@@ -184,7 +198,7 @@ QString equivalentsHint(const TireSize &original, const SizeData &data, const Eq
 {
     const TireDimensions originalTire = tireDimensions(original, data);
     if (!originalTire.isKnown() || !(originalTire.Diameter > 0))
-        return QStringLiteral("No size can be compared: the original size's section width is not known.");
+        return Texts::tr("No size can be compared: the original size's section width is not known.");
     if (!findEquivalents(original, data, filter).isEmpty())
         return QString();
     const QList<Limit> limits = limitsOf(filter, data, widestWithin);
@@ -217,10 +231,10 @@ QString equivalentsHint(const TireSize &original, const SizeData &data, const Eq
         for (int i : set)
             controls << QLatin1Char('"') + limits.at(i).control + QLatin1Char('"');
         const QString last = controls.takeLast();
-        return QStringLiteral("No size meets these filters together. Loosen %1 and %2.")
+        return Texts::tr("No size meets these filters together. Loosen %1 and %2.")
             .arg(controls.join(QStringLiteral(", ")), last);
     }
-    return QStringLiteral("No size is within %1 % of the original's diameter.").arg(percentNumber(filter.withinPercent));
+    return Texts::tr("No size is within %1 % of the original's diameter.").arg(percentNumber(filter.withinPercent));
 }
 
 } // namespace Rimwise

@@ -22,6 +22,7 @@ const LoadRating LoadTable[] = {
     {120, 1400, 3086}, {121, 1450, 3197}, {122, 1500, 3307}, {123, 1550, 3417}, {124, 1600, 3527}, {125, 1650, 3638},
     {126, 1700, 3748}, {127, 1750, 3858}, {128, 1800, 3968}, {129, 1850, 4079}, {130, 1900, 4189},
 };
+// not translated: a check of the table when it is compiled
 static_assert(std::size(LoadTable) == HighestLoadIndex - LowestLoadIndex + 1, "one row per load index");
 
 } // namespace

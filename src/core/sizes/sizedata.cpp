@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizedata.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +12,12 @@ namespace Rimwise {
 namespace {
 
 // Failure descriptions: the one line that follows the file name in the message.
-const char FileNotFound[] = "File not found";
-const char CannotOpen[] = "Permission denied or not a readable file";
-const char PastEnd[] = "Input past end of file";
-const char TypeMismatch[] = "Type mismatch: a value is not a whole number";
-const char Overflow[] = "Overflow: a value does not fit in 16 bits";
-const char NoFlotationSizes[] = "No flotation sizes are listed";
+const char FileNotFound[] = QT_TRANSLATE_NOOP("SizeData", "File not found");
+const char CannotOpen[] = QT_TRANSLATE_NOOP("SizeData", "Permission denied or not a readable file");
+const char PastEnd[] = QT_TRANSLATE_NOOP("SizeData", "Input past end of file");
+const char TypeMismatch[] = QT_TRANSLATE_NOOP("SizeData", "Type mismatch: a value is not a whole number");
+const char Overflow[] = QT_TRANSLATE_NOOP("SizeData", "Overflow: a value does not fit in 16 bits");
+const char NoFlotationSizes[] = QT_TRANSLATE_NOOP("SizeData", "No flotation sizes are listed");
 
 struct Failure
 {
@@ -178,7 +179,7 @@ MadeSizes readMadeSizes(Reader &reader)
 SizeDataResult fail(SizeDataResult result, SizeDataFailure kind, const char *description)
 {
     result.failure = kind;
-    result.description = QString::fromLatin1(description);
+    result.description = QCoreApplication::translate("SizeData", description);
     return result;
 }
 
@@ -303,13 +304,13 @@ QString sizeDataFileMessage(const SizeDataResult &result, const QString &filePat
     case SizeDataFailure::None:
         return {};
     case SizeDataFailure::WrongRowWidth:
-        return file + QStringLiteral(" file is corrupt - Error #1");
+        return QCoreApplication::translate("SizeData", "%1 file is corrupt - Error #1").arg(file);
     case SizeDataFailure::BadSeparator:
-        return file + QStringLiteral(" file is corrupt - Error #2");
+        return QCoreApplication::translate("SizeData", "%1 file is corrupt - Error #2").arg(file);
     case SizeDataFailure::ReadError:
         break;
     }
-    return QStringLiteral("An error has occured reading file ") + file + QStringLiteral(":\r") + result.description;
+    return QCoreApplication::translate("SizeData", "An error has occured reading file %1:\r%2").arg(file, result.description);
 }
 
 QString sizeDataTitle(const SizeDataResult &result)
@@ -319,7 +320,8 @@ QString sizeDataTitle(const SizeDataResult &result)
     case SizeDataFailure::BadSeparator:
         return QStringLiteral("LoadSizeData");
     case SizeDataFailure::ReadError:
-        return QStringLiteral("File Read Error");
+        //: the title of the message box that says the size data cannot be read
+        return QCoreApplication::translate("SizeData", "File Read Error");
     case SizeDataFailure::None:
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizename.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -11,12 +12,27 @@ namespace Rimwise {
 
 namespace {
 
-const QString Examples = QStringLiteral("195/60R15, P195/60R15, LT285/75R16, 285/75R16LT, 225/45ZR17 or 33x12.50R15LT");
-const QString AfterTheSize = QStringLiteral(
-    "after the size come only a service description such as 91H or 112/109S, a load range (C, D, E or F, LRE, "
-    "Load Range E, 10PR), marks such as XL, SL, RF, REINF, M+S or 3PMSF, and HWY or TRAC");
-const QString ComparedKinds = QStringLiteral(
-    "Rimwise compares passenger (P), light-truck (LT) and flotation (33x12.50R15LT) sizes");
+// The size reader's explanations and errors.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(SizeName)
+};
+
+QString examples()
+{
+    return Texts::tr("195/60R15, P195/60R15, LT285/75R16, 285/75R16LT, 225/45ZR17 or 33x12.50R15LT");
+}
+
+QString afterTheSize()
+{
+    return Texts::tr("after the size come only a service description such as 91H or 112/109S, a load range (C, D, E "
+                     "or F, LRE, Load Range E, 10PR), marks such as XL, SL, RF, REINF, M+S or 3PMSF, and HWY or TRAC");
+}
+
+QString comparedKinds()
+{
+    return Texts::tr("Rimwise compares passenger (P), light-truck (LT) and flotation (33x12.50R15LT) sizes");
+}
 
 QString quoted(QStringView text)
 {
@@ -152,7 +168,8 @@ bool takeConstruction(Scanner &in, bool biasAllowed)
 
 QString foundText(const Scanner &in)
 {
-    return in.atEnd() ? QStringLiteral("the end") : quoted(in.rest());
+    //: what the size reader found: the end of the name
+    return in.atEnd() ? Texts::tr("the end") : quoted(in.rest());
 }
 
 // Reads the size part; an empty error when it was read.
@@ -172,7 +189,7 @@ QString readSizePart(Scanner &in, SizePart *part)
     in.skipBlanks();
     part->first = in.decimal();
     if (part->first.isEmpty())
-        return QStringLiteral("expected a size such as ") + Examples;
+        return Texts::tr("expected a size such as %1").arg(examples());
     const qsizetype afterFirst = in.position();
     in.skipBlanks();
     // "205 55 R16": a blank stands for the slash between a width and a series.
@@ -181,57 +198,57 @@ QString readSizePart(Scanner &in, SizePart *part)
     const QChar next = in.peek().toUpper();
     if (in.take(QLatin1Char('/')) || seriesAfterBlank) {
         if (part->first.contains(QLatin1Char('.')))
-            return QStringLiteral("the width of a metric size is a whole number of millimetres, not ")
-                + quoted(part->first);
+            return Texts::tr("the width of a metric size is a whole number of millimetres, not %1")
+                .arg(quoted(part->first));
         part->kind = prefixST ? WrittenKind::Trailer : prefixT ? WrittenKind::Spare : WrittenKind::Metric;
         in.skipBlanks();
         part->second = in.digits();
         if (part->second.isEmpty())
-            return QStringLiteral("expected the series (a whole number such as 60) after the /");
+            return Texts::tr("expected the series (a whole number such as 60) after the /");
         in.skipBlanks();
         // "205/55/R16"
         if (in.take(QLatin1Char('/')))
             in.skipBlanks();
         if (!takeConstruction(in, prefixST || prefixT))
-            return QStringLiteral("expected R, ZR or - between the series and the rim diameter, found ")
-                + foundText(in);
+            return Texts::tr("expected R, ZR or - between the series and the rim diameter, found %1")
+                .arg(foundText(in));
     } else if (isTimesSign(in.peek())) {
         in.take(in.peek());
         part->kind = WrittenKind::Flotation;
         in.skipBlanks();
         part->second = in.decimal();
         if (part->second.isEmpty())
-            return QStringLiteral("expected the width in inches (such as 12.50) after the x");
+            return Texts::tr("expected the width in inches (such as 12.50) after the x");
         in.skipBlanks();
         // "35x12.50x20"
         if (!in.take(QLatin1String("R")) && !in.take(QLatin1Char('-')) && !(isTimesSign(in.peek()) && in.take(in.peek())))
-            return QStringLiteral("expected R or - between the width and the rim diameter of a flotation size, found ")
-                + foundText(in);
+            return Texts::tr("expected R or - between the width and the rim diameter of a flotation size, found %1")
+                .arg(foundText(in));
     } else if ((next == QLatin1Char('R') || next == QLatin1Char('-') || next == QLatin1Char('D'))
                && (part->first.contains(QLatin1Char('.')) || part->first.size() <= 2)) {
         // 7.50-16, 8.25R16, 11R22.5: a section width in inches and no series.
         part->kind = WrittenKind::Numeric;
         takeConstruction(in, true);
     } else {
-        return QStringLiteral("expected / (as in 195/60R15) or x (as in 33x12.50R15LT) after ")
-            + quoted(part->first);
+        return Texts::tr("expected / (as in 195/60R15) or x (as in 33x12.50R15LT) after %1")
+            .arg(quoted(part->first));
     }
     in.skipBlanks();
     part->rim = in.decimal();
     if (part->rim.isEmpty())
-        return QStringLiteral("expected the rim diameter in inches after R, ZR or -, found ") + foundText(in);
+        return Texts::tr("expected the rim diameter in inches after R, ZR or -, found %1").arg(foundText(in));
     in.skipBlanks();
     if (part->flotation() && (part->prefixP || prefixST || prefixT))
-        return QStringLiteral("a flotation size has no P, ST or T prefix; write it as %1x%2R%3LT")
+        return Texts::tr("a flotation size has no P, ST or T prefix; write it as %1x%2R%3LT")
             .arg(part->first.toString(), part->second.toString(), part->rim.toString());
     if (in.take(QLatin1String("LT"))) {
         if (part->prefixP)
-            return QStringLiteral("a size cannot be both P (passenger) and LT (light truck)");
+            return Texts::tr("a size cannot be both P (passenger) and LT (light truck)");
         if (prefixST || prefixT)
-            return QStringLiteral("a size cannot be both %1 and LT (light truck)")
-                .arg(prefixST ? QStringLiteral("ST (trailer)") : QStringLiteral("T (temporary spare)"));
+            return Texts::tr("a size cannot be both %1 and LT (light truck)")
+                .arg(prefixST ? Texts::tr("ST (trailer)") : Texts::tr("T (temporary spare)"));
         if (part->prefixLT)
-            return QStringLiteral("LT stands both before and after the size; write it once");
+            return Texts::tr("LT stands both before and after the size; write it once");
         part->suffixLT = true;
     }
     return QString();
@@ -263,13 +280,13 @@ QString readServiceDescription(QStringView word, ServiceDescription *service, bo
     *matched = true;
     const auto rating = speedRating(symbol);
     if (!rating)
-        return QStringLiteral("unknown speed symbol %1 in %2; the speed symbols are L, M, N, P, Q, R, S, T, U, H, V, "
+        return Texts::tr("unknown speed symbol %1 in %2; the speed symbols are L, M, N, P, Q, R, S, T, U, H, V, "
                               "W, Y and (Y)").arg(symbol, quoted(word));
     const QStringView load = match.capturedView(1);
     const QStringView dual = match.capturedView(2);
     for (const QStringView index : {load, dual}) {
         if (!index.isEmpty() && !loadRating(wholeNumber(index)))
-            return QStringLiteral("load index %1 in %2 is not in the load table (%3 to %4)")
+            return Texts::tr("load index %1 in %2 is not in the load table (%3 to %4)")
                 .arg(index.toString(), quoted(word)).arg(LowestLoadIndex).arg(HighestLoadIndex);
     }
     service->loadIndex = wholeNumber(load);
@@ -308,7 +325,7 @@ QString loadRangeOf(QStringView word, QString *error)
     const int rating = wholeNumber(match.capturedView(1));
     if (rating >= 6 && rating <= 12 && rating % 2 == 0)
         return QString(QChar(u'C' + (rating - 6) / 2));
-    *error = QStringLiteral("ply rating %1: the load ranges are C (6PR), D (8PR), E (10PR) and F (12PR)")
+    *error = Texts::tr("ply rating %1: the load ranges are C (6PR), D (8PR), E (10PR) and F (12PR)")
                  .arg(quoted(word));
     return QString();
 }
@@ -321,7 +338,7 @@ QString readTrailingWords(Scanner &in, std::optional<ServiceDescription> *servic
         QStringView word = in.word();
         if (sameWord(word, "HWY") || sameWord(word, "TRAC")) {
             if (tread->has_value())
-                return QStringLiteral("the tread is given twice; write HWY or TRAC once");
+                return Texts::tr("the tread is given twice; write HWY or TRAC once");
             *tread = sameWord(word, "TRAC") ? Tread::Traction : Tread::Highway;
             continue;
         }
@@ -330,7 +347,7 @@ QString readTrailingWords(Scanner &in, std::optional<ServiceDescription> *servic
         if (sameWord(word, "EXTRA")) {
             in.skipBlanks();
             if (!sameWord(in.word(), "LOAD"))
-                return QStringLiteral("expected LOAD after EXTRA, as in Extra Load");
+                return Texts::tr("expected LOAD after EXTRA, as in Extra Load");
             continue;
         }
         QString error;
@@ -343,7 +360,7 @@ QString readTrailingWords(Scanner &in, std::optional<ServiceDescription> *servic
             static const QRegularExpression letter(QStringLiteral("\\A[C-F]\\z"),
                                                    QRegularExpression::CaseInsensitiveOption);
             if (!sameWord(second, "RANGE") || !letter.match(third).hasMatch())
-                return QStringLiteral("expected RANGE and a letter from C to F after LOAD, as in Load Range E");
+                return Texts::tr("expected RANGE and a letter from C to F after LOAD, as in Load Range E");
             range = third.toString().toUpper();
         } else {
             range = loadRangeOf(word, &error);
@@ -352,7 +369,7 @@ QString readTrailingWords(Scanner &in, std::optional<ServiceDescription> *servic
         }
         if (!range.isEmpty()) {
             if (!loadRange->isEmpty() && *loadRange != range)
-                return QStringLiteral("two load ranges, %1 and %2; a tire has one").arg(*loadRange, range);
+                return Texts::tr("two load ranges, %1 and %2; a tire has one").arg(*loadRange, range);
             *loadRange = range;
             continue;
         }
@@ -362,9 +379,10 @@ QString readTrailingWords(Scanner &in, std::optional<ServiceDescription> *servic
         if (!error.isEmpty())
             return error;
         if (!matched)
-            return QStringLiteral("unexpected %1 after the size; ").arg(quoted(word)) + AfterTheSize;
+            //: %2 says what may come after the size
+            return Texts::tr("unexpected %1 after the size; %2").arg(quoted(word), afterTheSize());
         if (service->has_value())
-            return QStringLiteral("a second service description %1; a size carries one, such as 91H")
+            return Texts::tr("a second service description %1; a size carries one, such as 91H")
                 .arg(quoted(word));
         *service = description;
     }
@@ -375,9 +393,8 @@ SizeNameResult failure(SizeNameError error, QStringView text, const QString &why
 {
     SizeNameResult result;
     result.error = error;
-    result.message = quoted(text) + (error == SizeNameError::Syntax ? QStringLiteral(" is not a size name: ")
-                                                                     : QStringLiteral(" is not a size Rimwise knows: "))
-        + why;
+    result.message = error == SizeNameError::Syntax ? Texts::tr("%1 is not a size name: %2").arg(quoted(text), why)
+                                                     : Texts::tr("%1 is not a size Rimwise knows: %2").arg(quoted(text), why);
     return result;
 }
 
@@ -420,8 +437,8 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
 {
     const QStringView name = text.trimmed();
     if (name.isEmpty())
-        return failure(SizeNameError::Syntax, name, QStringLiteral("the name is empty; expected a size such as ")
-                                                     + Examples);
+        return failure(SizeNameError::Syntax, name, Texts::tr("the name is empty; expected a size such as %1")
+                                                     .arg(examples()));
     Scanner in(name);
     SizePart part;
     QString error = readSizePart(in, &part);
@@ -431,21 +448,21 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
     if (error.isEmpty())
         error = readTrailingWords(in, &service, &tread, &loadRange);
     if (error.isEmpty() && part.prefixP && !loadRange.isEmpty())
-        error = QStringLiteral("a load range (%1) is a light-truck tire's; P marks a passenger size").arg(loadRange);
+        error = Texts::tr("a load range (%1) is a light-truck tire's; P marks a passenger size").arg(loadRange);
     if (!error.isEmpty())
         return failure(SizeNameError::Syntax, name, error);
 
     switch (part.kind) {
     case WrittenKind::Trailer:
         return failure(SizeNameError::UnknownSize, name,
-                       QStringLiteral("ST marks a trailer tire; ") + ComparedKinds);
+                       Texts::tr("ST marks a trailer tire; %1").arg(comparedKinds()));
     case WrittenKind::Spare:
         return failure(SizeNameError::UnknownSize, name,
-                       QStringLiteral("T marks a temporary spare; ") + ComparedKinds);
+                       Texts::tr("T marks a temporary spare; %1").arg(comparedKinds()));
     case WrittenKind::Numeric:
         return failure(SizeNameError::UnknownSize, name,
-                       QStringLiteral("it is a numeric size (a section width in inches and no series); ")
-                           + ComparedKinds);
+                       Texts::tr("it is a numeric size (a section width in inches and no series); %1")
+                           .arg(comparedKinds()));
     case WrittenKind::Metric:
     case WrittenKind::Flotation:
         break;
@@ -471,17 +488,17 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
                 if (!rims.contains(other->rim))
                     rims << other->rim;
             }
-            QString why = QStringLiteral("no flotation size of %1 x %2 inches on a %3-inch rim is listed in %4")
+            QString why = Texts::tr("no flotation size of %1 x %2 inches on a %3-inch rim is listed in %4")
                               .arg(numberText(numbers.diameter), numberText(numbers.width), numberText(numbers.rim),
                                    data.FileName);
             if (!sameRim.isEmpty()) {
-                why += QStringLiteral("; it lists for that rim: ") + sameRim.join(QStringLiteral(", "));
+                why += Texts::tr("; it lists for that rim: %1").arg(sameRim.join(QStringLiteral(", ")));
             } else if (!rims.isEmpty()) {
                 std::sort(rims.begin(), rims.end());
                 QStringList rimTexts;
                 for (const double rim : rims)
                     rimTexts << numberText(rim);
-                why += QStringLiteral("; it lists none for a %1-inch rim, only for rims of %2 inches")
+                why += Texts::tr("; it lists none for a %1-inch rim, only for rims of %2 inches")
                            .arg(numberText(numbers.rim), rimTexts.join(QStringLiteral(", ")));
             }
             const SizeNameResult unknown = failure(SizeNameError::UnknownSize, name, why);
@@ -496,7 +513,7 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
         || (!part.prefixP && (!loadRange.isEmpty() || (service && service->dualLoadIndex != 0)));
     if (result.size.isTraction() && !lightTruck)
         return failure(SizeNameError::Syntax, name,
-                       QStringLiteral("TRAC is offered for light-truck and flotation sizes only; a passenger size "
+                       Texts::tr("TRAC is offered for light-truck and flotation sizes only; a passenger size "
                                       "has highway tread (write LT before the size for a light-truck tire)"));
     result.size.kind = lightTruck ? TireKind::LightTruck : TireKind::Passenger;
     result.size.width = wholeNumber(part.first);
@@ -510,13 +527,13 @@ SizeNameResult parseSizeName(QStringView text, const SizeData &data)
 
     QString why;
     if (!WidthRange.contains(result.size.width))
-        why = QStringLiteral("the width %1 mm is not offered (145 to 395 mm, ending in 5)").arg(part.first.toString());
+        why = Texts::tr("the width %1 mm is not offered (145 to 395 mm, ending in 5)").arg(part.first.toString());
     else if (!SeriesRange.contains(result.size.series))
-        why = QStringLiteral("the series %1 is not offered (30 to 85 in steps of 5)").arg(part.second.toString());
+        why = Texts::tr("the series %1 is not offered (30 to 85 in steps of 5)").arg(part.second.toString());
     else if (!wholeRim || !RimRange.contains(result.size.rim))
-        why = QStringLiteral("the rim diameter %1 inches is not offered (12 to 24)").arg(part.rim.toString());
+        why = Texts::tr("the rim diameter %1 inches is not offered (12 to 24)").arg(part.rim.toString());
     else if (!tireDimensions(result.size, data).isKnown())
-        why = QStringLiteral("%1 gives no section width for %2")
+        why = Texts::tr("%1 gives no section width for %2")
                   .arg(data.FileName, metricName(result.size.width, result.size.series, result.size.rim));
     if (!why.isEmpty()) {
         const SizeNameResult unknown = failure(SizeNameError::UnknownSize, name, why);
@@ -550,9 +567,9 @@ QString sizeNameReading(const SizeNameResult &result, const SizeData &data)
         return result.message;
     const QString name = sizeName(result.size, data);
     if (!isSelectable(result.size, data))
-        return QStringLiteral("%1 is not offered by the window's lists")
-            .arg(name.isEmpty() ? QStringLiteral("the size read") : name);
-    QStringList parts{QStringLiteral("read as ") + name};
+        return Texts::tr("%1 is not offered by the window's lists")
+            .arg(name.isEmpty() ? Texts::tr("the size read") : name);
+    QStringList parts{Texts::tr("read as %1").arg(name)};
     if (result.service && result.service->hasLoad()) {
         // The reader takes only indexes of the load table; one outside it is shown without a load.
         const ServiceDescription &service = *result.service;
@@ -565,23 +582,23 @@ QString sizeNameReading(const SizeNameResult &result, const SizeData &data)
             if (const auto rating = loadRating(index))
                 kilograms << QString::number(rating->kg);
         }
-        QString load = QStringLiteral("load index ") + indexes.join(QLatin1Char('/'));
+        QString load = Texts::tr("load index %1").arg(indexes.join(QLatin1Char('/')));
         if (kilograms.size() == indexes.size())
             load += QStringLiteral(" (%1 kg)").arg(kilograms.join(QLatin1Char('/')));
         parts << load;
     }
     if (result.service && result.service->hasSpeed())
-        parts << QStringLiteral("speed ") + result.service->speedSymbol;
+        parts << Texts::tr("speed %1").arg(result.service->speedSymbol);
     if (!result.loadRange.isEmpty())
-        parts << QStringLiteral("load range ") + result.loadRange;
+        parts << Texts::tr("load range %1").arg(result.loadRange);
     if (result.size.isTraction())
-        parts << QStringLiteral("traction tread");
+        parts << Texts::tr("traction tread");
     return parts.join(QStringLiteral(", "));
 }
 
 QString emptyNewSizeReading()
 {
-    return QStringLiteral("nothing typed: the new side stays as it is, or follows a changed original");
+    return Texts::tr("nothing typed: the new side stays as it is, or follows a changed original");
 }
 
 } // namespace Rimwise

@@ -4,6 +4,8 @@
 #include "sizes/numeric.h"
 #include "sizes/sectionwidth.h"
 
+#include <QCoreApplication>
+
 namespace Rimwise {
 
 TireDimensions tireDimensions(const TireSize &size, const SizeData &data, const TireDimensions &previous)
@@ -76,10 +78,16 @@ QString sizeName(const TireSize &size, const SizeData &data)
 
 QString sideTitle(Side side, const TireSize &size, bool known, const SizeData &data)
 {
-    const QString caption = side == Side::Original ? QStringLiteral("Original:") : QStringLiteral("New:");
+    return sideTitle(side, known ? sizeName(size, data) : QString(), known);
+}
+
+QString sideTitle(Side side, const QString &name, bool known)
+{
+    const QString caption = side == Side::Original ? QCoreApplication::translate("Comparison", "Original:")
+                                                   : QCoreApplication::translate("Comparison", "New:");
     if (!known)
-        return caption + QLatin1String(" Unknown Size Selected");
-    return caption + QLatin1String("  ") + sizeName(size, data);
+        return caption + QLatin1Char(' ') + QCoreApplication::translate("Comparison", "Unknown Size Selected");
+    return caption + QLatin1String("  ") + name;
 }
 
 } // namespace Rimwise

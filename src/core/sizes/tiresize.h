@@ -95,5 +95,7 @@ enum class Side { Original, New };
 // "New:  33x12.50R15LT", or "Original: Unknown Size Selected" when no section
 // width is known for the size.
 QString sideTitle(Side side, const TireSize &size, bool known, const SizeData &data);
+// The same for a size already named.
+QString sideTitle(Side side, const QString &name, bool known);
 
 } // namespace Rimwise
