@@ -390,7 +390,7 @@ Outcome compareCandidates(const QCommandLineParser &parser, const QStringList &s
     if (error.isEmpty())
         ratioOptions(parser, input.ratio, input.newRatio, &error);
     if (error.isEmpty())
-        unitsOption(parser, &error);
+        input.units = unitsOption(parser, &error).value_or(UnitSystem::Imperial);
     const auto format = error.isEmpty() ? formatOption(parser, &error) : std::nullopt;
     SizingChoice sizing{folder, QString()};
     if (error.isEmpty())

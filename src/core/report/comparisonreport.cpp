@@ -261,7 +261,7 @@ QString formatText(const Comparison &c)
     if (c.loadSpeed)
         out += loadSpeedVerdict(c) + QLatin1Char('\n');
     if (c.fitment)
-        out += QLatin1Char('\n') + fitmentText(*c.fitment);
+        out += QLatin1Char('\n') + fitmentText(*c.fitment, c.units);
     out += QLatin1Char('\n') + Texts::tr("Cautions:") + QLatin1Char('\n');
     for (const QString &line : c.cautions)
         out += QLatin1String("  ") + line + QLatin1Char('\n');
@@ -283,7 +283,7 @@ QString formatMarkdown(const Comparison &c)
     if (c.loadSpeed)
         out += Texts::tr("**Load and speed:** ") + loadSpeedVerdict(c) + QLatin1String("\n\n");
     if (c.fitment)
-        out += fitmentMarkdown(*c.fitment) + QLatin1Char('\n');
+        out += fitmentMarkdown(*c.fitment, c.units) + QLatin1Char('\n');
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {
         QString line = c.cautions.at(i);
         if (i == 0) {
@@ -331,7 +331,7 @@ QString formatCsv(const Comparison &c)
     if (c.loadSpeed)
         record(Texts::tr("Load and speed check"), loadSpeedVerdict(c), QString());
     if (c.fitment)
-        out += fitmentCsvRecords(*c.fitment);
+        out += fitmentCsvRecords(*c.fitment, c.units);
     record(Texts::tr("Cautions"), c.cautions.join(QLatin1Char('\n')), QString());
     //: a CSV record's caption: a sentence about the figures follows
     const QString note = Texts::tr("Note");
@@ -490,6 +490,7 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
             drivetrain.newFinalDrive = e.newRatio;
             drivetrain.gears = input.gears;
             drivetrain.lowRange = input.lowRange;
+            drivetrain.unit = input.units == UnitSystem::Metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
             c.gears = gearsFigures(drivetrain);
         }
     }
@@ -673,7 +674,7 @@ QString comparisonHtml(const Comparison &c)
     if (c.loadSpeed)
         out += paragraph(loadSpeedVerdict(c));
     if (c.fitment)
-        out += fitmentHtml(*c.fitment);
+        out += fitmentHtml(*c.fitment, c.units);
     // The cautions: a heading, then points (the bulleted lines) and sentences.
     bool inList = false;
     for (qsizetype i = 0; i < c.cautions.size(); ++i) {
