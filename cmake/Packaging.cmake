@@ -113,6 +113,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RIMWISE_HOMEPAGE}")
 # the fonts its windows are laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Rimwise's own catalogues are compiled into the program; Qt's, for the
+# standard dialogs in German, French and Spanish, come from this package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
 
 # Fuzz targets (a separate clang build with RIMWISE_FUZZ=ON, see tools/fuzz.sh),
