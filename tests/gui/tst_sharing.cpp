@@ -917,7 +917,7 @@ private slots:
             if (entry->shortcut() == keys)
                 wanted = entry;
         QVERIFY(wanted);
-        for (int presses = 0; presses < 12 && menu->activeAction() != wanted; ++presses)
+        for (int presses = 0; presses < 16 && menu->activeAction() != wanted; ++presses)
             QTest::keyClick(menu, Qt::Key_Down);
         QCOMPARE(menu->activeAction(), wanted);
         QTest::keyClick(menu, Qt::Key_Return);
