@@ -312,9 +312,8 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));  // not translated: the window's ID
     setAccessibleDescriptionFor(this, QString());
-    // Not translated: the program's name alone.
-    setAccessibleName(QStringLiteral("Rimwise"));
-    setWindowTitle(QStringLiteral("Rimwise"));
+    setAccessibleName(QStringLiteral("Rimwise"));  // not translated: the program's name alone
+    setWindowTitle(QStringLiteral("Rimwise"));  // not translated: the program's name alone
     setFixedSize(twipsRect(0, 0, 15315, 10725).size());
     setFont(designFont(arial(), 12));
     QPalette palette = this->palette();
@@ -419,9 +418,8 @@ void Form1::buildControls()
     NewRatioBox = designed<QLineEdit>("NewRatioBox");
     WarningBox = designed<RichTextBox>("WarningBox");
     WarningBox2 = designed<RichTextBox>("WarningBox2");
-    // Not translated: object names.
-    Grid = designed<ComparisonGrid>("Grid");
-    Frame1 = designed<PlainFrame>("Frame1");
+    Grid = designed<ComparisonGrid>("Grid");  // not translated: object names
+    Frame1 = designed<PlainFrame>("Frame1");  // not translated: object names
 
 
     // The pictures and the labels the user clicks show a hand.

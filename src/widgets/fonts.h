@@ -12,7 +12,7 @@ namespace Rimwise {
 // Liberation Sans and Liberation Sans Narrow, which have the same metrics.
 // Not translated: font families.
 inline QString arial() { return QStringLiteral("Arial"); }
-inline QString arialNarrow() { return QStringLiteral("Arial Narrow"); }
+inline QString arialNarrow() { return QStringLiteral("Arial Narrow"); }  // not translated: a font family
 // The plain sans-serif face of the desktop's user interface.
 inline QString uiFace() { return QStringLiteral("Liberation Sans"); }  // not translated: a font family
 
@@ -24,11 +24,10 @@ inline QString uiFace() { return QStringLiteral("Liberation Sans"); }  // not tr
 // faces are missing, fontconfig offers their metric twins, Arial among them.
 inline QString servedFace(const QString &family)
 {
-    // Not translated: font families.
     if (family == arial())
-        return QStringLiteral("Liberation Sans");
-    if (family == arialNarrow())  // not translated: font families
-        return QStringLiteral("Liberation Sans Narrow");
+        return QStringLiteral("Liberation Sans");  // not translated: a font family
+    if (family == arialNarrow())
+        return QStringLiteral("Liberation Sans Narrow");  // not translated: a font family
     return family;
 }
 
