@@ -406,7 +406,8 @@ void TestPictureGeometry::captionsInMillimetres()
     in.units = UnitSystem::Metric;
     const WheelImagesResult r = computeWheelImages(in);
     QCOMPARE(r.oldPanel.diameterCaption, QStringLiteral("615 mm Diameter"));
-    QCOMPARE(r.oldPanel.widthCaption, QStringLiteral("201 mm Crossection "));
+    // No trailing blank in millimetres: the label is as wide as the caption.
+    QCOMPARE(r.oldPanel.widthCaption, QStringLiteral("201 mm Crossection"));
     QCOMPARE(r.oldPanel.treadCaption, QStringLiteral("181 mm Tread"));
     QCOMPARE(r.newPanel.diameterCaption, QStringLiteral("632 mm Diameter"));
     QCOMPARE(r.newPanel.widthCaption, QStringLiteral("214 mm Crossection"));

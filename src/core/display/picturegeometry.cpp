@@ -114,8 +114,10 @@ PanelOutput drawnPanel(const PanelInput &panel, Centre centre, double widthLeft,
         out.widthCaption = widthCaption;
         out.treadVisible = false;
     } else {
-        // The original panel's caption has always ended in a blank.
-        out.widthCaption = isOriginal ? widthCaption + QLatin1Char(' ') : widthCaption;
+        // The original panel's caption in inches has always ended in a blank; in
+        // millimetres the label needs the room.
+        out.widthCaption = isOriginal && units == UnitSystem::Imperial ? widthCaption + QLatin1Char(' ')
+                                                                       : widthCaption;
         //: a picture's caption: the tread's width, as 6.14" Tread
         out.treadCaption = QCoreApplication::translate("Rimwise::Form1", "%1 Tread")
                                .arg(captionLength(tire.TreadWidth, units));
