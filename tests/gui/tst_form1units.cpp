@@ -104,6 +104,18 @@ private slots:
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->caption()) <= label->width(), name);
         }
 
+        // Every figure fits its column.
+        const auto *grid = w.get<ComparisonGrid>("Grid");
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 4; ++column) {
+                const QTableWidgetItem *item = grid->item(row, column);
+                QVERIFY(item);
+                const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+                QVERIFY2(QFontMetrics(font).horizontalAdvance(item->text()) < grid->columnWidth(column),
+                         qPrintable(item->text()));
+            }
+        }
+
         // Back to inches: the window is as it was.
         w.form->setUnits(UnitSystem::Imperial);
         QCOMPARE(gridTexts(w), inches);
