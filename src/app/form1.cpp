@@ -421,7 +421,6 @@ void Form1::buildControls()
     Grid = designed<ComparisonGrid>("Grid");  // not translated: object names
     Frame1 = designed<PlainFrame>("Frame1");  // not translated: object names
 
-
     // The pictures and the labels the user clicks show a hand.
     for (QWidget *clickable : std::initializer_list<QWidget *>{Image1, Image3, CYAbox, TireWidthNewBox, RatioNewBox,
                                                                WheelDiaNewBox})
@@ -640,7 +639,6 @@ void Form1::buildMoreMenu()
         action->setShortcutVisibleInContextMenu(true);
         connect(action, &QAction::triggered, m_sharing, entry.handler);
     }
-
 }
 
 QRect Form1::actualSpeedUnitArea() const
@@ -667,7 +665,8 @@ void saveUnits(UnitSystem units)
 void Form1::setUnits(UnitSystem units)
 {
     for (QAction *action : m_unitsMenu->actions())
-        action->setChecked((action->objectName() == QLatin1String("MetricUnitsAction")) == (units == UnitSystem::Metric));
+        action->setChecked((action->objectName() == QLatin1String("MetricUnitsAction"))
+                           == (units == UnitSystem::Metric));
     if (units == m_state.units)
         return;
     m_state.units = units;
@@ -675,7 +674,9 @@ void Form1::setUnits(UnitSystem units)
     // shows km/h, beside it on the dial; the dial itself keeps its mph.
     if (units == UnitSystem::Metric) {
         //: the unit of the actual-speed readout in metric units
-        SpedoNew->setNote(tr("km/h"), actualSpeedUnitArea(), QColor(0xFF, 0x80, 0x80), designFont(arial(), 9.75, true));
+        // On the brushed metal beside the gauge: the dark red of the panel's own captions.
+        const QColor captionRed(0xD0, 0x00, 0x00);
+        SpedoNew->setNote(tr("km/h"), actualSpeedUnitArea(), captionRed, designFont(arial(), 9.75, true));
     } else {
         SpedoNew->setNote(QString(), QRect(), QColor(), QFont());
     }
