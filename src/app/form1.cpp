@@ -673,9 +673,9 @@ void Form1::setUnits(UnitSystem units)
     // The readout in the actual speedometer's corner says its unit when it
     // shows km/h, beside it on the dial; the dial itself keeps its mph.
     if (units == UnitSystem::Metric) {
-        //: the unit of the actual-speed readout in metric units
         // On the brushed metal beside the gauge: the dark red of the panel's own captions.
         const QColor captionRed(0xD0, 0x00, 0x00);
+        //: the unit of the actual-speed readout in metric units
         SpedoNew->setNote(tr("km/h"), actualSpeedUnitArea(), captionRed, designFont(arial(), 9.75, true));
     } else {
         SpedoNew->setNote(QString(), QRect(), QColor(), QFont());
