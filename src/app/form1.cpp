@@ -680,6 +680,10 @@ void Form1::setUnits(UnitSystem units)
     } else {
         SpedoNew->setNote(QString(), QRect(), QColor(), QFont());
     }
+    // A listener hears the readout's unit with its name.
+    const QString readoutName = designText(findControlDesign("NewSpeedBox")->tooltip);
+    //: the actual-speed readout's name for a listener in metric units; %1 is its usual name
+    NewSpeedBox->setAccessibleName(units == UnitSystem::Metric ? tr("%1, km/h").arg(readoutName) : readoutName);
     RepaintScreen();
 }
 

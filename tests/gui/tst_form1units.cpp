@@ -153,6 +153,9 @@ private slots:
         QCOMPARE(w.value("SpedoOld"), 60.0);
         QCOMPARE(w.value("SpedoNew"), 62.0);
         QCOMPARE(w.form->actualSpeedShown(), 62);
+        QCOMPARE(w.get("NewSpeedBox")->accessibleName(),
+                 note.isEmpty() ? QStringLiteral("Speed indicated for New tire")
+                                : QStringLiteral("Speed indicated for New tire, km/h"));
         auto *dial = w.get<DialGauge>("SpedoNew");
         QCOMPARE(dial->unit(), QStringLiteral("MPH"));
         QCOMPARE(dial->note(), note);
