@@ -54,8 +54,10 @@ void windowSystemMessage(QtMsgType type, const QMessageLogContext &context, cons
         handlerBeforeCheck()(type, context, message);
         return;
     }
-    std::fprintf(stderr, "%s\n\nrimwise: the window cannot be opened here. Sizes can be compared without a "
-                         "display on the command line: rimwise --help\n",
+    // Qt fails while the application is being made, before the language's
+    // catalogue can be installed: the message stays in English.
+    std::fprintf(stderr, "%s\n\nrimwise: the window cannot be opened here. Sizes can be compared without a "  // not translated
+                         "display on the command line: rimwise --help\n",  // not translated
                  qPrintable(message.trimmed()));
     // The application is half made: end without running any of its clean-up.
     std::_Exit(1);
@@ -91,7 +93,7 @@ void setUpApplication(QApplication &app)
     startReadingFonts();
     QFont::insertSubstitution(arial(), servedFace(arial()));
     QFont::insertSubstitution(arialNarrow(), servedFace(arialNarrow()));
-    QApplication::setApplicationName(QStringLiteral("Rimwise"));
+    QApplication::setApplicationName(QStringLiteral("Rimwise"));  // not translated: the program's name
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
         .arg(Version::Major).arg(Version::Minor).arg(Version::Revision));
     QApplication::setDesktopFileName(QStringLiteral("rimwise"));

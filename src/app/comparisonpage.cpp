@@ -7,7 +7,9 @@
 #include "report/fitmentreport.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QRectF>
 #include <QTextDocument>
@@ -16,6 +18,12 @@
 namespace Rimwise {
 
 namespace {
+
+// The printed page's own texts.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ComparisonPage)
+};
 
 QString paragraph(const QString &text)
 {
@@ -43,8 +51,8 @@ QString heading(const QString &text)
 // centred or at the left, a figure stands at the right of its column.
 QString pageTable(const QList<QList<HtmlCell>> &rows)
 {
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                                   "style=\"border-collapse: collapse\">\n");
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "  // not translated: markup
+                                   "style=\"border-collapse: collapse\">\n");  // not translated: markup
     for (qsizetype r = 0; r < rows.size(); ++r) {
         table += QLatin1String("<tr>");
         for (qsizetype c = 0; c < rows.at(r).size(); ++c) {
@@ -92,8 +100,8 @@ QList<HtmlCell> figures(const QStringList &texts)
 // The speedometer's rows of one unit, as the details window lists them.
 QString speedTableHtml(const QList<SpeedRow> &rows, SpeedUnit unit)
 {
-    QList<QList<HtmlCell>> table{headings({QStringLiteral("Speedometer shows"), QStringLiteral("Actual speed"),
-                                           QStringLiteral("Difference")})};
+    QList<QList<HtmlCell>> table{headings({Texts::tr("Speedometer shows"), Texts::tr("Actual speed"),
+                                           Texts::tr("Difference")})};
     for (const SpeedRow &row : rows) {
         if (row.unit == unit)
             table.append(figures({row.indicatedText, row.actualText, row.differenceText}));
@@ -104,8 +112,8 @@ QString speedTableHtml(const QList<SpeedRow> &rows, SpeedUnit unit)
 // Engine speed on both tires at the speeds the details window gives.
 QString engineTableHtml(double oldDiameter, double newDiameter, double ratio)
 {
-    QList<QList<HtmlCell>> table{headings({QStringLiteral("Engine speed"), QStringLiteral("Original tires"),
-                                           QStringLiteral("New tires")})};
+    QList<QList<HtmlCell>> table{headings({Texts::tr("Engine speed"), Texts::tr("Original tires"),
+                                           Texts::tr("New tires")})};
     for (const EngineSpeedRow &row : engineSpeedTable(oldDiameter, newDiameter, ratio))
         table.append(figures({row.speed, row.original, row.replacement}));
     return pageTable(table);
@@ -144,7 +152,7 @@ QString gearsHtml(const ComparisonPage &page)
     if (drivetrain.gears.isEmpty())
         return QString();
     const GearsFigures gears = gearsFigures(drivetrain);
-    QString html = heading(QStringLiteral("Gears (final drive %1; each figure original / new tires)")
+    QString html = heading(Texts::tr("Gears (final drive %1; each figure original / new tires)")
                                .arg(ratioText(drivetrain.finalDrive)));
     QList<QList<HtmlCell>> table{headings(gearTableHeader(drivetrain.unit))};
     for (const QStringList &row : gearTableRows(gears))
@@ -169,7 +177,7 @@ QString fitmentOnPage(const Fitment &fitment)
         line += figures(rows.at(r).mid(1));
         table.append(line);
     }
-    QString html = heading(QStringLiteral("Wheels and fitment")) + pageTable(table) + belowTable();
+    QString html = heading(Texts::tr("Wheels and fitment")) + pageTable(table) + belowTable();
     for (const QString &note : fitmentNotes())
         html += paragraph(note);
     return html;
@@ -197,11 +205,14 @@ QString comparisonPageHtml(const ComparisonPage &page)
                     .arg(qRound(PageWidth))
                     .arg(qRound(PageWidth * size.height() / size.width()));
     }
+    // TODO(units): the table's cells follow the comparison's units once Comparison carries them.
     html += comparisonTableOnPage(c) + belowTable();
 
     const double ratio = page.finalDrive.ratio;
     html += heading(speedAndGearingHeading(page.finalDrive));
     html += paragraph(gearingRatioNote(page.finalDrive));
+    // TODO(units): speedTable, engineSpeedTable and odometerSentence take no units yet; in
+    // metric the km/h table should lead.
     const QList<SpeedRow> speeds = speedTable(oldDiameter, newDiameter, c.indicatedMph, c.actualMph);
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
                            "<td valign=\"top\" style=\"padding-right: 12px\">%1</td>"
@@ -220,7 +231,8 @@ QString comparisonPageHtml(const ComparisonPage &page)
     if (c.fitment)
         html += fitmentOnPage(*c.fitment);
 
-    html += heading(QStringLiteral("Cautions"));
+    //: the printed page's heading over the cautions
+    html += heading(Texts::tr("Cautions"));
     for (const QString &line : c.cautions)
         html += paragraph(line);
     return html + QLatin1String("</body></html>\n");
@@ -228,12 +240,17 @@ QString comparisonPageHtml(const ComparisonPage &page)
 
 QString pageFooterProgram()
 {
+    // Not translated: the program's name and version.
     return QStringLiteral("Rimwise %1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Revision);
 }
 
 QString pageFooterDate(const QDate &date)
 {
-    return date.toString(Qt::ISODate);
+    // English keeps the date as it always was; another language writes it its own way.
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return date.toString(Qt::ISODate);
+    return locale.toString(date, QLocale::LongFormat);
 }
 
 void layOutComparisonPage(QTextDocument &document, const ComparisonPage &page)

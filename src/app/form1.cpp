@@ -35,6 +35,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
@@ -46,6 +47,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 
 #include <cmath>
 
@@ -75,6 +77,13 @@ void traceStep(const char *procedure)
 QString latin1(const char *text)
 {
     return text ? QString::fromLatin1(text) : QString();
+}
+
+// A text of the control table in the reader's language (the table marks its
+// texts; a number, a separator or a picture's name comes back as it is).
+QString designText(const char *text)
+{
+    return text ? QCoreApplication::translate("Rimwise::Form1", text) : QString();
 }
 
 QColor designColour(QRgb rgb, const QPalette &palette)
@@ -147,7 +156,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     switch (design.kind) {
     case ControlKind::Label: {
         auto *label = new ClickableLabel(parent);
-        label->setCaption(latin1(design.text));
+        label->setCaption(designText(design.text));
         label->setAlignment(alignmentFor(design.flags));
         label->setWordWrap(design.flags & WordWrap);
         QPalette palette = label->palette();
@@ -217,13 +226,21 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     case ControlKind::Dial: {
         auto *dial = new DialGauge(parent);
         const QString name = latin1(design.name);
-        const bool speedometer = name.startsWith(QLatin1String("Spedo"));
+        const bool speedometer = name.startsWith(QLatin1String("Spedo"));  // not translated: object names
         dial->setMinimum(speedometer ? LowestIndicatedSpeed : 0);
         dial->setMaximum(speedometer ? HighestIndicatedSpeed : HighestEngineThousands);
-        dial->setCaption(speedometer ? (name == QLatin1String("SpedoOld") ? QStringLiteral("Indicated")
-                                                                          : QStringLiteral("Actual"))
-                                     : QStringLiteral("RPM"));
-        dial->setUnit(speedometer ? QStringLiteral("MPH") : QStringLiteral("x 1000"));
+        //: a speedometer's caption: the speed the driver sees
+        const QString indicated = Form1::tr("Indicated");
+        //: a speedometer's caption: the speed the vehicle really travels
+        const QString actual = Form1::tr("Actual");
+        //: the tachometers' caption: revolutions per minute
+        const QString rpm = Form1::tr("RPM");
+        dial->setCaption(speedometer ? (name == QLatin1String("SpedoOld") ? indicated : actual) : rpm);
+        //: the speedometers' unit on the dial: miles per hour
+        const QString mph = Form1::tr("MPH");
+        //: the tachometers' unit on the dial: thousands of revolutions per minute
+        const QString thousands = Form1::tr("x 1000");
+        dial->setUnit(speedometer ? mph : thousands);
         dial->setValue(speedometer ? StartingIndicatedSpeed : 0);
         dial->setFocusPolicy(Qt::TabFocus);
         widget = dial;
@@ -266,16 +283,16 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     if (design.font.family)
         widget->setFont(fontFor(design.font));
     if (design.tooltip)
-        widget->setToolTip(latin1(design.tooltip));
+        widget->setToolTip(designText(design.tooltip));
     // A listener hears the tooltip after the control's name; tools that drive the
     // program from outside may ask for the control name instead.
-    setAccessibleDescriptionFor(widget, latin1(design.tooltip));
+    setAccessibleDescriptionFor(widget, designText(design.tooltip));
     // Pictures, lamps, buttons and gauges are named for a listener; labels, lists and
     // text boxes are read by their own text.
     if (design.spokenName)
-        widget->setAccessibleName(latin1(design.spokenName));
+        widget->setAccessibleName(designText(design.spokenName));
     else if (design.tooltip && (design.kind == ControlKind::GraphicButton || design.kind == ControlKind::SevenSegment))
-        widget->setAccessibleName(latin1(design.tooltip));
+        widget->setAccessibleName(designText(design.tooltip));
 
     if (design.kind == ControlKind::Line) {
         widget->setGeometry(rect.x(), rect.y(), rect.width() + 1, 1);
@@ -293,10 +310,10 @@ Form1::Form1(const SizeData &data, LoadStep loadStep, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_data(data)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("Form1"));  // not translated: the window's ID
     setAccessibleDescriptionFor(this, QString());
-    setAccessibleName(QStringLiteral("Rimwise"));
-    setWindowTitle(QStringLiteral("Rimwise"));
+    setAccessibleName(QStringLiteral("Rimwise"));  // not translated: the program's name alone
+    setWindowTitle(QStringLiteral("Rimwise"));  // not translated: the program's name alone
     setFixedSize(twipsRect(0, 0, 15315, 10725).size());
     setFont(designFont(arial(), 12));
     QPalette palette = this->palette();
@@ -387,7 +404,7 @@ void Form1::buildControls()
     NewWDU = button("NewWDU"); NewWDD = button("NewWDD"); SpedoUp = button("SpedoUp"); SpedoDown = button("SpedoDown");
     ExitButton = button("ExitButton");
     ToolsButton = button("ToolsButton");
-    Image1 = image("Image1"); Image3 = image("Image3");
+    Image1 = image("Image1"); Image3 = image("Image3");  // not translated: object names
     OldTlab1 = image("OldTlab1"); OldTlab2 = image("OldTlab2"); NewTlab1 = image("NewTlab1"); NewTlab2 = image("NewTlab2");
     OldGrid1 = image("OldGrid1"); OldGrid2 = image("OldGrid2"); NewGrid1 = image("NewGrid1"); NewGrid2 = image("NewGrid2");
     WheelImageOld = image("WheelImageOld"); TireImageOld = image("TireImageOld");
@@ -401,8 +418,8 @@ void Form1::buildControls()
     NewRatioBox = designed<QLineEdit>("NewRatioBox");
     WarningBox = designed<RichTextBox>("WarningBox");
     WarningBox2 = designed<RichTextBox>("WarningBox2");
-    Grid = designed<ComparisonGrid>("Grid");
-    Frame1 = designed<PlainFrame>("Frame1");
+    Grid = designed<ComparisonGrid>("Grid");  // not translated: object names
+    Frame1 = designed<PlainFrame>("Frame1");  // not translated: object names
 
     // The pictures and the labels the user clicks show a hand.
     for (QWidget *clickable : std::initializer_list<QWidget *>{Image1, Image3, CYAbox, TireWidthNewBox, RatioNewBox,
@@ -517,7 +534,8 @@ void Form1::buildMoreMenu()
     m_moreMenu = new QMenu(this);
     m_moreMenu->setObjectName(QStringLiteral("MoreMenu"));
     setAccessibleDescriptionFor(m_moreMenu, QString());
-    m_moreMenu->setAccessibleName(QStringLiteral("More"));
+    //: the menu of the MORE button, as a listener hears it
+    m_moreMenu->setAccessibleName(tr("More"));
     // A right-click anywhere opens this menu. The lists and the read-only warning
     // boxes would take it for themselves; only the ratio boxes, where the user
     // types, keep their own menu.
@@ -525,35 +543,62 @@ void Form1::buildMoreMenu()
                                                              WheelDiaOldBox, OldFloatBox, NewFloatBox})
         control->setContextMenuPolicy(Qt::NoContextMenu);
 
-    QAction *details = addMoreAction(QStringLiteral("Speed and gearing details"), QKeySequence(Qt::Key_F2),
+    QAction *details = addMoreAction(tr("Speed and gearing details"), QKeySequence(Qt::Key_F2),
                                      "DetailsAction");
     connect(details, &QAction::triggered, this, [this] { showDetails(); });
-    QAction *fitment = addMoreAction(QStringLiteral("Wheels and fitment..."), QKeySequence(Qt::Key_F3),
+    QAction *fitment = addMoreAction(tr("Wheels and fitment..."), QKeySequence(Qt::Key_F3),
                                      "FitmentAction");
     connect(fitment, &QAction::triggered, this, [this] { showFitment(); });
-    QAction *equivalents = addMoreAction(QStringLiteral("Find equivalent sizes"),
+    QAction *equivalents = addMoreAction(tr("Find equivalent sizes"),
                                          QKeySequence(Qt::CTRL | Qt::Key_F), "EquivalentsAction");
     equivalents->setShortcutVisibleInContextMenu(true);
     connect(equivalents, &QAction::triggered, this, [this] { showEquivalents(); });
-    QAction *typed = addMoreAction(QStringLiteral("Type sizes..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+    QAction *typed = addMoreAction(tr("Type sizes..."), QKeySequence(Qt::CTRL | Qt::Key_L),
                                    "TypeSizesAction");
     typed->setShortcutVisibleInContextMenu(true);
     connect(typed, &QAction::triggered, this, [this] { showTypeSizes(); });
-    QAction *candidates = addMoreAction(QStringLiteral("Candidates..."), QKeySequence(Qt::CTRL | Qt::Key_K),
+    QAction *candidates = addMoreAction(tr("Candidates..."), QKeySequence(Qt::CTRL | Qt::Key_K),
                                         "CandidatesAction");
     candidates->setShortcutVisibleInContextMenu(true);
     connect(candidates, &QAction::triggered, this, [this] { showCandidates(); });
     m_vehicleActions = new VehicleActions(this);
-    QAction *saveVehicle = addMoreAction(QStringLiteral("Save vehicle..."), QKeySequence(), "SaveVehicleAction");
+    QAction *saveVehicle = addMoreAction(tr("Save vehicle..."), QKeySequence(), "SaveVehicleAction");
     connect(saveVehicle, &QAction::triggered, m_vehicleActions, &VehicleActions::saveVehicle);
-    QAction *openVehicle = addMoreAction(QStringLiteral("Open vehicle..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+    QAction *openVehicle = addMoreAction(tr("Open vehicle..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                                          "OpenVehicleAction");
     openVehicle->setShortcutVisibleInContextMenu(true);
     connect(openVehicle, &QAction::triggered, m_vehicleActions, &VehicleActions::openVehicle);
     m_moreMenu->addMenu(m_vehicleActions->recentMenu());
+    // How lengths and speeds are shown, kept for the next start.
+    m_unitsMenu = m_moreMenu->addMenu(tr("Units"));
+    m_unitsMenu->setObjectName(QStringLiteral("UnitsMenu"));
+    setAccessibleDescriptionFor(m_unitsMenu, QString());
+    auto *unitChoices = new QActionGroup(this);
+    unitChoices->setExclusive(true);
+    const struct
+    {
+        const char *text;
+        const char *name;
+        UnitSystem units;
+    } unitEntries[] = {
+        {QT_TR_NOOP("Inches and mph"), "ImperialUnitsAction", UnitSystem::Imperial},
+        {QT_TR_NOOP("Millimetres and km/h"), "MetricUnitsAction", UnitSystem::Metric},
+    };
+    for (const auto &entry : unitEntries) {
+        QAction *action = m_unitsMenu->addAction(tr(entry.text));
+        action->setObjectName(QLatin1String(entry.name));
+        action->setCheckable(true);
+        action->setChecked(entry.units == m_state.units);
+        unitChoices->addAction(action);
+        const UnitSystem units = entry.units;
+        connect(action, &QAction::triggered, this, [this, units] {
+            saveUnits(units);
+            setUnits(units);
+        });
+    }
     // Pasting a size into the window opens the dialog with it as the original. A
     // text box that takes the key (the ratio boxes) pastes as usual.
-    auto *paste = new QAction(QStringLiteral("Paste a size"), this);
+    auto *paste = new QAction(tr("Paste a size"), this);
     paste->setObjectName(QStringLiteral("PasteSizeAction"));
     paste->setShortcut(QKeySequence::Paste);
     paste->setShortcutContext(Qt::WindowShortcut);
@@ -579,21 +624,67 @@ void Form1::buildMoreMenu()
         const char *name;
         void (ComparisonSharing::*handler)();
     } sharingEntries[] = {
-        {"Copy comparison", QKeySequence(Qt::CTRL | Qt::Key_C), "CopyComparisonAction",
+        {QT_TR_NOOP("Copy comparison"), QKeySequence(Qt::CTRL | Qt::Key_C), "CopyComparisonAction",
          &ComparisonSharing::copyComparison},
-        {"Save comparison...", QKeySequence(Qt::CTRL | Qt::Key_S), "SaveComparisonAction",
+        {QT_TR_NOOP("Save comparison..."), QKeySequence(Qt::CTRL | Qt::Key_S), "SaveComparisonAction",
          &ComparisonSharing::saveComparison},
-        {"Save picture...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SavePictureAction",
+        {QT_TR_NOOP("Save picture..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SavePictureAction",
          &ComparisonSharing::savePicture},
-        {"Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "PrintAction", &ComparisonSharing::print},
-        {"Export PDF...", QKeySequence(Qt::CTRL | Qt::Key_E), "ExportPdfAction", &ComparisonSharing::exportPdf},
+        {QT_TR_NOOP("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), "PrintAction", &ComparisonSharing::print},
+        {QT_TR_NOOP("Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E), "ExportPdfAction", &ComparisonSharing::exportPdf},
     };
     for (const auto &entry : sharingEntries) {
-        QAction *action = addMoreAction(QLatin1String(entry.text), entry.shortcut, entry.name);
+        QAction *action = addMoreAction(tr(entry.text), entry.shortcut, entry.name);
         // The menu is a popup, where a platform may leave shortcuts out; these are shown.
         action->setShortcutVisibleInContextMenu(true);
         connect(action, &QAction::triggered, m_sharing, entry.handler);
     }
+}
+
+QRect Form1::actualSpeedUnitArea() const
+{
+    // From the readout's right edge to the gauge's, as high as the readout.
+    const QRect readout = NewSpeedBox->geometry().translated(-SpedoNew->pos());
+    return QRect(readout.right() + 3, readout.top(), SpedoNew->width() - readout.right() - 4, readout.height());
+}
+
+UnitSystem savedUnits()
+{
+    // Not translated: a settings key and its values.
+    const QString value = QSettings().value(QStringLiteral("units")).toString();
+    return value == QLatin1String("metric") ? UnitSystem::Metric : UnitSystem::Imperial;
+}
+
+void saveUnits(UnitSystem units)
+{
+    // Not translated: a settings key and its values.
+    QSettings().setValue(QStringLiteral("units"),
+                         units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial"));
+}
+
+void Form1::setUnits(UnitSystem units)
+{
+    for (QAction *action : m_unitsMenu->actions())
+        action->setChecked((action->objectName() == QLatin1String("MetricUnitsAction"))
+                           == (units == UnitSystem::Metric));
+    if (units == m_state.units)
+        return;
+    m_state.units = units;
+    // The readout in the actual speedometer's corner says its unit when it
+    // shows km/h, beside it on the dial; the dial itself keeps its mph.
+    if (units == UnitSystem::Metric) {
+        // On the brushed metal beside the gauge: the dark red of the panel's own captions.
+        const QColor captionRed(0xD0, 0x00, 0x00);
+        //: the unit of the actual-speed readout in metric units
+        SpedoNew->setNote(tr("km/h"), actualSpeedUnitArea(), captionRed, designFont(arial(), 9.75, true));
+    } else {
+        SpedoNew->setNote(QString(), QRect(), QColor(), QFont());
+    }
+    // A listener hears the readout's unit with its name.
+    const QString readoutName = designText(findControlDesign("NewSpeedBox")->tooltip);
+    //: the actual-speed readout's name for a listener in metric units; %1 is its usual name
+    NewSpeedBox->setAccessibleName(units == UnitSystem::Metric ? tr("%1, km/h").arg(readoutName) : readoutName);
+    RepaintScreen();
 }
 
 QAction *Form1::addMoreAction(const QString &text, const QKeySequence &shortcut, const char *name)
@@ -725,6 +816,11 @@ int Form1::indicatedSpeed() const
 
 int Form1::actualSpeedShown() const
 {
+    return qRound(SpedoNew->value());
+}
+
+int Form1::actualSpeedReadout() const
+{
     return NewSpeedBox->value();
 }
 
@@ -747,7 +843,8 @@ void Form1::Form_Load()
     NewFloatBox->move(NewFloatBox->x(), TireWidthNewBox->y());
     NewFloatBox->hide();
 
-    setWindowTitle(QStringLiteral("Rimwise Version %1.%2").arg(Version::Major).arg(Version::Minor));
+    //: the main window's title; %1.%2 is the version
+    setWindowTitle(tr("Rimwise Version %1.%2").arg(Version::Major).arg(Version::Minor));
 
     LoadWarningBox();
     m_gridScale = SmallPaperInches;
@@ -991,6 +1088,7 @@ void Form1::UpdateWheelImages()
     in.oldCenterY = m_oldCenterY;
     in.newCenterX = m_newCenterX;
     in.newCenterY = m_newCenterY;
+    in.units = m_state.units;
     const WheelImagesResult result = computeWheelImages(in);
 
     m_gridScale = result.gridScale;
@@ -1048,7 +1146,7 @@ void Form1::UpdateGrid()
 {
     traceStep("UpdateGrid");
     Grid->UpdateGrid(m_state.originalTire, m_state.newTire, m_state.original.isFlotation(),
-                     m_state.replacement.isFlotation());
+                     m_state.replacement.isFlotation(), m_state.units);
 }
 
 void Form1::SetUpGrid()
@@ -1060,8 +1158,13 @@ void Form1::UpdateGauges()
 {
     traceStep("UpdateGauges");
     const int indicated = m_state.indicatedSpeed;
-    NewSpeedBox->setValue(actualSpeed(m_state.newTire.Diameter, m_state.originalTire.Diameter, indicated));
-    SpedoNew->setValue(NewSpeedBox->value());
+    const int actualMph = actualSpeed(m_state.newTire.Diameter, m_state.originalTire.Diameter, indicated);
+    // The readout shows the actual speed in the chosen unit; the dial keeps its
+    // miles per hour.
+    NewSpeedBox->setValue(m_state.units == UnitSystem::Metric
+                              ? actualSpeedKmh(m_state.newTire.Diameter, m_state.originalTire.Diameter, indicated)
+                              : actualMph);
+    SpedoNew->setValue(actualMph);
     SpedoOld->setValue(indicated);
     // Each tachometer runs from the speed its dial shows.
     TachOld->setValue(tachometerForRatioText(m_state.originalTire.Diameter, SpedoOld->value(),

@@ -43,6 +43,11 @@ class SevenSegmentDisplay;
 class TypeSizes;
 class VehicleActions;
 
+// The units setting kept for the next start (MORE > Units): imperial unless
+// metric was chosen.
+UnitSystem savedUnits();
+void saveUnits(UnitSystem units);
+
 // The main window: the original size and the new size, and everything the
 // change between them does to dimensions, speed and clearances.
 //
@@ -132,7 +137,15 @@ public:
     // tires, whole mph; and the text of the original's final drive ratio box.
     int indicatedSpeed() const;
     int actualSpeedShown() const;
+    // The actual-speed readout: whole mph, or whole km/h in metric units.
+    int actualSpeedReadout() const;
     QString originalRatioText() const;
+
+    // How the window and every window beside it show lengths and speeds: the
+    // comparison's units change, the window is shown anew, and refreshed()
+    // lets the other windows follow. The Units menu shows the choice.
+    void setUnits(UnitSystem units);
+    QMenu *unitsMenu() const { return m_unitsMenu; }
 
     // The menu of the MORE button and of a right-click on the window. Each entry
     // is an action of the window too, so its shortcut works while the window has
@@ -231,6 +244,8 @@ private:
     void chooseTread(Side side, Tread tread);
     void showKind(Side side);
     void showNewSizeNumbers();
+    // Where the actual speedometer shows the readout's km/h, in its own pixels.
+    QRect actualSpeedUnitArea() const;
 
     SizeData m_data;
     // The designed controls by their names (which live as long as the program).
@@ -254,6 +269,7 @@ private:
     PickWheel *m_pickWheel = nullptr;
     InfoDialog *m_info = nullptr;
     QMenu *m_moreMenu = nullptr;
+    QMenu *m_unitsMenu = nullptr;
     // Owned here like the finder: a top-level window with no parent widget.
     DetailsWindow *m_details = nullptr;
     // Owned here the same way.

@@ -218,7 +218,7 @@ PickWheel::PickWheel(QWidget *parent)
     // The face spot, above the wheels where 13, 5, 7 and 6 meet; the transparent
     // label over the face takes clicks while the face is hidden.
     m_face = new PictureBox(this);
-    m_face->setObjectName(QStringLiteral("Face"));
+    m_face->setObjectName(QStringLiteral("Face"));  // not translated: object names
     m_face->setStretch(true);
     m_face->setPicture(loadPicture(QStringLiteral("face.png"), FaceRect.width, FaceRect.height));
     placeBox(m_face, FaceRect);
@@ -230,7 +230,7 @@ PickWheel::PickWheel(QWidget *parent)
     connect(m_face, &PictureBox::clicked, this, &PickWheel::widen);
 
     m_spot = new QLabel(this);
-    m_spot->setObjectName(QStringLiteral("Label1"));
+    m_spot->setObjectName(QStringLiteral("Label1"));  // not translated: object names
     m_spot->setAttribute(Qt::WA_TranslucentBackground);
     m_spot->setAutoFillBackground(false);
     m_spot->setGeometry(twipsRect(SpotRect.left, SpotRect.top, SpotRect.width, SpotRect.height));
@@ -242,7 +242,7 @@ PickWheel::PickWheel(QWidget *parent)
     m_spot->raise();
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(QStringLiteral("Timer1"));  // not translated: object names
     m_timer->setInterval(LongWaitMs);
     connect(m_timer, &QTimer::timeout, this, &PickWheel::flashStep);
 }

@@ -38,8 +38,8 @@ std::function<void()> InfoDialog::endProgram = &InfoDialog::endProgramAtOnce;
 InfoDialog::InfoDialog(QWidget *parent)
     : QDialog(parent)
 {
-    nameControl(this, QStringLiteral("Info"));
-    setWindowTitle(QStringLiteral("Rimwise"));
+    nameControl(this, QStringLiteral("Info"));  // not translated: object names
+    setWindowTitle(QStringLiteral("Rimwise"));  // not translated: the program's name
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
@@ -48,19 +48,19 @@ InfoDialog::InfoDialog(QWidget *parent)
     setBackground(this, QPalette::Window, DialogBackground);
 
     // Created from back to front, so later controls lie above earlier ones.
-    m_versionBox = new CaptionLabel(QStringLiteral("Label1"), this);
+    m_versionBox = new CaptionLabel(QStringLiteral("Label1"), this);  // not translated: a placeholder load() replaces
     nameControl(m_versionBox, QStringLiteral("VersionBox"));
     m_versionBox->setFont(designFont(arial(), 8.25));
     m_versionBox->setGeometry(twipsRect(180, 660, 5895, 465));
 
-    m_crappo = new CaptionLabel(QStringLiteral("Label1"), this);
-    nameControl(m_crappo, QStringLiteral("Crappo"));
+    m_crappo = new CaptionLabel(QStringLiteral("Label1"), this);  // not translated: a placeholder load() replaces
+    nameControl(m_crappo, QStringLiteral("Crappo"));  // not translated: object names
     m_crappo->setFont(designFont(arialNarrow(), 9));
     m_crappo->setWordWrap(true);
     m_crappo->setGeometry(twipsRect(180, 1080, 5895, 2235));
 
     m_orbelcrap = new CaptionLabel(this);
-    nameControl(m_orbelcrap, QStringLiteral("Orbelcrap"));
+    nameControl(m_orbelcrap, QStringLiteral("Orbelcrap"));  // not translated: object names
     m_orbelcrap->setFont(designFont(arial(), 9.75, true));
     setBackground(m_orbelcrap, QPalette::Window, PanelBackground);
     {
@@ -73,21 +73,21 @@ InfoDialog::InfoDialog(QWidget *parent)
     m_orbelcrap->setGeometry(twipsRect(120, 5910, 3645, 1050));
 
     m_title = new PictureBox(this);
-    nameControl(m_title, QStringLiteral("Image4"));
-    m_title->setAccessibleName(QStringLiteral("Rimwise title"));
+    nameControl(m_title, QStringLiteral("Image4"));  // not translated: object names
+    m_title->setAccessibleName(tr("Rimwise title"));
     m_title->setTwipsRect(720, 60, 5010, 540);
     m_title->setPicture(loadPicture(QStringLiteral("title.png")));
 
     m_logo = new PictureBox(this);
-    nameControl(m_logo, QStringLiteral("Image1"));
-    m_logo->setAccessibleName(QStringLiteral("Rimwise logo"));
+    nameControl(m_logo, QStringLiteral("Image1"));  // not translated: object names
+    m_logo->setAccessibleName(tr("Rimwise logo"));
     m_logo->setTwipsRect(2580, 6045, 1080, 810);
     m_logo->setPicture(loadPicture(QStringLiteral("logo_dialog.png")));
 
     // The buttons lie above everything else; "I Accept" is first in the tab
     // order and "Cancel" last.
-    m_exitButton = createButton(QStringLiteral("ExitButton"), QStringLiteral("I Accept"), 5100);
-    m_cancelButton = createButton(QStringLiteral("CancelButton"), QStringLiteral("Cancel"), 3900);
+    m_exitButton = createButton(QStringLiteral("ExitButton"), tr("I Accept"), 5100);
+    m_cancelButton = createButton(QStringLiteral("CancelButton"), tr("Cancel"), 3900);
     m_exitButton->setFocus();
 
     connect(m_exitButton, &QToolButton::clicked, this, &QDialog::accept);

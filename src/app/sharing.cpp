@@ -9,6 +9,7 @@
 #include "road/details.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -29,6 +30,16 @@
 
 namespace Rimwise {
 
+namespace {
+
+// The texts of Copy, Save, Save picture, Print and Export PDF.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Sharing)
+};
+
+} // namespace
+
 std::function<int(QFileDialog *dialog)> ComparisonSharing::execFileDialog = [](QFileDialog *dialog) {
     return dialog->exec();
 };
@@ -37,7 +48,7 @@ std::function<bool(QPrinter *printer, QWidget *parent)> ComparisonSharing::choos
                                                                                                 QWidget *parent) {
     QPrintDialog dialog(printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(QStringLiteral("Print comparison"));
+    dialog.setWindowTitle(Texts::tr("Print comparison"));
     dialog.setAccessibleName(dialog.windowTitle());
     setAccessibleDescriptionFor(&dialog, QString());
     // One page: no page range to choose.
@@ -55,14 +66,23 @@ struct FormatFilter
 
 // The save dialog's filters: the chosen one picks the format and the extension.
 const FormatFilter ReportFilters[] = {
-    {ReportFormat::Text, "Text (*.txt)"},
-    {ReportFormat::Csv, "CSV (*.csv)"},
-    {ReportFormat::Json, "JSON (*.json)"},
-    {ReportFormat::Markdown, "Markdown (*.md)"},
+    //: a file dialog's filter; keep the part in brackets as it is
+    {ReportFormat::Text, QT_TRANSLATE_NOOP("Sharing", "Text (*.txt)")},
+    {ReportFormat::Csv, QT_TRANSLATE_NOOP("Sharing", "CSV (*.csv)")},
+    {ReportFormat::Json, QT_TRANSLATE_NOOP("Sharing", "JSON (*.json)")},
+    //: a file dialog's filter; keep the part in brackets as it is
+    {ReportFormat::Markdown, QT_TRANSLATE_NOOP("Sharing", "Markdown (*.md)")},
 };
 
-const char PictureFilter[] = "PNG picture (*.png)";
-const char PdfFilter[] = "PDF (*.pdf)";
+//: a file dialog's filter; keep the part in brackets as it is
+const char PictureFilter[] = QT_TRANSLATE_NOOP("Sharing", "PNG picture (*.png)");
+const char PdfFilter[] = QT_TRANSLATE_NOOP("Sharing", "PDF (*.pdf)");
+
+// A file dialog's filter in the reader's language.
+QString filterText(const char *filter)
+{
+    return QCoreApplication::translate("Sharing", filter);
+}
 
 // "csv" for "CSV (*.csv)".
 QString suffixOf(const QString &filter)
@@ -103,7 +123,8 @@ QMarginsF pageMargins()
 
 QString documentTitle(const Comparison &c)
 {
-    return QStringLiteral("Rimwise: %1 and %2").arg(c.original.name, c.newer.name);
+    //: the printed or exported document's title: the two sizes compared
+    return Texts::tr("Rimwise: %1 and %2").arg(c.original.name, c.newer.name);
 }
 
 } // namespace
@@ -194,11 +215,12 @@ bool ComparisonSharing::write(const QString &path, const QByteArray &bytes)
     const QString reason = saveFile(path, bytes);
     if (reason.isEmpty())
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Rimwise"),
-                    QStringLiteral("%1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), reason),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Rimwise"),  // not translated: the program's name
+                    //: %1 is the file, %2 the reason
+                    Texts::tr("%1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), reason),
                     QMessageBox::Ok, m_form);
     box.setObjectName(QStringLiteral("SaveFailed"));
-    box.setAccessibleName(QStringLiteral("Not saved"));
+    box.setAccessibleName(Texts::tr("Not saved"));
     setAccessibleDescriptionFor(&box, QString());
     box.exec();
     return false;
@@ -208,15 +230,15 @@ void ComparisonSharing::saveComparison()
 {
     QStringList filters;
     for (const FormatFilter &entry : ReportFilters)
-        filters << QLatin1String(entry.filter);
+        filters << filterText(entry.filter);
     const Comparison c = comparison();
-    const Choice choice = chooseFile("SaveComparisonDialog", QStringLiteral("Save comparison"), comparisonFileStem(c),
+    const Choice choice = chooseFile("SaveComparisonDialog", Texts::tr("Save comparison"), comparisonFileStem(c),
                                      filters);
     if (choice.path.isEmpty())
         return;
     ReportFormat format = ReportFormat::Text;
     for (const FormatFilter &entry : ReportFilters) {
-        if (choice.filter == QLatin1String(entry.filter))
+        if (choice.filter == filterText(entry.filter))
             format = entry.format;
     }
     write(choice.path, formatComparison(c, format).toUtf8());
@@ -226,8 +248,8 @@ void ComparisonSharing::savePicture()
 {
     // The window as it is now, before a dialog covers anything.
     const QImage picture = m_form->grab().toImage();
-    const Choice choice = chooseFile("SavePictureDialog", QStringLiteral("Save picture"),
-                                     comparisonFileStem(comparison()), {QLatin1String(PictureFilter)});
+    const Choice choice = chooseFile("SavePictureDialog", Texts::tr("Save picture"),
+                                     comparisonFileStem(comparison()), {filterText(PictureFilter)});
     if (choice.path.isEmpty())
         return;
     QByteArray bytes;
@@ -268,8 +290,8 @@ QByteArray ComparisonSharing::pdf(const ComparisonPage &page)
 void ComparisonSharing::exportPdf()
 {
     const ComparisonPage page = currentPage();
-    const Choice choice = chooseFile("ExportPdfDialog", QStringLiteral("Export PDF"),
-                                     comparisonFileStem(page.comparison), {QLatin1String(PdfFilter)});
+    const Choice choice = chooseFile("ExportPdfDialog", Texts::tr("Export PDF"),
+                                     comparisonFileStem(page.comparison), {filterText(PdfFilter)});
     if (!choice.path.isEmpty())
         write(choice.path, pdf(page));
 }
@@ -285,8 +307,9 @@ void ComparisonSharing::print()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Rimwise"),
-                        QStringLiteral("The comparison could not be printed on %1.").arg(printer.printerName()),
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Rimwise"),  // not translated: the program's name
+                        //: %1 is the printer's name
+                        Texts::tr("The comparison could not be printed on %1.").arg(printer.printerName()),
                         QMessageBox::Ok, m_form);
         box.setObjectName(QStringLiteral("PrintFailed"));
         setAccessibleDescriptionFor(&box, QString());

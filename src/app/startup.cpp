@@ -40,6 +40,7 @@ bool Startup::LoadSizeData(const QString &folder, const QString &chosenFile)
         return false;
     }
     m_form->fillFlotationLists(result.data.FlotationNames);
+    m_form->setUnits(savedUnits());
     return true;
 }
 

@@ -102,7 +102,7 @@ private:
 ComparisonGrid::ComparisonGrid(QWidget *parent)
     : QTableWidget(parent)
 {
-    setObjectName(QStringLiteral("Grid"));
+    setObjectName(QStringLiteral("Grid"));  // not translated: the control's ID
     setAccessibleDescriptionFor(this, QString());
     setAccessibleName(tr("Size comparison"));
 
@@ -200,9 +200,9 @@ void ComparisonGrid::SetUpGrid()
 }
 
 void ComparisonGrid::UpdateGrid(const TireDimensions &oldTire, const TireDimensions &newTire,
-                                bool oldFLT, bool newFLT)
+                                bool oldFLT, bool newFLT, UnitSystem units)
 {
-    const GridContents contents = computeGridCells(oldTire, newTire, oldFLT, newFLT);
+    const GridContents contents = computeGridCells(oldTire, newTire, oldFLT, newFLT, units);
     for (int row = 1; row < GridRowCount; ++row) {
         for (int column = 1; column < GridColumnCount; ++column) {
             if (isPermanentlyGreyCell(row, column))

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "sizes/tiredimensions.h"
+#include "units.h"
 
 #include <QTableWidget>
 
 namespace Rimwise {
 
 // The comparison table "Grid": four dimensions of the original and the new tire
-// in inches, their changes and the extra clearance at each side. Row 0 and
+// in inches (or millimetres), their changes and the extra clearance at each side. Row 0 and
 // column 0 are header cells drawn inside the table itself (pink, small bold
 // engraved text, black grid lines); the value cells are white with Arial 12 pt
 // text and grey grid lines. For display only: nothing in it can be edited.
@@ -28,8 +29,10 @@ public:
     // Sets the widths, heights, alignments, header fonts, the column headers and
     // row titles, and paints the two cells that never hold a value grey. Run once.
     void SetUpGrid();
-    // Rewrites every value cell from the two tires and their flotation lamps.
-    void UpdateGrid(const TireDimensions &oldTire, const TireDimensions &newTire, bool oldFLT, bool newFLT);
+    // Rewrites every value cell from the two tires and their flotation lamps, the
+    // lengths in the given units.
+    void UpdateGrid(const TireDimensions &oldTire, const TireDimensions &newTire, bool oldFLT, bool newFLT,
+                    UnitSystem units = UnitSystem::Imperial);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -10,10 +10,11 @@ namespace Rimwise {
 
 // The faces the windows are designed in. Arial and Arial Narrow are served by
 // Liberation Sans and Liberation Sans Narrow, which have the same metrics.
+// Not translated: font families.
 inline QString arial() { return QStringLiteral("Arial"); }
-inline QString arialNarrow() { return QStringLiteral("Arial Narrow"); }
+inline QString arialNarrow() { return QStringLiteral("Arial Narrow"); }  // not translated: a font family
 // The plain sans-serif face of the desktop's user interface.
-inline QString uiFace() { return QStringLiteral("Liberation Sans"); }
+inline QString uiFace() { return QStringLiteral("Liberation Sans"); }  // not translated: a font family
 
 // The face that draws a design face: the Liberation face that serves it (the
 // package depends on them), asked for by its own name. Asked for as Arial where
@@ -24,9 +25,9 @@ inline QString uiFace() { return QStringLiteral("Liberation Sans"); }
 inline QString servedFace(const QString &family)
 {
     if (family == arial())
-        return QStringLiteral("Liberation Sans");
+        return QStringLiteral("Liberation Sans");  // not translated: a font family
     if (family == arialNarrow())
-        return QStringLiteral("Liberation Sans Narrow");
+        return QStringLiteral("Liberation Sans Narrow");  // not translated: a font family
     return family;
 }
 

@@ -14,6 +14,8 @@ class TestGaugeMath : public QObject
 private slots:
     void actualSpeedFollowsDiameters_data();
     void actualSpeedFollowsDiameters();
+    void actualSpeedInKilometresPerHour_data();
+    void actualSpeedInKilometresPerHour();
     void numericRatioTexts_data();
     void numericRatioTexts();
     void numericRatioAgreesWithItsRule();
@@ -56,6 +58,36 @@ void TestGaugeMath::actualSpeedFollowsDiameters()
     QFETCH(int, indicated);
     QFETCH(int, actual);
     QCOMPARE(actualSpeed(newDiameter, oldDiameter, indicated), actual);
+}
+
+void TestGaugeMath::actualSpeedInKilometresPerHour_data()
+{
+    QTest::addColumn<float>("newDiameter");
+    QTest::addColumn<float>("oldDiameter");
+    QTest::addColumn<int>("indicated");
+    QTest::addColumn<int>("kmh");
+
+    // 65 mph x 1.609344 = 104.607 km/h.
+    QTest::newRow("equal sizes") << 615.0f << 615.0f << 65 << 105;
+    // 631.9 / 615 x 60 = 61.649 mph, x 1.609344 = 99.214 km/h: 99, where the
+    // rounded 62 mph would give 99.78, 100.
+    QTest::newRow("195/60R15 to 205/55R16 at 60 mph") << 631.9f << 615.0f << 60 << 99;
+    // 650 / 615 x 65 = 68.699 mph = 110.56 km/h.
+    QTest::newRow("larger new tire at 65 mph") << 650.0f << 615.0f << 65 << 111;
+    // 560 / 615 x 65 = 59.187 mph = 95.25 km/h.
+    QTest::newRow("smaller new tire") << 560.0f << 615.0f << 65 << 95;
+    QTest::newRow("standing still") << 650.0f << 615.0f << 0 << 0;
+    QTest::newRow("unknown original diameter") << 650.0f << 0.0f << 65 << 0;
+    QTest::newRow("not a number") << float(qQNaN()) << 615.0f << 65 << 0;
+}
+
+void TestGaugeMath::actualSpeedInKilometresPerHour()
+{
+    QFETCH(float, newDiameter);
+    QFETCH(float, oldDiameter);
+    QFETCH(int, indicated);
+    QFETCH(int, kmh);
+    QCOMPARE(actualSpeedKmh(newDiameter, oldDiameter, indicated), kmh);
 }
 
 void TestGaugeMath::numericRatioTexts_data()

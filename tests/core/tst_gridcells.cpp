@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../tirefixtures.h"
 #include "table/gridcells.h"
+#include "table/numberformat.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace Rimwise;
@@ -281,6 +283,97 @@ private slots:
         QFETCH(float, percent);
         QFETCH(int, expected);
         QCOMPARE(int(Rimwise::diameterChangeBackground(percent)), expected);
+    }
+
+    // In metric units every length is in whole millimetres and every change of a
+    // length is signed; the percentages and the colours are those of inches.
+    void metricCells_data()
+    {
+        QTest::addColumn<TireDimensions>("oldTire");
+        QTest::addColumn<TireDimensions>("newTire");
+        QTest::addColumn<bool>("oldFLT");
+        QTest::addColumn<QStringList>("expectedTexts");
+        QTest::addColumn<QString>("expectedBackgrounds");
+
+        // 195/60R15: 15 x 25.4 + 2 x 195 x 0.60 = 381 + 234 = 615 mm; 205/55R16:
+        // 16 x 25.4 + 2 x 205 x 0.55 = 406.4 + 225.5 = 631.9 mm, section height
+        // 112.75 mm; the sizes' section widths 201 and 214 mm and tread widths 180.9
+        // and 203.3 mm. Diameter: (631.9 - 615) / 615 = +2.75 % shown +2.7 %,
+        // clearance 16.9 / 2 = 8.45 mm; width +13 / 201 = +6.47 %, clearance 6.5 mm
+        // rounded away from zero to 7; tread 22.4 mm; heights less 12.7 mm: 104.3
+        // and 100.05 mm, the change -4.25 mm.
+        QTest::newRow("195/60R15 to 205/55R16")
+            << p195_60R15() << tire(631.9f, 214, 203.3f, 112.75f) << false
+            << rows({"615 mm", "632 mm", "+2.7%", "8 mm",
+                     "201 mm", "214 mm", "+6.5%", "7 mm",
+                     "181 mm", "203 mm", "+22 mm", "",
+                     "104 mm", "100 mm", "-4 mm", ""})
+            << QStringLiteral("--WW --WW WWWG WWWG");
+
+        QTest::newRow("identical sizes: no sign on any zero")
+            << p195_60R15() << p195_60R15() << false
+            << rows({"615 mm", "615 mm", "0.0%", "0 mm",
+                     "201 mm", "201 mm", "0.0%", "0 mm",
+                     "181 mm", "181 mm", "0 mm", "",
+                     "104 mm", "104 mm", "0 mm", ""})
+            << QStringLiteral("--WW --WW WWWG WWWG");
+
+        // Widths -18 mm (clearance -9), tread -16.2, heights 127.3 and 117.3 (-10).
+        QTest::newRow("smaller new tire: minus signs, negative clearance")
+            << tire(660, 228, 205.2f, 140) << tire(640, 210, 189, 130) << false
+            << rows({"660 mm", "640 mm", "-3.0%", "-10 mm",
+                     "228 mm", "210 mm", "-7.9%", "-9 mm",
+                     "205 mm", "189 mm", "-16 mm", "",
+                     "127 mm", "117 mm", "-10 mm", ""})
+            << QStringLiteral("--YW --WW WWWG WWWG");
+
+        QTest::newRow("flotation original: rows 3 and 4 do not compare")
+            << tire(787, 267, 267, 117) << p195_60R15() << true
+            << rows({"787 mm", "615 mm", "-21.9%", "-86 mm",
+                     "267 mm", "201 mm", "-24.7%", "-33 mm",
+                     "", "181 mm", "", "",
+                     "", "104 mm", "", ""})
+            << QStringLiteral("--RW --YW GWGG GWGG");
+    }
+
+    void metricCells()
+    {
+        QFETCH(TireDimensions, oldTire);
+        QFETCH(TireDimensions, newTire);
+        QFETCH(bool, oldFLT);
+        QFETCH(QStringList, expectedTexts);
+        QFETCH(QString, expectedBackgrounds);
+
+        const GridContents grid = computeGridCells(oldTire, newTire, oldFLT, false, UnitSystem::Metric);
+        QCOMPARE(texts(grid), expectedTexts);
+        QCOMPARE(backgroundCodes(grid), expectedBackgrounds);
+    }
+
+    // A German reader sees decimal commas in both unit systems.
+    void germanNumberStyle_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QStringList>("firstRow");
+        QTest::addColumn<QStringList>("treadRow");
+
+        QTest::newRow("inches") << int(UnitSystem::Imperial) << rows({"24,21\"", "24,69\"", "+2,0%", "0,24\""})
+                                << rows({"7,12\"", "7,58\"", "+0,46\"", ""});
+        QTest::newRow("millimetres") << int(UnitSystem::Metric) << rows({"615 mm", "627 mm", "+2,0%", "6 mm"})
+                                     << rows({"181 mm", "193 mm", "+12 mm", ""});
+    }
+
+    void germanNumberStyle()
+    {
+        QFETCH(int, units);
+        QFETCH(QStringList, firstRow);
+        QFETCH(QStringList, treadRow);
+
+        setReaderNumberStyle(QLocale(QLocale::German, QLocale::Germany));
+        const GridContents grid = computeGridCells(p195_60R15(), p205_60R15(), false, false, UnitSystem(units));
+        setReaderNumberStyle(QLocale::c());
+        const QStringList all = texts(grid);
+        QCOMPARE(all.mid(0, 4), firstRow);
+        QCOMPARE(all.mid(8, 4), treadRow);
     }
 
     void headersAndTitles()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/picturegeometry.h"
+#include "table/numberformat.h"
 
 #include <QtTest>
 
@@ -81,6 +82,8 @@ private slots:
     void sixteenBitArithmeticSaturates();
     void captionsRoundToTwoDecimals_data();
     void captionsRoundToTwoDecimals();
+    void captionsInMillimetres();
+    void captionsInTheReadersStyle();
 };
 
 void TestPictureGeometry::startUpSizeOnSmallPaper()
@@ -394,6 +397,36 @@ void TestPictureGeometry::captionsRoundToTwoDecimals()
     QFETCH(double, millimetres);
     QFETCH(QString, text);
     QCOMPARE(inchesText(millimetres), text);
+}
+
+void TestPictureGeometry::captionsInMillimetres()
+{
+    // 205/55R16 beside 195/60R15: 631.9 mm, section width 214 mm, tread 203.3 mm.
+    WheelImagesInput in = laidOut(startSize(), tire(631.9f, 406.4f, 214, 203.3f));
+    in.units = UnitSystem::Metric;
+    const WheelImagesResult r = computeWheelImages(in);
+    QCOMPARE(r.oldPanel.diameterCaption, QStringLiteral("615 mm Diameter"));
+    // No trailing blank in millimetres: the label is as wide as the caption.
+    QCOMPARE(r.oldPanel.widthCaption, QStringLiteral("201 mm Crossection"));
+    QCOMPARE(r.oldPanel.treadCaption, QStringLiteral("181 mm Tread"));
+    QCOMPARE(r.newPanel.diameterCaption, QStringLiteral("632 mm Diameter"));
+    QCOMPARE(r.newPanel.widthCaption, QStringLiteral("214 mm Crossection"));
+    QCOMPARE(r.newPanel.treadCaption, QStringLiteral("203 mm Tread"));
+    // The pictures do not depend on the units.
+    const WheelImagesResult inches = computeWheelImages(laidOut(startSize(), tire(631.9f, 406.4f, 214, 203.3f)));
+    QCOMPARE(r.newPanel.tire.width, inches.newPanel.tire.width);
+    QCOMPARE(r.newPanel.width.left, inches.newPanel.width.left);
+}
+
+void TestPictureGeometry::captionsInTheReadersStyle()
+{
+    setReaderNumberStyle(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = inchesText(615);
+    const WheelImagesResult r = computeWheelImages(laidOut(startSize(), startSize()));
+    setReaderNumberStyle(QLocale::c());
+    QCOMPARE(text, QStringLiteral("24,21\""));
+    QCOMPARE(r.oldPanel.diameterCaption, QStringLiteral("24,21\" Diameter"));
+    QCOMPARE(r.oldPanel.treadCaption, QStringLiteral("7,12\" Tread"));
 }
 
 QTEST_GUILESS_MAIN(TestPictureGeometry)

@@ -189,6 +189,7 @@ private slots:
     void dialFaceDrawnAheadIsTheFacePainted();
     void dialNeedlePinned();
     void dialAccessibility();
+    void dialNoteBesideTheFace();
 
     // GraphicButton
     void buttonDefaultsAndProperties();
@@ -823,6 +824,45 @@ void TestInstruments::dialReadsBackExactly()
     // Painting it is harmless, and what is read back is still the value written.
     QVERIFY(!snapshot(gauge).isNull());
     QVERIFY(same(gauge.value()));
+}
+
+// A note is drawn in its own area only, in its colour, and goes with an empty text.
+void TestInstruments::dialNoteBesideTheFace()
+{
+    Shown<DialGauge> shown(QSize(165, 135));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    DialGauge &gauge = *shown.widget;
+    gauge.setRange(0, 130);
+    gauge.setValue(65);
+    QCOMPARE(gauge.note(), QString());
+    const QImage plain = snapshot(gauge);
+
+    const QRect area(112, 104, 50, 28);
+    QFont font;
+    font.setPixelSize(13);
+    font.setBold(true);
+    gauge.setNote(QStringLiteral("km/h"), area, QColor(0xD0, 0, 0), font);
+    const QImage noted = snapshot(gauge);
+    QCOMPARE(gauge.note(), QStringLiteral("km/h"));
+    QCOMPARE(gauge.noteArea(), area);
+    int changedInside = 0;
+    int reddish = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (noted.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            ++changedInside;
+            const QColor c = noted.pixelColor(x, y);
+            if (c.red() > 0x80 && c.green() < 0x60 && c.blue() < 0x60)
+                ++reddish;
+        }
+    }
+    QVERIFY(changedInside > 20);
+    QVERIFY(reddish > 5);
+
+    gauge.setNote(QString(), QRect(), QColor(), QFont());
+    QCOMPARE(snapshot(gauge), plain);
 }
 
 void TestInstruments::dialFaceFollowsSettings()

@@ -759,6 +759,42 @@ private slots:
     // The page's tables: every figure stands at the right of its column, the
     // column headings are centred and the row headings at the left; a section
     // that follows a table stands clear of it.
+    // The footer's date: as it always was for an English reader, in the reader's
+    // own words for another.
+    void footerDateFollowsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<bool>("iso");
+
+        QTest::newRow("C") << QLocale::c() << QStringList{QStringLiteral("2024-01-02")} << true;
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringList{QStringLiteral("2024-01-02")} << true;
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringList{QStringLiteral("2."), QStringLiteral("Januar"), QStringLiteral("2024")}
+                                << false;
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                                << QStringList{QStringLiteral("2"), QStringLiteral("janvier"), QStringLiteral("2024")}
+                                << false;
+    }
+
+    void footerDateFollowsTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, parts);
+        QFETCH(bool, iso);
+
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const QString date = pageFooterDate(QDate(2024, 1, 2));
+        QLocale::setDefault(before);
+        if (iso)
+            QCOMPARE(date, parts.first());
+        for (const QString &part : parts)
+            QVERIFY2(date.contains(part), qPrintable(date));
+        QCOMPARE(date.contains(QStringLiteral("2024-01-02")), iso);
+    }
+
     void pageTablesAndSpacing()
     {
         Window w;
@@ -917,7 +953,7 @@ private slots:
             if (entry->shortcut() == keys)
                 wanted = entry;
         QVERIFY(wanted);
-        for (int presses = 0; presses < 12 && menu->activeAction() != wanted; ++presses)
+        for (int presses = 0; presses < 16 && menu->activeAction() != wanted; ++presses)
             QTest::keyClick(menu, Qt::Key_Down);
         QCOMPARE(menu->activeAction(), wanted);
         QTest::keyClick(menu, Qt::Key_Return);

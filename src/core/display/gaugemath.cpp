@@ -27,11 +27,10 @@ bool isAsciiDigit(QChar c)
 
 } // namespace
 
-int actualSpeed(float newDiameter, float oldDiameter, int indicated)
+namespace {
+
+int heldInRange(double speed)
 {
-    if (oldDiameter == 0)
-        return 0;
-    const double speed = roundHalfEven(double(newDiameter) / double(oldDiameter) * indicated);
     if (!std::isfinite(speed))
         return 0;
     if (speed <= std::numeric_limits<int>::min())
@@ -39,6 +38,22 @@ int actualSpeed(float newDiameter, float oldDiameter, int indicated)
     if (speed >= std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();
     return static_cast<int>(speed);
+}
+
+} // namespace
+
+int actualSpeed(float newDiameter, float oldDiameter, int indicated)
+{
+    if (oldDiameter == 0)
+        return 0;
+    return heldInRange(roundHalfEven(double(newDiameter) / double(oldDiameter) * indicated));
+}
+
+int actualSpeedKmh(float newDiameter, float oldDiameter, int indicated)
+{
+    if (oldDiameter == 0)
+        return 0;
+    return heldInRange(roundHalfEven(double(newDiameter) / double(oldDiameter) * indicated * KilometresPerMile));
 }
 
 bool isNumericRatio(const QString &text)

@@ -21,6 +21,12 @@ constexpr int StartingIndicatedSpeed = 65;
 // held at its ends.
 int actualSpeed(float newDiameter, float oldDiameter, int indicated);
 
+// The same actual speed in kilometres per hour: the ratio of the diameters times
+// the indicated mph times 1.609344, rounded as above (a larger tire at an
+// indicated 60 mph, 631.9 mm over 615 mm, travels 99 km/h). Converted before it
+// is rounded, so it is not the rounded mph converted.
+int actualSpeedKmh(float newDiameter, float oldDiameter, int indicated);
+
 // Whether a final drive ratio text is a number: the whole text, blanks around it
 // allowed, is an optional sign, ASCII digits with at most one decimal point "."
 // and an optional exponent ("3.73", " 3.73 ", "-5", "1e3"). Not numeric: the

@@ -2,7 +2,10 @@
 #include "picturegeometry.h"
 
 #include "sizes/numeric.h"
+#include "table/numberformat.h"
 #include "units.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 
@@ -24,6 +27,12 @@ constexpr double WheelOversizeMm = MmPerInch;
 // paper's height split into 17 squares, times 1.3.
 constexpr double GapDivisor = 17.0;
 constexpr double GapFactor = 1.3;
+
+// A caption's length: inches as "7.68\"" or whole millimetres as "195 mm".
+QString captionLength(double millimetres, UnitSystem units)
+{
+    return units == UnitSystem::Imperial ? inchesText(millimetres) : lengthText(millimetres, units);
+}
 
 qint16 saturate16(int value)
 {
@@ -56,7 +65,7 @@ double widthPictureLeft(qint16 centreX, float gridScale, double pictureScale)
 }
 
 PanelOutput drawnPanel(const PanelInput &panel, Centre centre, double widthLeft, float gridScale,
-                       double pictureScale, bool isOriginal)
+                       double pictureScale, bool isOriginal, UnitSystem units)
 {
     const TireDimensions &tire = panel.dimensions;
     PanelOutput out;
@@ -94,16 +103,24 @@ PanelOutput drawnPanel(const PanelInput &panel, Centre centre, double widthLeft,
         + (double(tire.SectionWidth) - double(tire.TreadWidth)) / 2 * pictureScale;
 
     out.picturesVisible = true;
-    out.diameterCaption = inchesText(tire.Diameter) + QStringLiteral(" Diameter");
+    //: a picture's caption: the tire's overall diameter, as 24.21" Diameter
+    out.diameterCaption = QCoreApplication::translate("Rimwise::Form1", "%1 Diameter")
+                              .arg(captionLength(tire.Diameter, units));
     out.diameterColour = out.clamped ? CaptionClampedRed : CaptionBlack;
+    //: a picture's caption: the tire's section width (its cross-section), as 7.68" Crossection
+    const QString widthCaption = QCoreApplication::translate("Rimwise::Form1", "%1 Crossection")
+                                     .arg(captionLength(tire.SectionWidth, units));
     if (panel.flotation) {
-        out.widthCaption = inchesText(tire.SectionWidth) + QStringLiteral(" Crossection");
+        out.widthCaption = widthCaption;
         out.treadVisible = false;
     } else {
-        // The original panel's caption has always ended in a blank.
-        out.widthCaption = inchesText(tire.SectionWidth)
-            + (isOriginal ? QStringLiteral(" Crossection ") : QStringLiteral(" Crossection"));
-        out.treadCaption = inchesText(tire.TreadWidth) + QStringLiteral(" Tread");
+        // The original panel's caption in inches has always ended in a blank; in
+        // millimetres the label needs the room.
+        out.widthCaption = isOriginal && units == UnitSystem::Imperial ? widthCaption + QLatin1Char(' ')
+                                                                       : widthCaption;
+        //: a picture's caption: the tread's width, as 6.14" Tread
+        out.treadCaption = QCoreApplication::translate("Rimwise::Form1", "%1 Tread")
+                               .arg(captionLength(tire.TreadWidth, units));
         out.treadVisible = true;
     }
     return out;
@@ -137,7 +154,9 @@ double pictureScaleFor(float gridScale)
 
 QString inchesText(double millimetres)
 {
-    return QString::number(millimetres / MmPerInch, 'f', 2) + QLatin1Char('"');
+    QString number = QString::number(millimetres / MmPerInch, 'f', 2);
+    number.replace(QLatin1Char('.'), numberStyle().decimalPoint);
+    return number + inchMark();
 }
 
 WheelImagesResult computeWheelImages(const WheelImagesInput &in)
@@ -162,9 +181,9 @@ WheelImagesResult computeWheelImages(const WheelImagesInput &in)
     }
 
     result.oldPanel = drawnPanel(in.oldPanel, oldCentre, oldWidthLeft, result.gridScale,
-                                 result.pictureScale, true);
+                                 result.pictureScale, true, in.units);
     result.newPanel = drawnPanel(in.newPanel, newCentre, newWidthLeft, result.gridScale,
-                                 result.pictureScale, false);
+                                 result.pictureScale, false, in.units);
     // The width pictures are placed even when their own tire is unknown.
     if (in.oldPanel.dimensions.SectionWidth > 0) {
         result.oldPanel.width.left = oldWidthLeft;

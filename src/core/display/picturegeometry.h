@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units.h"
+
 #include "sizes/tiredimensions.h"
 
 #include <QString>
@@ -53,6 +55,8 @@ struct WheelImagesInput
     qint16 oldCenterY = 0;
     qint16 newCenterX = 0;
     qint16 newCenterY = 0;
+    // The captions' lengths: inches, or whole millimetres.
+    UnitSystem units = UnitSystem::Imperial;
 };
 
 // What the update makes of one panel. While the tire is unknown the pictures are
@@ -101,7 +105,7 @@ float gridScaleFor(const TireDimensions &oldTire, const TireDimensions &newTire)
 double pictureScaleFor(float gridScale);
 
 // A length in millimetres as the captions show it in inches: "#0.00" followed by
-// the inch mark.
+// the inch mark, the decimal point in the reader's style.
 QString inchesText(double millimetres);
 
 // 16-bit arithmetic of the centres and edges, saturating at the ends of the

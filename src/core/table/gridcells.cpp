@@ -5,6 +5,8 @@
 #include "numberformat.h"
 #include "units.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace Rimwise {
@@ -12,6 +14,12 @@ namespace {
 
 // The grid shows the section height less half an inch.
 constexpr double ShownHeightAllowanceMm = MmPerInch / 2;
+
+// The table's headers and titles, translated in the main window's context.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Grid)
+};
 
 GridCell valueCell(const QString &text, CellBackground background)
 {
@@ -40,10 +48,35 @@ float inchDifference(float oldMm, float newMm)
     return single((double(newMm) - double(oldMm)) / MmPerInch);
 }
 
-// The extra clearance at each side: half the difference, in inches.
-QString clearanceText(float oldMm, float newMm)
+// A whole number of millimetres with its unit: "615 mm".
+QString millimetresText(double mm)
 {
-    return formatInches((double(newMm) - double(oldMm)) / 2 / MmPerInch, clearancePattern());
+    const QString number = groupedNumber(mm);
+    return number.isEmpty() ? number : number + QStringLiteral(" mm");
+}
+
+// A length: inches with the inch mark, or whole millimetres.
+QString lengthCell(float mm, UnitSystem units)
+{
+    return units == UnitSystem::Imperial ? inches(mm) : millimetresText(mm);
+}
+
+// The change of a length: signed inches to two decimals, or signed whole millimetres.
+QString lengthChangeText(float oldMm, float newMm, UnitSystem units)
+{
+    if (units == UnitSystem::Imperial)
+        return formatInches(inchDifference(oldMm, newMm), lengthChangePattern());
+    const QString number = signedGroupedNumber(double(newMm) - double(oldMm));
+    return number.isEmpty() ? number : number + QStringLiteral(" mm");
+}
+
+// The extra clearance at each side: half the difference, in inches or whole millimetres.
+QString clearanceText(float oldMm, float newMm, UnitSystem units)
+{
+    const double half = (double(newMm) - double(oldMm)) / 2;
+    if (units == UnitSystem::Imperial)
+        return formatInches(half / MmPerInch, clearancePattern());
+    return millimetresText(half);
 }
 
 } // namespace
@@ -51,10 +84,11 @@ QString clearanceText(float oldMm, float newMm)
 QString gridColumnHeader(int column)
 {
     switch (column) {
-    case 1: return QStringLiteral("ORIGINAL SIZE");
-    case 2: return QStringLiteral("NEW SIZE");
-    case 3: return QStringLiteral("CHANGE");
-    case 4: return QStringLiteral("EXTRA CLEARANCE EACH SIDE");
+    case 1: return Texts::tr("ORIGINAL SIZE");
+    case 2: return Texts::tr("NEW SIZE");
+    //: the change from the original to the new size
+    case 3: return Texts::tr("CHANGE");
+    case 4: return Texts::tr("EXTRA CLEARANCE EACH SIDE");
     default: return QString();
     }
 }
@@ -62,10 +96,10 @@ QString gridColumnHeader(int column)
 QString gridRowTitle(int row)
 {
     switch (row) {
-    case 1: return QStringLiteral("Tire Diameter");
-    case 2: return QStringLiteral("Section Width");
-    case 3: return QStringLiteral("Tread Width");
-    case 4: return QStringLiteral("Section Height");
+    case 1: return Texts::tr("Tire Diameter");
+    case 2: return Texts::tr("Section Width");
+    case 3: return Texts::tr("Tread Width");
+    case 4: return Texts::tr("Section Height");
     default: return QString();
     }
 }
@@ -84,7 +118,7 @@ CellBackground diameterChangeBackground(float percent)
 }
 
 GridContents computeGridCells(const TireDimensions &oldTire, const TireDimensions &newTire,
-                              bool oldFLT, bool newFLT)
+                              bool oldFLT, bool newFLT, UnitSystem units)
 {
     GridContents grid;
     const bool oldKnown = oldTire.isKnown();
@@ -95,8 +129,8 @@ GridContents computeGridCells(const TireDimensions &oldTire, const TireDimension
     const bool newMetric = newKnown && !newFLT;
 
     // Tire diameter.
-    grid.at(1, 1) = plainValue(oldKnown ? inches(oldTire.Diameter) : QString());
-    grid.at(1, 2) = plainValue(newKnown ? inches(newTire.Diameter) : QString());
+    grid.at(1, 1) = plainValue(oldKnown ? lengthCell(oldTire.Diameter, units) : QString());
+    grid.at(1, 2) = plainValue(newKnown ? lengthCell(newTire.Diameter, units) : QString());
     if (bothKnown) {
         const float p = percentChange(oldTire.Diameter, newTire.Diameter);
         grid.at(1, 3) = valueCell(percentText(p), diameterChangeBackground(p));
@@ -105,8 +139,8 @@ GridContents computeGridCells(const TireDimensions &oldTire, const TireDimension
     }
 
     // Section width.
-    grid.at(2, 1) = plainValue(oldKnown ? inches(oldTire.SectionWidth) : QString());
-    grid.at(2, 2) = plainValue(newKnown ? inches(newTire.SectionWidth) : QString());
+    grid.at(2, 1) = plainValue(oldKnown ? lengthCell(oldTire.SectionWidth, units) : QString());
+    grid.at(2, 2) = plainValue(newKnown ? lengthCell(newTire.SectionWidth, units) : QString());
     if (bothKnown) {
         const float p = percentChange(oldTire.SectionWidth, newTire.SectionWidth);
         const CellBackground background = (p > 10 || p < -10) ? CellBackground::Yellow
@@ -117,11 +151,10 @@ GridContents computeGridCells(const TireDimensions &oldTire, const TireDimension
     }
 
     // Tread width.
-    grid.at(3, 1) = oldMetric ? valueCell(inches(oldTire.TreadWidth), CellBackground::White) : emptyGrey();
-    grid.at(3, 2) = newMetric ? valueCell(inches(newTire.TreadWidth), CellBackground::White) : emptyGrey();
+    grid.at(3, 1) = oldMetric ? valueCell(lengthCell(oldTire.TreadWidth, units), CellBackground::White) : emptyGrey();
+    grid.at(3, 2) = newMetric ? valueCell(lengthCell(newTire.TreadWidth, units), CellBackground::White) : emptyGrey();
     if (oldMetric && newMetric && oldTire.TreadWidth != 0 && newTire.TreadWidth != 0) {
-        grid.at(3, 3) = valueCell(formatInches(inchDifference(oldTire.TreadWidth, newTire.TreadWidth),
-                                               lengthChangePattern()),
+        grid.at(3, 3) = valueCell(lengthChangeText(oldTire.TreadWidth, newTire.TreadWidth, units),
                                   CellBackground::White);
     } else {
         grid.at(3, 3) = emptyGrey();
@@ -130,21 +163,20 @@ GridContents computeGridCells(const TireDimensions &oldTire, const TireDimension
     // Section height, shown less half an inch.
     const float oldHeight = single(double(oldTire.SectionHeight) - ShownHeightAllowanceMm);
     const float newHeight = single(double(newTire.SectionHeight) - ShownHeightAllowanceMm);
-    grid.at(4, 1) = oldMetric ? valueCell(inches(oldHeight), CellBackground::White) : emptyGrey();
-    grid.at(4, 2) = newMetric ? valueCell(inches(newHeight), CellBackground::White) : emptyGrey();
+    grid.at(4, 1) = oldMetric ? valueCell(lengthCell(oldHeight, units), CellBackground::White) : emptyGrey();
+    grid.at(4, 2) = newMetric ? valueCell(lengthCell(newHeight, units), CellBackground::White) : emptyGrey();
     if (oldMetric && newMetric && oldHeight != 0 && newHeight != 0) {
-        grid.at(4, 3) = valueCell(formatInches(inchDifference(oldHeight, newHeight), lengthChangePattern()),
-                                  CellBackground::White);
+        grid.at(4, 3) = valueCell(lengthChangeText(oldHeight, newHeight, units), CellBackground::White);
     } else {
         grid.at(4, 3) = emptyGrey();
     }
 
     // Extra clearance at each side: for the width, and for the diameter (the
     // change of radius).
-    grid.at(2, 4) = bothKnown ? valueCell(clearanceText(oldTire.SectionWidth, newTire.SectionWidth),
+    grid.at(2, 4) = bothKnown ? valueCell(clearanceText(oldTire.SectionWidth, newTire.SectionWidth, units),
                                           CellBackground::White)
                               : emptyGrey();
-    grid.at(1, 4) = bothKnown ? valueCell(clearanceText(oldTire.Diameter, newTire.Diameter),
+    grid.at(1, 4) = bothKnown ? valueCell(clearanceText(oldTire.Diameter, newTire.Diameter, units),
                                           CellBackground::White)
                               : emptyGrey();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sizes/tiredimensions.h"
+#include "units.h"
 
 #include <QString>
 
@@ -81,8 +82,10 @@ CellBackground diameterChangeBackground(float percent);
 
 // Every value cell (rows 1 to 4, columns 1 to 4) for the two tires and their
 // flotation lamps. A side is known when its section width is above 0; a
-// flotation side has no tread width or section height to show.
+// flotation side has no tread width or section height to show. Lengths are in
+// inches with the inch mark, or in metric units in whole millimetres ("615 mm",
+// a change "+10 mm"); the percentages are the same in both.
 GridContents computeGridCells(const TireDimensions &oldTire, const TireDimensions &newTire,
-                              bool oldFLT, bool newFLT);
+                              bool oldFLT, bool newFLT, UnitSystem units = UnitSystem::Imperial);
 
 } // namespace Rimwise

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infotexts.h"
 
+#include <QCoreApplication>
+
 namespace Rimwise {
 
 namespace {
+
+// The information dialog's texts.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Info)
+};
 
 constexpr QChar LineBreak(u'\r');
 
@@ -20,21 +28,23 @@ QString fourDigits(int number)
 
 QString versionText(int major, int minor, int revision, const QString &comments)
 {
-    return QStringLiteral("Rimwise Version ") + QString::number(major) + QLatin1Char('.')
-        + QString::number(minor) + QStringLiteral("  Build ") + fourDigits(revision)
+    //: %1.%2 is the version, %3 the build number
+    return Texts::tr("Rimwise Version %1.%2  Build %3")
+               .arg(QString::number(major), QString::number(minor), fourDigits(revision))
         + LineBreak + comments;
 }
 
 QString disclaimerText(const QString &supportAddress)
 {
     QString text;
-    text += QStringLiteral("Tire dimensions are based on Tire And Rim Association Standards where applicable.  ");
-    text += QStringLiteral("Not all sizes that can be manually entered exist as tires.  ");
+    text += Texts::tr("Tire dimensions are based on Tire And Rim Association Standards where applicable.  ");
+    text += Texts::tr("Not all sizes that can be manually entered exist as tires.  ");
     text += LineBreak;
-    text += QStringLiteral("Rimwise cannot take into account all factors -- you must verify all fitments are proper.  ");
-    text += QStringLiteral("All sizes, dimensions, and calculations are APPROXIMATE.");
+    text += Texts::tr("Rimwise cannot take into account all factors -- you must verify all fitments are proper.  ");
+    text += Texts::tr("All sizes, dimensions, and calculations are APPROXIMATE.");
     text += LineBreak;
-    text += QStringLiteral("Limited support for this Freeware is available via email ONLY at: ") + supportAddress;
+    //: %1 is the support e-mail address
+    text += Texts::tr("Limited support for this Freeware is available via email ONLY at: %1").arg(supportAddress);
     return text;
 }
 
@@ -44,7 +54,7 @@ QString creditsText()
     return QLatin1Char(' ') + Publisher::Name
         + LineBreak + twoBlanks + Publisher::City
         + LineBreak + twoBlanks + Publisher::WebAddress
-        + LineBreak + twoBlanks + Publisher::Advertisement;
+        + LineBreak + twoBlanks + QCoreApplication::translate("Info", Publisher::Advertisement.data());
 }
 
 } // namespace Rimwise

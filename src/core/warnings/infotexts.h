@@ -3,15 +3,18 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QtGlobal>
 
 namespace Rimwise {
 
-// The publisher of Rimwise, as the information dialog credits it.
+// The publisher of Rimwise, as the information dialog credits it. The name and
+// the city are names, never translated; the advertisement is translated where
+// it is shown (creditsText).
 namespace Publisher {
-inline constexpr QLatin1String Name("Quillfeather Tire Tools");
-inline constexpr QLatin1String City("Port Ellery");
+inline constexpr QLatin1String Name("Quillfeather Tire Tools");  // not translated: a name
+inline constexpr QLatin1String City("Port Ellery");  // not translated: a name
 inline constexpr QLatin1String WebAddress("www.quillfeather.example");
-inline constexpr QLatin1String Advertisement("Try our LugLedger torque log!");
+inline constexpr QLatin1String Advertisement(QT_TRANSLATE_NOOP("Info", "Try our LugLedger torque log!"));
 inline constexpr QLatin1String SupportAddress("support@quillfeather.example");
 } // namespace Publisher
 

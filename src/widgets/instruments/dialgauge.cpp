@@ -164,6 +164,15 @@ void DialGauge::setUnit(const QString &unit)
     invalidateFace();
 }
 
+void DialGauge::setNote(const QString &text, const QRect &area, const QColor &colour, const QFont &font)
+{
+    m_note = text;
+    m_noteArea = area;
+    m_noteColour = colour;
+    m_noteFont = font;
+    update();
+}
+
 void DialGauge::setBackColor(const QColor &color)
 {
     if (m_backColor == color)
@@ -478,6 +487,13 @@ void DialGauge::paintEvent(QPaintEvent *)
         p.setPen(QPen(palette().color(QPalette::Highlight), 3.0));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(0, 0), BezelRadius, BezelRadius);
+    }
+
+    if (!m_note.isEmpty()) {
+        p.resetTransform();
+        p.setPen(m_noteColour);
+        p.setFont(m_noteFont);
+        p.drawText(m_noteArea, Qt::AlignLeft | Qt::AlignVCenter, m_note);
     }
 }
 

@@ -69,6 +69,12 @@ public:
     QString unit() const { return m_unit; }
     void setUnit(const QString &unit);
 
+    // A short text beside the face, in the widget's own pixels (a readout's unit
+    // beside a readout that lies over the gauge); empty for none, as created.
+    QString note() const { return m_note; }
+    QRect noteArea() const { return m_noteArea; }
+    void setNote(const QString &text, const QRect &area, const QColor &colour, const QFont &font);
+
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &color);
 
@@ -142,6 +148,10 @@ private:
     double m_maximum = 100.0;
     QString m_caption;
     QString m_unit;
+    QString m_note;
+    QRect m_noteArea;
+    QColor m_noteColour;
+    QFont m_noteFont;
     QColor m_backColor = QColor(0, 0, 0);
     double m_redZoneStart = std::numeric_limits<double>::quiet_NaN();
     QPixmap m_face;  // drawn at the first paint, kept until size, pixel ratio or a setting changes

@@ -103,7 +103,7 @@ public:
     QStringList keyBindingsForAction(const QString &action) const override
     {
         if (action == pressAction())
-            return {QStringLiteral("Space")};
+            return {QStringLiteral("Space")};  // not translated: a key's name in Qt's key sequence form
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 };
