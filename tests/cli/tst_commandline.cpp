@@ -219,7 +219,8 @@ private slots:
 
         const QStringList finder = args({"equivalents", "195/60R15", "--rim", "16", "--within", "0.3", "--kind", "metric"});
         run = rimwise(finder + args({"--lang", "de"}));
-        QVERIFY2(run.out.contains("Sizes within 0,3% of the overall diameter of P195/60R15 (24,21\", 615,0 mm)"),
+        // German words and numbers: "within 0.3 % of the overall diameter".
+        QVERIFY2(run.out.contains("innerhalb 0,3 % vom Au\xC3\x9F" "endurchmesser von P195/60R15 (24,21\", 615,0 mm)"),
                  run.out.constData());
         QVERIFY(run.out.contains("24,27\""));
         for (const char *format : {"json", "csv"}) {

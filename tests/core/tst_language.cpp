@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -231,16 +232,22 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("diameters");
-        const QString english = text("24.21\"          24.88\"     +2.7%");
-        const QString german = text("24,21\"          24,88\"     +2,7%");
-        QTest::newRow("English") << QStringList() << text("") << text("C.UTF-8") << english;
-        QTest::newRow("--lang de") << list({"--lang", "de"}) << text("") << text("C.UTF-8") << german;
-        QTest::newRow("--lang=fr") << list({"--lang=fr"}) << text("") << text("C.UTF-8") << german;
-        QTest::newRow("LANGUAGE=de") << QStringList() << text("de") << text("C.UTF-8") << german;
-        QTest::newRow("LANGUAGE=es:de") << QStringList() << text("es:de") << text("C.UTF-8") << german;
-        QTest::newRow("system de_DE") << QStringList() << text("") << text("de_DE.UTF-8") << german;
+        QTest::addColumn<QString>("heading");  // the first row of the table, in the language
+        const QString english = text(R"(24\.21"\s+24\.88"\s+\+2\.7%)");
+        const QString decimalCommas = text(R"(24,21"\s+24,88"\s+\+2,7%)");
+        const QString tireDiameter = text("Tire Diameter");
+        const QString german = text("Au\u00DFendurchm.");
+        const QString french = text("Diam\u00E8tre ext.");
+        const QString spanish = text("Di\u00E1m. total");
+        QTest::newRow("English") << QStringList() << text("") << text("C.UTF-8") << english << tireDiameter;
+        QTest::newRow("--lang de") << list({"--lang", "de"}) << text("") << text("C.UTF-8") << decimalCommas << german;
+        QTest::newRow("--lang=fr") << list({"--lang=fr"}) << text("") << text("C.UTF-8") << decimalCommas << french;
+        QTest::newRow("LANGUAGE=de") << QStringList() << text("de") << text("C.UTF-8") << decimalCommas << german;
+        QTest::newRow("LANGUAGE=es:de") << QStringList() << text("es:de") << text("C.UTF-8") << decimalCommas
+                                        << spanish;
+        QTest::newRow("system de_DE") << QStringList() << text("") << text("de_DE.UTF-8") << decimalCommas << german;
         QTest::newRow("--lang en on de_DE") << list({"--lang", "en"}) << text("") << text("de_DE.UTF-8")
-                                            << english;
+                                            << english << tireDiameter;
     }
     void textOutputFollowsTheLanguage()
     {
@@ -248,10 +255,14 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, locale);
         QFETCH(QString, diameters);
+        QFETCH(QString, heading);
         const Run run = runProgram(options + comparePair, language, locale);
         QCOMPARE(run.status, 0);
         const QString out = QString::fromUtf8(run.out);
-        QVERIFY2(out.contains(diameters), qPrintable(out.left(600)));
+        QVERIFY2(out.contains(QRegularExpression(diameters)), qPrintable(out.left(600)));
+        // The first row of the table begins with its heading in the language.
+        const QStringList lines = out.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() > 4 && lines.at(4).startsWith(heading), qPrintable(out.left(600)));
     }
 
     // What another program reads is the same in every language: the bytes of

@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTranslator>
@@ -130,25 +131,48 @@ QSize labelTextSize(const QLabel *label, int width)
 
 // How far a plain label's line boxes reach beyond the ink of its letters, above
 // and below: a label whose line box is a pixel taller than the label still shows
-// every letter whole. Rich text is measured by its line boxes alone.
+// every letter whole. The top is that of the first line's letters, the bottom
+// that of the last line's (a descender on an upper line of a wrapped label lies
+// over the next line, not at the label's edge). Rich text is measured by its
+// line boxes alone.
 struct InkSlack
 {
     int top = 0;
     int bottom = 0;
 };
 
-InkSlack inkSlack(const QLabel *label)
+InkSlack inkSlack(const QLabel *label, int width)
 {
     if (isRich(label))
         return {};
     QString text = label->text();
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QString first = text;
+    QString last = text;
+    if (label->wordWrap()) {
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<QPair<int, int>> lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append({line.textStart(), line.textLength()});
+        }
+        layout.endLayout();
+        if (!lines.isEmpty()) {
+            first = text.mid(lines.first().first, lines.first().second);
+            last = text.mid(lines.last().first, lines.last().second);
+        }
+    }
     const QFontMetrics metrics = label->fontMetrics();
-    const QRect ink = metrics.tightBoundingRect(text);
-    if (ink.isEmpty())
+    const QRect firstInk = metrics.tightBoundingRect(first.trimmed());
+    const QRect lastInk = metrics.tightBoundingRect(last.trimmed());
+    if (firstInk.isEmpty() || lastInk.isEmpty())
         return {};
     // The ink's top and bottom, relative to the baseline (up is negative).
-    return {std::max(0, metrics.ascent() + ink.top()), std::max(0, metrics.descent() - ink.bottom() - 1)};
+    return {std::max(0, metrics.ascent() + firstInk.top()), std::max(0, metrics.descent() - lastInk.bottom() - 1)};
 }
 
 // Where a label's letters lie, in its own coordinates: its text aligned in its
@@ -160,7 +184,7 @@ QRect inkArea(const QLabel *label)
     const QRect block = QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(),
                                                                                               label->alignment()),
                                             need, room);
-    const InkSlack slack = inkSlack(label);
+    const InkSlack slack = inkSlack(label, room.width());
     return block.adjusted(0, slack.top, 0, -slack.bottom);
 }
 
