@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparisonpage.h"
 
+#include "display/gaugemath.h"
 #include "fonts.h"
 #include "gearcharts.h"
 #include "road/transmission.h"
@@ -110,23 +111,23 @@ QString speedTableHtml(const QList<SpeedRow> &rows, SpeedUnit unit)
 }
 
 // Engine speed on both tires at the speeds the details window gives.
-QString engineTableHtml(double oldDiameter, double newDiameter, double ratio)
+QString engineTableHtml(double oldDiameter, double newDiameter, double ratio, UnitSystem units)
 {
     QList<QList<HtmlCell>> table{headings({Texts::tr("Engine speed"), Texts::tr("Original tires"),
                                            Texts::tr("New tires")})};
-    for (const EngineSpeedRow &row : engineSpeedTable(oldDiameter, newDiameter, ratio))
+    for (const EngineSpeedRow &row : engineSpeedTable(oldDiameter, newDiameter, ratio, 1.0, units))
         table.append(figures({row.speed, row.original, row.replacement}));
     return pageTable(table);
 }
 
 // The final drive that restores the engine speed, and the common ratios nearest to it.
-QString restoringHtml(double oldDiameter, double newDiameter, double ratio)
+QString restoringHtml(double oldDiameter, double newDiameter, double ratio, UnitSystem units)
 {
     const QString restoring = restoringRatioSentence(ratio, oldDiameter, newDiameter);
     if (restoring.isEmpty())
         return QString();
-    QString html = paragraph(restoring) + paragraph(nearestRatiosCaption());
-    for (const QString &line : nearestRatioLines(ratio, oldDiameter, newDiameter))
+    QString html = paragraph(restoring) + paragraph(nearestRatiosCaption(units));
+    for (const QString &line : nearestRatioLines(ratio, oldDiameter, newDiameter, 1.0, units))
         html += paragraph(line);
     return html;
 }
@@ -142,6 +143,7 @@ Drivetrain pageDrivetrain(const ComparisonPage &page)
     d.newFinalDrive = page.finalDrive.ratio;
     d.gears = c.gearRatios;
     d.lowRange = c.lowRange;
+    d.unit = c.units == UnitSystem::Metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
     return d;
 }
 
@@ -168,9 +170,9 @@ QString gearsHtml(const ComparisonPage &page)
 }
 
 // The fitment's table, as the fitment window and the reports give it.
-QString fitmentOnPage(const Fitment &fitment)
+QString fitmentOnPage(const Fitment &fitment, UnitSystem units)
 {
-    const QList<QStringList> rows = fitmentRows(fitment);
+    const QList<QStringList> rows = fitmentRows(fitment, units);
     QList<QList<HtmlCell>> table{headings(rows.first())};
     for (qsizetype r = 1; r < rows.size(); ++r) {
         QList<HtmlCell> line{HtmlCell{rows.at(r).first(), true, 0}};
@@ -205,31 +207,37 @@ QString comparisonPageHtml(const ComparisonPage &page)
                     .arg(qRound(PageWidth))
                     .arg(qRound(PageWidth * size.height() / size.width()));
     }
-    // TODO(units): the table's cells follow the comparison's units once Comparison carries them.
     html += comparisonTableOnPage(c) + belowTable();
 
     const double ratio = page.finalDrive.ratio;
     html += heading(speedAndGearingHeading(page.finalDrive));
     html += paragraph(gearingRatioNote(page.finalDrive));
-    // TODO(units): speedTable, engineSpeedTable and odometerSentence take no units yet; in
-    // metric the km/h table should lead.
-    const QList<SpeedRow> speeds = speedTable(oldDiameter, newDiameter, c.indicatedMph, c.actualMph);
+    // The speeds and distances of the comparison's own units first.
+    const UnitSystem units = c.units;
+    const bool metric = units == UnitSystem::Metric;
+    const SpeedUnit first = metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
+    const SpeedUnit second = metric ? SpeedUnit::Mph : SpeedUnit::Kmh;
+    // The main speedometer's row names the actual-speed readout as the window shows it.
+    const int readout = metric ? actualSpeedKmh(c.newer.dimensions.Diameter, c.original.dimensions.Diameter,
+                                                c.indicatedMph)
+                               : c.actualMph;
+    const QList<SpeedRow> speeds = speedTable(oldDiameter, newDiameter, c.indicatedMph, readout, units);
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
                            "<td valign=\"top\" style=\"padding-right: 12px\">%1</td>"
                            "<td valign=\"top\" style=\"padding-right: 12px\">%2</td>"
                            "<td valign=\"top\">%3</td></tr></table>\n")
-                .arg(speedTableHtml(speeds, SpeedUnit::Mph), speedTableHtml(speeds, SpeedUnit::Kmh),
-                     engineTableHtml(oldDiameter, newDiameter, ratio));
+                .arg(speedTableHtml(speeds, first), speedTableHtml(speeds, second),
+                     engineTableHtml(oldDiameter, newDiameter, ratio, units));
     html += belowTable();
-    html += restoringHtml(oldDiameter, newDiameter, ratio);
-    html += paragraph(odometerSentence(oldDiameter, newDiameter, SpeedUnit::Mph));
-    html += paragraph(odometerSentence(oldDiameter, newDiameter, SpeedUnit::Kmh));
+    html += restoringHtml(oldDiameter, newDiameter, ratio, units);
+    html += paragraph(odometerSentence(oldDiameter, newDiameter, first));
+    html += paragraph(odometerSentence(oldDiameter, newDiameter, second));
     html += paragraph(correctionFactorSentence(oldDiameter, newDiameter));
-    html += paragraph(calibratorSentence(newDiameter));
-    html += paragraph(drivetrainText(oldDiameter, newDiameter));
+    html += paragraph(calibratorSentence(newDiameter, units));
+    html += paragraph(drivetrainText(oldDiameter, newDiameter, units));
     html += gearsHtml(page);
     if (c.fitment)
-        html += fitmentOnPage(*c.fitment);
+        html += fitmentOnPage(*c.fitment, units);
 
     //: the printed page's heading over the cautions
     html += heading(Texts::tr("Cautions"));

@@ -281,9 +281,10 @@ void DetailsWindow::buildSpeeds()
     nameControl(m_speedGroup, QLatin1String("SpeedGroup"));
     auto *layout = new QVBoxLayout(m_speedGroup);
     const QList<SpeedRow> rows = speedTable(0, 0, 0, 0);
-    // The widest cells: the main speedometer's row at three-digit speeds.
+    // The widest cells: the main speedometer's row at three-digit speeds (in
+    // metric, where the gauge's figure also names km/h).
     SpeedRow widest;
-    for (const SpeedRow &row : speedTable(1, 1, 888, 888))
+    for (const SpeedRow &row : speedTable(1, 1, 888, 888, UnitSystem::Metric))
         if (row.mainSpeedometer)
             widest = row;
     m_speeds = textTable(m_speedGroup, "SpeedTable", tr("Speedometer and actual speed"),
@@ -744,7 +745,8 @@ void DetailsWindow::refresh()
 
     m_speedGroup->setTitle(withBasis(tr("Speedometer against the actual speed on the new tires"), basis));
     const QList<SpeedRow> speeds
-        = speedTable(oldDiameter, newDiameter, m_form->indicatedSpeed(), m_form->actualSpeedShown(), units);
+        = speedTable(oldDiameter, newDiameter, m_form->indicatedSpeed(),
+                     units == UnitSystem::Metric ? m_form->actualSpeedReadout() : m_form->actualSpeedShown(), units);
     CellBatch speedsCells(m_speeds);
     for (int r = 0; r < speeds.size(); ++r) {
         speedsCells.set(r, 0, speeds[r].indicatedText);

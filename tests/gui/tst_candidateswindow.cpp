@@ -534,8 +534,7 @@ private slots:
                                                   QStringLiteral("At 60 mph"), QStringLiteral("At 100 km/h")}));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("24.88\""));
 
-        const_cast<ComparisonState &>(w.form->state()).units = UnitSystem::Metric;
-        emit w.form->refreshed();
+        w.form->setUnits(UnitSystem::Metric);
         QCOMPARE(headers().mid(0, 6), (QStringList{QStringLiteral("Size"), QStringLiteral("Diameter"),
                                                    QStringLiteral("Change"), QStringLiteral("Section width"),
                                                    QStringLiteral("At 100 km/h"), QStringLiteral("At 60 mph")}));
@@ -544,8 +543,7 @@ private slots:
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("102.7 km/h"));
         QCOMPARE(table->item(1, 5)->text(), QStringLiteral("61.6 mph"));
 
-        const_cast<ComparisonState &>(w.form->state()).units = UnitSystem::Imperial;
-        emit w.form->refreshed();
+        w.form->setUnits(UnitSystem::Imperial);
         QCOMPARE(headers(), imperial);
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("24.88\""));
     }

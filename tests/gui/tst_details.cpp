@@ -144,6 +144,13 @@ void checkGaugeRowAgrees(const Window &w, const DetailsWindow *details)
         QCOMPARE(actual, QString());
         return;
     }
+    if (w.form->state().units == UnitSystem::Metric) {
+        // The readout shows km/h: the row's mph figure converted, rounded.
+        QVERIFY2(actual.endsWith(QStringLiteral(" mph (gauge: %1 km/h)").arg(readout)), qPrintable(actual));
+        const double kmh = actual.section(QLatin1Char(' '), 0, 0).toDouble() * 1.609344;
+        QVERIFY2(std::fabs(kmh - readout) <= 0.5 + 0.05 * 1.609344 + 1e-9, qPrintable(actual));
+        return;
+    }
     QVERIFY2(actual.endsWith(QStringLiteral(" mph (gauge: %1)").arg(readout)), qPrintable(actual));
     const double shown = actual.section(QLatin1Char(' '), 0, 0).toDouble();
     // One decimal, rounded half to even to a whole number, is the readout unless
@@ -182,12 +189,10 @@ void chooseService(DetailsWindow *details, const char *loadList, const char *spe
     QVERIFY(speed->currentIndex() > 0);
 }
 
-// The comparison's unit system changes and the main window's refresh cycle
-// follows, as the Units setting does it.
+// The Units setting of the main window.
 void setUnits(const Window &w, UnitSystem units)
 {
-    const_cast<ComparisonState &>(w.form->state()).units = units;
-    emit w.form->refreshed();
+    w.form->setUnits(units);
 }
 
 } // namespace
@@ -907,6 +912,23 @@ private slots:
         auto *speedo = part<LineChart>(details, "SpeedoChart");
         QCOMPARE(speedo->accessibleDescription(),
                  QStringLiteral("At an indicated 100 km/h the new tires travel at 110.7 km/h (+10.7 km/h)."));
+
+        // The printed page follows: the km/h table and the kilometres first, the
+        // gear table at 50, 80 and 110 km/h, the engine speeds at 90 to 120 km/h.
+        ComparisonPage page;
+        page.comparison = w.form->sharing()->comparison();
+        page.finalDrive = gearingRatio(w.form->originalRatioText());
+        const QString html = comparisonPageHtml(page);
+        QVERIFY(html.contains(QStringLiteral(">1,871 / 1,689<")));
+        QVERIFY(html.contains(QStringLiteral(">rpm at 110 km/h<")));
+        QVERIFY(html.contains(QStringLiteral(">120 km/h<")));
+        QVERIFY(html.indexOf(QStringLiteral(">30 km/h<")) < html.indexOf(QStringLiteral(">20 mph<")));
+        QVERIFY(html.indexOf(QStringLiteral("10,000 km")) < html.indexOf(QStringLiteral("10,000 miles")));
+        QVERIFY(html.contains(QStringLiteral("358 times a kilometre")));
+        QVERIFY(html.contains(QStringLiteral(">803 mm<")));
+        // The main speedometer's row names the readout in km/h, as the window shows it.
+        const int readout = w.get<SevenSegmentDisplay>("NewSpeedBox")->value();
+        QVERIFY2(html.contains(QStringLiteral(" mph (gauge: %1 km/h)<").arg(readout)), qPrintable(html));
 
         setUnits(w, UnitSystem::Imperial);
         QCOMPARE(cell(details, "DetailsTable", 0, 0), imperialDiameter);

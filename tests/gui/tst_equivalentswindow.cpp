@@ -383,7 +383,7 @@ private slots:
         Window w;
         setOriginal(w, metric(TireKind::Passenger, 195, 60, 15));
         EquivalentsWindow *finder = openFinder(w);
-        finder->model()->setUnits(UnitSystem::Metric);
+        w.form->setUnits(UnitSystem::Metric);
         const int shown = shownRow(finder, QStringLiteral("205/55R16"));
         QVERIFY(shown >= 0);
         QStringList texts;

@@ -86,12 +86,11 @@ FitmentWindow *issuePair(const Window &w)
     return window;
 }
 
-// The units as MORE > Units sets them: the comparison's setting, then the main
-// window's refresh, which every window follows.
+// The units as MORE > Units sets them: the main window's refresh, which every
+// window follows.
 void useUnits(const Window &w, UnitSystem units)
 {
-    const_cast<ComparisonState &>(w.form->state()).units = units;
-    emit w.form->refreshed();
+    w.form->setUnits(units);
 }
 
 // A cell of the table by its row caption; column 0 original, 1 new, 2 change.

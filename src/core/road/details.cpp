@@ -313,7 +313,7 @@ QList<int> speedTableKmh()
 }
 
 QList<SpeedRow> speedTable(double originalDiameterMm, double newDiameterMm, int mainIndicatedMph,
-                           int gaugeActualMph, UnitSystem units)
+                           int gaugeReadout, UnitSystem units)
 {
     const bool known = positive(originalDiameterMm) && positive(newDiameterMm);
     const auto row = [&](SpeedUnit unit, int indicated, bool main) {
@@ -327,9 +327,12 @@ QList<SpeedRow> speedTable(double originalDiameterMm, double newDiameterMm, int 
         if (known) {
             const double actual = trueSpeed(originalDiameterMm, newDiameterMm, indicated);
             r.actualText = oneDecimal(actual) + QLatin1Char(' ') + unitName(unit);
-            if (main)
+            if (main && units == UnitSystem::Metric)
+                //: %1 the actual speed, %2 the whole figure of the main window's actual-speed readout, in km/h
+                r.actualText = Texts::tr("%1 (gauge: %2 km/h)").arg(r.actualText, QString::number(gaugeReadout));
+            else if (main)
                 //: %1 the actual speed, %2 the whole figure of the main window's actual-speed readout
-                r.actualText = Texts::tr("%1 (gauge: %2)").arg(r.actualText, QString::number(gaugeActualMph));
+                r.actualText = Texts::tr("%1 (gauge: %2)").arg(r.actualText, QString::number(gaugeReadout));
             // The difference of the figures as shown, so that the row adds up.
             r.differenceText
                 = signedOneDecimal(shownOneDecimal(actual) - indicated) + QLatin1Char(' ') + unitName(unit);

@@ -146,12 +146,13 @@ QList<int> speedTableMph();
 QList<int> speedTableKmh();
 
 // The rows: the mph speeds, then the main speedometer's indicated speed (whose
-// actual cell also gives `gaugeActualMph`, the whole figure the main window's
-// actual-speed readout shows), then the km/h speeds. With a diameter that is not
-// positive the actual and difference cells are empty. In metric the km/h
-// speeds come first, then the mph speeds and the main speedometer's row.
+// actual cell also gives `gaugeReadout`, the whole figure the main window's
+// actual-speed readout shows: mph, or km/h in metric, where the cell names the
+// unit), then the km/h speeds. With a diameter that is not positive the actual
+// and difference cells are empty. In metric the km/h speeds come first, then
+// the mph speeds and the main speedometer's row.
 QList<SpeedRow> speedTable(double originalDiameterMm, double newDiameterMm, int mainIndicatedMph,
-                           int gaugeActualMph, UnitSystem units = UnitSystem::Imperial);
+                           int gaugeReadout, UnitSystem units = UnitSystem::Imperial);
 
 // ---- Odometer and calibration ----
 
