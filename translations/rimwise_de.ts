@@ -1424,6 +1424,11 @@
         <source>10-speed automatic</source>
         <translation>10-Gang-Automatik</translation>
     </message>
+    <message>
+        <source>%1 (gauge: %2 km/h)</source>
+        <extracomment>%1 the actual speed, %2 the whole figure of the main window&apos;s actual-speed readout, in km/h</extracomment>
+        <translation>%1 (Anzeige: %2 km/h)</translation>
+    </message>
 </context>
 <context>
     <name>Equivalents</name>

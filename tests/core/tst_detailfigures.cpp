@@ -805,10 +805,11 @@ private slots:
 
     // 627 / 615 = 1.019512: 30 km/h -> 30.59, 50 -> 50.98, 70 -> 71.37, 90 ->
     // 91.76, 110 -> 112.15, 130 -> 132.54; the km/h lead, the mph follow with
-    // the main speedometer's row last.
+    // the main speedometer's row last, naming the readout, which shows km/h in
+    // metric: 66.27 mph x 1.609344 = 106.65, 107 km/h.
     void metricSpeedTable()
     {
-        const QList<SpeedRow> rows = speedTable(615, 627, 65, 66, UnitSystem::Metric);
+        const QList<SpeedRow> rows = speedTable(615, 627, 65, 107, UnitSystem::Metric);
         QCOMPARE(rows.size(), 6 + 7 + 1);
         const auto expect = [&rows](int i, const char *indicated, const char *actual, const char *difference) {
             QCOMPARE(rows[i].indicatedText, QString::fromUtf8(indicated));
@@ -822,13 +823,13 @@ private slots:
         expect(5, "130 km/h", "132.5 km/h", "+2.5 km/h");
         expect(6, "20 mph", "20.4 mph", "+0.4 mph");
         expect(12, "80 mph", "81.6 mph", "+1.6 mph");
-        expect(13, "65 mph (main speedometer)", "66.3 mph (gauge: 66)", "+1.3 mph");
+        expect(13, "65 mph (main speedometer)", "66.3 mph (gauge: 107 km/h)", "+1.3 mph");
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(rows[i].mainSpeedometer, i == 13);
 
         // In German the difference is still that of the figures shown.
         const auto restore = numberStyleOf(QStringLiteral("de_DE"));
-        const QList<SpeedRow> german = speedTable(615, 627, 65, 66, UnitSystem::Metric);
+        const QList<SpeedRow> german = speedTable(615, 627, 65, 107, UnitSystem::Metric);
         QCOMPARE(german[3].actualText, QStringLiteral("91,8 km/h"));
         QCOMPARE(german[3].differenceText, QStringLiteral("+1,8 km/h"));
         QCOMPARE(german[13].differenceText, QStringLiteral("+1,3 mph"));
