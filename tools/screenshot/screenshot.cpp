@@ -2,8 +2,12 @@
 // Saves pictures of Rimwise's windows as a person sees them, for the README and
 // for checking the layout by eye:
 //
-//   screenshot [--details | --charts | --fitment] OUTDIR [SIZING_TXT]
+//   screenshot [--details | --charts | --fitment] [--lang L] [--metric] OUTDIR [SIZING_TXT]
 //   screenshot --beside WIDTHxHEIGHT OUTDIR [SIZING_TXT]
+//
+// --lang speaks that language (as the program's own --lang); --metric shows
+// millimetres and km/h. Either adds its choice to each name: main-window-de.png,
+// main-window-de-metric.png.
 //
 // Writes main-window.png, tire-gallery.png, wheel-gallery.png, info-dialog.png,
 // equivalents.png, details-window.png, candidates.png and fitment-window.png;
@@ -33,6 +37,7 @@
 #include "sizes/sizedata.h"
 #include "sizes/sizename.h"
 #include "infodialog.h"
+#include "i18n/language.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,8 +111,20 @@ int main(int argc, char *argv[])
         }
     }
     QApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    QString given;
+    const std::optional<QString> language = languageOfRun(arguments, &given);
+    if (!language) {
+        std::fprintf(stderr, "%s\n", qPrintable(unknownLanguageMessage(given)));
+        return 2;
+    }
+    speakLanguage(*language);
     setUpApplication(app);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
+    arguments = arguments.mid(1);
+    const bool metric = arguments.removeAll(QStringLiteral("--metric")) > 0;
+    // Not translated: file names.
+    const QString choice = (*language == QLatin1String("en") ? QString() : QLatin1Char('-') + *language)
+        + (metric ? QStringLiteral("-metric") : QString());
     const bool chartsOnly = arguments.removeAll(QStringLiteral("--charts")) > 0;
     const bool detailsOnly = chartsOnly || arguments.removeAll(QStringLiteral("--details")) > 0;
     const bool fitmentOnly = arguments.removeAll(QStringLiteral("--fitment")) > 0;
@@ -131,15 +148,17 @@ int main(int argc, char *argv[])
     Form1::endProgram = [] {};
     Form1 form(data.data);
     form.fillFlotationLists(data.data.FlotationNames);
+    if (metric)
+        form.setUnits(UnitSystem::Metric);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QTest::qWait(50);
     // "name.png" at scale 1, "name@2x.png" at 2, "name@1.5x.png" at 1.5.
     const qreal ratio = form.devicePixelRatio();
-    const QString suffix = qFuzzyCompare(ratio, 1.0)
-        ? QStringLiteral(".png")
-        : QStringLiteral("@%1x.png").arg(QString::number(ratio, 'g', 3));
+    const QString suffix = choice
+        + (qFuzzyCompare(ratio, 1.0) ? QStringLiteral(".png")
+                                     : QStringLiteral("@%1x.png").arg(QString::number(ratio, 'g', 3)));
     const auto save = [&](QWidget &window, const char *name) {
         return window.grab().save(out.filePath(QLatin1String(name) + suffix));
     };
