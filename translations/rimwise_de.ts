@@ -901,6 +901,15 @@
         <source>New:</source>
         <translation>Neu:</translation>
     </message>
+    <message>
+        <source>traction</source>
+        <extracomment>a tire&apos;s tread pattern, as the HWY lamp names it</extracomment>
+        <translation>Gelände</translation>
+    </message>
+    <message>
+        <source>highway</source>
+        <translation>Straße</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPage</name>

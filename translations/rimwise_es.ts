@@ -901,6 +901,15 @@
         <source>New:</source>
         <translation>Nueva:</translation>
     </message>
+    <message>
+        <source>traction</source>
+        <extracomment>a tire&apos;s tread pattern, as the HWY lamp names it</extracomment>
+        <translation>tracción</translation>
+    </message>
+    <message>
+        <source>highway</source>
+        <translation>carretera</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPage</name>

@@ -901,6 +901,15 @@
         <source>New:</source>
         <translation>Nouveau&#xa0;:</translation>
     </message>
+    <message>
+        <source>traction</source>
+        <extracomment>a tire&apos;s tread pattern, as the HWY lamp names it</extracomment>
+        <translation>traction</translation>
+    </message>
+    <message>
+        <source>highway</source>
+        <translation>route</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonPage</name>

@@ -30,6 +30,13 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(Comparison)
 };
 
+// A tread as a reader calls it ("highway", "traction"); JSON keeps treadCode().
+QString treadName(Tread tread)
+{
+    //: a tire's tread pattern, as the HWY lamp names it
+    return tread == Tread::Traction ? Texts::tr("traction") : Texts::tr("highway");
+}
+
 QString whole(double value)
 {
     return formatNumber(value, QStringLiteral("#0"));
@@ -178,7 +185,7 @@ QList<QStringList> roadRows(const Comparison &c, bool withUnits)
     // The tread lamps are shown beside a light-truck or flotation size.
     if (c.original.size.kind != TireKind::Passenger || c.newer.size.kind != TireKind::Passenger)
         //: a tire's tread pattern: highway or traction
-        rows << QStringList{Texts::tr("Tread"), treadCode(c.original.size.tread), treadCode(c.newer.size.tread)};
+        rows << QStringList{Texts::tr("Tread"), treadName(c.original.size.tread), treadName(c.newer.size.tread)};
     if (!c.original.loadRange.isEmpty() || !c.newer.loadRange.isEmpty())
         rows << QStringList{Texts::tr("Load range"), loadRangeText(c.original), loadRangeText(c.newer)};
     if (hasServiceDescriptions(c)) {
