@@ -33,29 +33,6 @@ struct Message
     bool hasTranslation = false;
 };
 
-// The text of the element the reader is in, to its end: characters, and the
-// <byte value="x0d"/> elements lupdate writes for control characters.
-QString elementText(QXmlStreamReader &xml)
-{
-    QString text;
-    const QString name = xml.name().toString();
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters()) {
-            text += xml.text();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
-            QString value = xml.attributes().value(QLatin1String("value")).toString();
-            bool ok = false;
-            const uint code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok);
-            if (ok)
-                text += QChar(char16_t(code));
-        } else if (xml.isEndElement() && xml.name() == name) {
-            break;
-        }
-    }
-    return text;
-}
-
 // Every message of a .ts file; an error when it is not one.
 QList<Message> readCatalogue(const QString &path, QString *error)
 {
@@ -77,7 +54,7 @@ QList<Message> readCatalogue(const QString &path, QString *error)
         } else if (xml.name() == QLatin1String("context")) {
             context.clear();
         } else if (xml.name() == QLatin1String("name")) {
-            context = elementText(xml);
+            context = Pseudo::elementText(xml);
         } else if (xml.name() == QLatin1String("message")) {
             Message message;
             message.context = context;
@@ -88,12 +65,12 @@ QList<Message> readCatalogue(const QString &path, QString *error)
                 if (!xml.isStartElement())
                     continue;
                 if (xml.name() == QLatin1String("source")) {
-                    message.source = elementText(xml);
+                    message.source = Pseudo::elementText(xml);
                 } else if (xml.name() == QLatin1String("translation")) {
                     message.hasTranslation = true;
                     message.type = xml.attributes().value(QLatin1String("type")).toString();
                     // Plural forms (not used, but read): every form is checked as one text.
-                    message.translation = elementText(xml);
+                    message.translation = Pseudo::elementText(xml);
                 }
             }
             messages << message;

@@ -9,8 +9,32 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QXmlStreamReader>
 
 namespace Rimwise::Pseudo {
+
+// The text of the element a catalogue's reader is in, to its end: characters,
+// and the <byte value="x0d"/> elements lupdate writes for control characters.
+inline QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    const QString name = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            const QString value = xml.attributes().value(QLatin1String("value")).toString();
+            bool ok = false;
+            const uint code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok);
+            if (ok)
+                text += QChar(char16_t(code));
+        } else if (xml.isEndElement() && xml.name() == name) {
+            break;
+        }
+    }
+    return text;
+}
 
 inline QChar accented(QChar c)
 {

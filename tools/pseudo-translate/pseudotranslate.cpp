@@ -19,29 +19,6 @@
 
 namespace {
 
-// The element's text, with the <byte value="xd"/> elements lupdate writes for
-// control characters.
-QString elementText(QXmlStreamReader &xml)
-{
-    QString text;
-    const QString name = xml.name().toString();
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters()) {
-            text += xml.text();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
-            const QString value = xml.attributes().value(QLatin1String("value")).toString();
-            bool ok = false;
-            const uint code = value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok);
-            if (ok)
-                text += QChar(char16_t(code));
-        } else if (xml.isEndElement() && xml.name() == name) {
-            break;
-        }
-    }
-    return text;
-}
-
 int fail(const QString &message)
 {
     std::fputs(qPrintable(QStringLiteral("pseudotranslate: ") + message + QLatin1Char('\n')), stderr);
@@ -93,7 +70,7 @@ int main(int argc, char *argv[])
             writer.writeStartElement(QStringLiteral("context"));
             inContext = true;
         } else if (xml.name() == QLatin1String("name") && inContext) {
-            writer.writeTextElement(QStringLiteral("name"), elementText(xml));
+            writer.writeTextElement(QStringLiteral("name"), Rimwise::Pseudo::elementText(xml));
         } else if (xml.name() == QLatin1String("message")) {
             QString source;
             QString comment;
@@ -102,9 +79,9 @@ int main(int argc, char *argv[])
                 if (xml.isEndElement() && xml.name() == QLatin1String("message"))
                     break;
                 if (xml.isStartElement() && xml.name() == QLatin1String("source"))
-                    source = elementText(xml);
+                    source = Rimwise::Pseudo::elementText(xml);
                 else if (xml.isStartElement() && xml.name() == QLatin1String("comment"))
-                    comment = elementText(xml);
+                    comment = Rimwise::Pseudo::elementText(xml);
             }
             writer.writeStartElement(QStringLiteral("message"));
             writer.writeTextElement(QStringLiteral("source"), source);
