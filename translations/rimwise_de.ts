@@ -64,12 +64,12 @@
     <message>
         <source>rpm at 100 km/h</source>
         <extracomment>the engine speed at a true 100 km/h in top gear</extracomment>
-        <translation>rpm bei 100 km/h</translation>
+        <translation>U/min bei 100 km/h</translation>
     </message>
     <message>
         <source>rpm at 65 mph</source>
         <extracomment>the engine speed at a true 65 mph in top gear</extracomment>
-        <translation>rpm bei 65 mph</translation>
+        <translation>U/min bei 65 mph</translation>
     </message>
     <message>
         <source>Restoring ratio</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>                    gear at 30, 50 and 70 mph, road speed at 2,000 and 3,000 rpm, and the</source>
-        <translation>                    Gang bei 30, 50 und 70 mph, Fahrgeschwindigkeit bei 2.000 und 3.000 rpm und</translation>
+        <translation>                    Gang bei 30, 50 und 70 mph, Fahrgeschwindigkeit bei 2.000 und 3.000 U/min und</translation>
     </message>
     <message>
         <source>                    crawl ratio (first gear x low range x final drive)</source>
@@ -723,19 +723,19 @@
     </message>
     <message>
         <source>Engine speed while the speedometer shows %1: %2 rpm on %3 with a %4 final drive, %5 rpm on %6 (actual %7) with %8. A final drive of %9 restores the original engine speed at the same road speed.</source>
-        <translation>Motordrehzahl bei %1 auf dem Tacho: %2 rpm auf %3 mit einer Achsübersetzung von %4, %5 rpm auf %6 (tatsächlich %7) mit %8. Eine Achsübersetzung von %9 stellt die ursprüngliche Motordrehzahl bei gleicher Fahrgeschwindigkeit wieder her.</translation>
+        <translation>Motordrehzahl bei %1 auf dem Tacho: %2 U/min auf %3 mit einer Achsübersetzung von %4, %5 U/min auf %6 (tatsächlich %7) mit %8. Eine Achsübersetzung von %9 stellt die ursprüngliche Motordrehzahl bei gleicher Fahrgeschwindigkeit wieder her.</translation>
     </message>
     <message>
         <source>Engine speed while the speedometer shows %1 mph: %2 rpm on %3 with a %4 final drive, %5 rpm on %6 (actual %7 mph) with %8. A final drive of %9 restores the original engine speed at the same road speed.</source>
-        <translation>Motordrehzahl bei %1 mph auf dem Tacho: %2 rpm auf %3 mit einer Achsübersetzung von %4, %5 rpm auf %6 (tatsächlich %7 mph) mit %8. Eine Achsübersetzung von %9 stellt die ursprüngliche Motordrehzahl bei gleicher Fahrgeschwindigkeit wieder her.</translation>
+        <translation>Motordrehzahl bei %1 mph auf dem Tacho: %2 U/min auf %3 mit einer Achsübersetzung von %4, %5 U/min auf %6 (tatsächlich %7 mph) mit %8. Eine Achsübersetzung von %9 stellt die ursprüngliche Motordrehzahl bei gleicher Fahrgeschwindigkeit wieder her.</translation>
     </message>
     <message>
         <source>At the same road speed, %1, the engine turns %2 rpm on %3 with %4, against %5 rpm on %6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a whole mph.</source>
-        <translation>Bei gleicher Fahrgeschwindigkeit, %1, dreht der Motor mit %2 rpm auf %3 mit %4, gegenüber %5 rpm auf %6; die %7 rpm oben zeigt der Drehzahlmesser mit den neuen Reifen an, bei der auf ganze mph gerundeten tatsächlichen Geschwindigkeit.</translation>
+        <translation>Bei gleicher Fahrgeschwindigkeit, %1, dreht der Motor mit %2 U/min auf %3 mit %4, gegenüber %5 U/min auf %6; die %7 U/min oben zeigt der Drehzahlmesser mit den neuen Reifen an, bei der auf ganze mph gerundeten tatsächlichen Geschwindigkeit.</translation>
     </message>
     <message>
         <source>At the same road speed, %1 mph, the engine turns %2 rpm on %3 with %4, against %5 rpm on %6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a whole mph.</source>
-        <translation>Bei gleicher Fahrgeschwindigkeit, %1 mph, dreht der Motor mit %2 rpm auf %3 mit %4, gegenüber %5 rpm auf %6; die %7 rpm oben zeigt der Drehzahlmesser mit den neuen Reifen an, bei der auf ganze mph gerundeten tatsächlichen Geschwindigkeit.</translation>
+        <translation>Bei gleicher Fahrgeschwindigkeit, %1 mph, dreht der Motor mit %2 U/min auf %3 mit %4, gegenüber %5 U/min auf %6; die %7 U/min oben zeigt der Drehzahlmesser mit den neuen Reifen an, bei der auf ganze mph gerundeten tatsächlichen Geschwindigkeit.</translation>
     </message>
     <message>
         <source>Circumference</source>
@@ -828,11 +828,11 @@
     </message>
     <message>
         <source>Engine speed (rpm)</source>
-        <translation>Motordrehzahl (rpm)</translation>
+        <translation>Motordrehzahl (U/min)</translation>
     </message>
     <message>
         <source>Engine speed at the same road speed (rpm)</source>
-        <translation>Motordrehzahl bei gleicher Fahrgeschwindigkeit (rpm)</translation>
+        <translation>Motordrehzahl bei gleicher Fahrgeschwindigkeit (U/min)</translation>
     </message>
     <message>
         <source>Ratio restoring the original engine speed</source>
@@ -964,7 +964,7 @@
     <message>
         <source>rpm</source>
         <extracomment>engine speed&apos;s unit, revolutions per minute</extracomment>
-        <translation>rpm</translation>
+        <translation>U/min</translation>
     </message>
     <message>
         <source>%1, original</source>
@@ -1031,11 +1031,11 @@
     </message>
     <message>
         <source>Gear %1 (%2) rpm at %3 %4</source>
-        <translation>Gang %1 (%2) rpm bei %3 %4</translation>
+        <translation>Gang %1 (%2) U/min bei %3 %4</translation>
     </message>
     <message>
         <source>Gear %1 (%2) %3 at %4 rpm</source>
-        <translation>Gang %1 (%2) %3 bei %4 rpm</translation>
+        <translation>Gang %1 (%2) %3 bei %4 U/min</translation>
     </message>
     <message>
         <source>Crawl ratio</source>
@@ -1213,7 +1213,7 @@
     <message>
         <source>%1 rpm</source>
         <extracomment>engine speed, revolutions per minute</extracomment>
-        <translation>%1 rpm</translation>
+        <translation>%1 U/min</translation>
     </message>
     <message>
         <source>Final drive that restores the original engine speed on the new tires: %1</source>
@@ -1377,12 +1377,12 @@
     <message>
         <source>rpm at %1 %2</source>
         <extracomment>a column: engine speed at a road speed (%1 the number, %2 its unit)</extracomment>
-        <translation>rpm bei %1 %2</translation>
+        <translation>U/min bei %1 %2</translation>
     </message>
     <message>
         <source>%1 at %2 rpm</source>
         <extracomment>a column: road speed (%1 its unit) at an engine speed</extracomment>
-        <translation>%1 bei %2 rpm</translation>
+        <translation>%1 bei %2 U/min</translation>
     </message>
     <message>
         <source> × low range %1</source>
@@ -1402,7 +1402,7 @@
     <message>
         <source>In %1 gear at %2 %3: %4 rpm on the original tires, %5 on the new.</source>
         <extracomment>%1 the gear&apos;s word (&quot;sixth&quot;), %2 and %3 the road speed and its unit</extracomment>
-        <translation>Im höchsten Gang (%1) bei %2 %3: %4 rpm auf den Originalreifen, %5 auf den neuen.</translation>
+        <translation>Im höchsten Gang (%1) bei %2 %3: %4 U/min auf den Originalreifen, %5 auf den neuen.</translation>
     </message>
     <message>
         <source>At an indicated %1 %2 the new tires travel at %3 %2 (%4 %2).</source>

@@ -64,12 +64,12 @@
     <message>
         <source>rpm at 100 km/h</source>
         <extracomment>the engine speed at a true 100 km/h in top gear</extracomment>
-        <translation>rpm à 100 km/h</translation>
+        <translation>tr/min à 100 km/h</translation>
     </message>
     <message>
         <source>rpm at 65 mph</source>
         <extracomment>the engine speed at a true 65 mph in top gear</extracomment>
-        <translation>rpm à 65 mph</translation>
+        <translation>tr/min à 65 mph</translation>
     </message>
     <message>
         <source>Restoring ratio</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>                    gear at 30, 50 and 70 mph, road speed at 2,000 and 3,000 rpm, and the</source>
-        <translation>                    rapport à 30, 50 et 70 mph, vitesse à 2&#xa0;000 et 3&#xa0;000 rpm, et la</translation>
+        <translation>                    rapport à 30, 50 et 70 mph, vitesse à 2&#xa0;000 et 3&#xa0;000 tr/min, et la</translation>
     </message>
     <message>
         <source>                    crawl ratio (first gear x low range x final drive)</source>
@@ -723,19 +723,19 @@
     </message>
     <message>
         <source>Engine speed while the speedometer shows %1: %2 rpm on %3 with a %4 final drive, %5 rpm on %6 (actual %7) with %8. A final drive of %9 restores the original engine speed at the same road speed.</source>
-        <translation>Régime moteur quand le compteur affiche %1&#xa0;: %2 rpm avec %3 et un rapport de pont de %4, %5 rpm avec %6 (vitesse réelle %7) et un rapport de %8. Un rapport de pont de %9 rétablit le régime moteur d&apos;origine à la même vitesse sur route.</translation>
+        <translation>Régime moteur quand le compteur affiche %1&#xa0;: %2 tr/min avec %3 et un rapport de pont de %4, %5 tr/min avec %6 (vitesse réelle %7) et un rapport de %8. Un rapport de pont de %9 rétablit le régime moteur d&apos;origine à la même vitesse sur route.</translation>
     </message>
     <message>
         <source>Engine speed while the speedometer shows %1 mph: %2 rpm on %3 with a %4 final drive, %5 rpm on %6 (actual %7 mph) with %8. A final drive of %9 restores the original engine speed at the same road speed.</source>
-        <translation>Régime moteur quand le compteur affiche %1 mph&#xa0;: %2 rpm avec %3 et un rapport de pont de %4, %5 rpm avec %6 (vitesse réelle %7 mph) et un rapport de %8. Un rapport de pont de %9 rétablit le régime moteur d&apos;origine à la même vitesse sur route.</translation>
+        <translation>Régime moteur quand le compteur affiche %1 mph&#xa0;: %2 tr/min avec %3 et un rapport de pont de %4, %5 tr/min avec %6 (vitesse réelle %7 mph) et un rapport de %8. Un rapport de pont de %9 rétablit le régime moteur d&apos;origine à la même vitesse sur route.</translation>
     </message>
     <message>
         <source>At the same road speed, %1, the engine turns %2 rpm on %3 with %4, against %5 rpm on %6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a whole mph.</source>
-        <translation>À la même vitesse sur route, %1, le moteur tourne à %2 rpm avec %3 et un rapport de %4, contre %5 rpm avec %6&#xa0;; les %7 rpm ci-dessus sont ce qu&apos;affiche le nouveau compte-tours, à la vitesse réelle arrondie au mph entier.</translation>
+        <translation>À la même vitesse sur route, %1, le moteur tourne à %2 tr/min avec %3 et un rapport de %4, contre %5 tr/min avec %6&#xa0;; les %7 tr/min ci-dessus sont ce qu&apos;affiche le nouveau compte-tours, à la vitesse réelle arrondie au mph entier.</translation>
     </message>
     <message>
         <source>At the same road speed, %1 mph, the engine turns %2 rpm on %3 with %4, against %5 rpm on %6; the %7 rpm above is what the new tachometer shows, at the actual speed rounded to a whole mph.</source>
-        <translation>À la même vitesse sur route, %1 mph, le moteur tourne à %2 rpm avec %3 et un rapport de %4, contre %5 rpm avec %6&#xa0;; les %7 rpm ci-dessus sont ce qu&apos;affiche le nouveau compte-tours, à la vitesse réelle arrondie au mph entier.</translation>
+        <translation>À la même vitesse sur route, %1 mph, le moteur tourne à %2 tr/min avec %3 et un rapport de %4, contre %5 tr/min avec %6&#xa0;; les %7 tr/min ci-dessus sont ce qu&apos;affiche le nouveau compte-tours, à la vitesse réelle arrondie au mph entier.</translation>
     </message>
     <message>
         <source>Circumference</source>
@@ -828,11 +828,11 @@
     </message>
     <message>
         <source>Engine speed (rpm)</source>
-        <translation>Régime moteur (rpm)</translation>
+        <translation>Régime moteur (tr/min)</translation>
     </message>
     <message>
         <source>Engine speed at the same road speed (rpm)</source>
-        <translation>Régime moteur à la même vitesse sur route (rpm)</translation>
+        <translation>Régime moteur à la même vitesse sur route (tr/min)</translation>
     </message>
     <message>
         <source>Ratio restoring the original engine speed</source>
@@ -964,7 +964,7 @@
     <message>
         <source>rpm</source>
         <extracomment>engine speed&apos;s unit, revolutions per minute</extracomment>
-        <translation>rpm</translation>
+        <translation>tr/min</translation>
     </message>
     <message>
         <source>%1, original</source>
@@ -1031,11 +1031,11 @@
     </message>
     <message>
         <source>Gear %1 (%2) rpm at %3 %4</source>
-        <translation>Rapport %1 (%2) rpm à %3 %4</translation>
+        <translation>Rapport %1 (%2) tr/min à %3 %4</translation>
     </message>
     <message>
         <source>Gear %1 (%2) %3 at %4 rpm</source>
-        <translation>Rapport %1 (%2) %3 à %4 rpm</translation>
+        <translation>Rapport %1 (%2) %3 à %4 tr/min</translation>
     </message>
     <message>
         <source>Crawl ratio</source>
@@ -1213,7 +1213,7 @@
     <message>
         <source>%1 rpm</source>
         <extracomment>engine speed, revolutions per minute</extracomment>
-        <translation>%1 rpm</translation>
+        <translation>%1 tr/min</translation>
     </message>
     <message>
         <source>Final drive that restores the original engine speed on the new tires: %1</source>
@@ -1377,12 +1377,12 @@
     <message>
         <source>rpm at %1 %2</source>
         <extracomment>a column: engine speed at a road speed (%1 the number, %2 its unit)</extracomment>
-        <translation>rpm à %1 %2</translation>
+        <translation>tr/min à %1 %2</translation>
     </message>
     <message>
         <source>%1 at %2 rpm</source>
         <extracomment>a column: road speed (%1 its unit) at an engine speed</extracomment>
-        <translation>%1 à %2 rpm</translation>
+        <translation>%1 à %2 tr/min</translation>
     </message>
     <message>
         <source> × low range %1</source>
@@ -1402,7 +1402,7 @@
     <message>
         <source>In %1 gear at %2 %3: %4 rpm on the original tires, %5 on the new.</source>
         <extracomment>%1 the gear&apos;s word (&quot;sixth&quot;), %2 and %3 the road speed and its unit</extracomment>
-        <translation>En %1 à %2 %3&#xa0;: %4 rpm avec les pneus d&apos;origine, %5 avec les nouveaux.</translation>
+        <translation>En %1 à %2 %3&#xa0;: %4 tr/min avec les pneus d&apos;origine, %5 avec les nouveaux.</translation>
     </message>
     <message>
         <source>At an indicated %1 %2 the new tires travel at %3 %2 (%4 %2).</source>

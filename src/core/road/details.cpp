@@ -72,7 +72,8 @@ bool isUnitWord(const QString &word)
     static const QStringList units = {QStringLiteral("mm"),     QStringLiteral("inch"), QStringLiteral("km"),
                                       QStringLiteral("miles"),  QStringLiteral("km/h"), QStringLiteral("mph"),
                                       QStringLiteral("rev/mi"), QStringLiteral("rev/km"), QStringLiteral("rpm"),
-                                      QStringLiteral("kg"),
+                                      // not translated: the engine-speed unit as German and French write it
+                                      QStringLiteral("U/min"), QStringLiteral("tr/min"), QStringLiteral("kg"),
                                       QStringLiteral("lb")};
     QString bare = word;
     while (!bare.isEmpty() && QStringLiteral(",.;:)").contains(bare.back()))
