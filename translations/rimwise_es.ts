@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>The whole section height: section width × series. The main window&apos;s table shows the section height less 12.7 mm (half an inch).</source>
-        <translation>La altura de sección completa: ancho de sección × serie. La tabla de la ventana principal muestra la altura de sección menos 12.7 mm (media pulgada).</translation>
+        <translation>La altura de sección completa: ancho de sección × serie. La tabla de la ventana principal muestra la altura de sección menos 12,7 mm (media pulgada).</translation>
     </message>
     <message>
         <source>original</source>
@@ -1088,12 +1088,12 @@
     </message>
     <message>
         <source>Sidewall height is the whole section height, width × series; the main window&apos;s table shows the section height less 12.7 mm (half an inch).</source>
-        <translation>La altura del costado es la altura de sección completa, ancho × serie; la tabla de la ventana principal muestra la altura de sección menos 12.7 mm (media pulgada).</translation>
+        <translation>La altura del costado es la altura de sección completa, ancho × serie; la tabla de la ventana principal muestra la altura de sección menos 12,7 mm (media pulgada).</translation>
     </message>
     <message>
         <source>Sidewall height is the whole section height, width × series: %1. The main window&apos;s table shows %2 less 12.7 mm (half an inch) as its Section Height: %3.</source>
         <extracomment>%1 the sides&apos; sums, %2 &quot;each&quot; or &quot;it&quot;, %3 the sides&apos; section heights as the main table shows them</extracomment>
-        <translation>La altura del costado es la altura de sección completa, ancho × serie: %1. La tabla de la ventana principal muestra %2 menos 12.7 mm (media pulgada) como su Altura de sección: %3.</translation>
+        <translation>La altura del costado es la altura de sección completa, ancho × serie: %1. La tabla de la ventana principal muestra %2 menos 12,7 mm (media pulgada) como su Altura de sección: %3.</translation>
     </message>
     <message>
         <source>each</source>
@@ -1234,11 +1234,11 @@
     </message>
     <message>
         <source>Caution: the circumferences differ by %1, more than 1/4 inch (6.35 mm). Four-wheel and all-wheel drive vehicles need all four tires replaced together.</source>
-        <translation>Precaución: las circunferencias difieren en %1, más de 1/4 de pulgada (6.35 mm). Los vehículos con tracción 4x4 o integral requieren cambiar las cuatro llantas juntas.</translation>
+        <translation>Precaución: las circunferencias difieren en %1, más de 1/4 de pulgada (6,35 mm). Los vehículos con tracción 4x4 o integral requieren cambiar las cuatro llantas juntas.</translation>
     </message>
     <message>
         <source>The circumferences differ by %1, within 1/4 inch (6.35 mm).</source>
-        <translation>Las circunferencias difieren en %1, dentro de 1/4 de pulgada (6.35 mm).</translation>
+        <translation>Las circunferencias difieren en %1, dentro de 1/4 de pulgada (6,35 mm).</translation>
     </message>
     <message>
         <source>%1: %2 kg / %3 lb</source>
