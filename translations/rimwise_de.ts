@@ -1440,6 +1440,39 @@
     </message>
 </context>
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Tread Width</source>
+        <translation>Profilbreite</translation>
+    </message>
+    <message>
+        <source>Section Width</source>
+        <translation>Reifenbreite</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <extracomment>the first of two lines beside the section height&apos;s arrow: &quot;Section&quot; over &quot;Height&quot;</extracomment>
+        <translation>Flanken-</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <extracomment>the second of two lines beside the section height&apos;s arrow: &quot;Section&quot; over &quot;Height&quot;</extracomment>
+        <translation>höhe</translation>
+    </message>
+    <message>
+        <source>Rim Width</source>
+        <translation>Felgenbreite</translation>
+    </message>
+    <message>
+        <source>Rim Diameter</source>
+        <translation>Felgendurchmesser</translation>
+    </message>
+    <message>
+        <source>Tire Diameter</source>
+        <translation>Außendurchmesser</translation>
+    </message>
+</context>
+<context>
     <name>Equivalents</name>
     <message>
         <source>metric sizes only</source>

@@ -1440,6 +1440,39 @@
     </message>
 </context>
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Tread Width</source>
+        <translation>Ancho de piso</translation>
+    </message>
+    <message>
+        <source>Section Width</source>
+        <translation>Ancho de sección</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <extracomment>the first of two lines beside the section height&apos;s arrow: &quot;Section&quot; over &quot;Height&quot;</extracomment>
+        <translation>Altura de</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <extracomment>the second of two lines beside the section height&apos;s arrow: &quot;Section&quot; over &quot;Height&quot;</extracomment>
+        <translation>sección</translation>
+    </message>
+    <message>
+        <source>Rim Width</source>
+        <translation>Ancho de rin</translation>
+    </message>
+    <message>
+        <source>Rim Diameter</source>
+        <translation>Diámetro de rin</translation>
+    </message>
+    <message>
+        <source>Tire Diameter</source>
+        <translation>Diámetro total</translation>
+    </message>
+</context>
+<context>
     <name>Equivalents</name>
     <message>
         <source>metric sizes only</source>

@@ -1440,6 +1440,39 @@
     </message>
 </context>
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Tread Width</source>
+        <translation>Bande de roulement</translation>
+    </message>
+    <message>
+        <source>Section Width</source>
+        <translation>Largeur de section</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <extracomment>the first of two lines beside the section height&apos;s arrow: &quot;Section&quot; over &quot;Height&quot;</extracomment>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <extracomment>the second of two lines beside the section height&apos;s arrow: &quot;Section&quot; over &quot;Height&quot;</extracomment>
+        <translation>de flanc</translation>
+    </message>
+    <message>
+        <source>Rim Width</source>
+        <translation>Larg. de jante</translation>
+    </message>
+    <message>
+        <source>Rim Diameter</source>
+        <translation>Diamètre de jante</translation>
+    </message>
+    <message>
+        <source>Tire Diameter</source>
+        <translation>Diamètre extérieur</translation>
+    </message>
+</context>
+<context>
     <name>Equivalents</name>
     <message>
         <source>metric sizes only</source>

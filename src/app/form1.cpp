@@ -27,6 +27,7 @@
 #include "infodialog.h"
 #include "richtextbox.h"
 #include "report/windowcomparison.h"
+#include "display/diagramlabels.h"
 #include "sharing.h"
 #include "sizes/sizename.h"
 #include "typesizes.h"
@@ -359,6 +360,18 @@ void Form1::applyPictures()
             if (files.size() > 1)
                 button->setPressedPicture(loadPicture(files.at(1)));
         }
+    }
+    // The dimension diagram's words in the language spoken: in English they
+    // are part of the picture.
+    if (diagramLabelsTranslated()) {
+        PictureBox *diagram = designed<PictureBox>("Image7");  // not translated: the control's ID
+        diagram->setPicture(loadPicture(QStringLiteral("diagram_unlabelled.png")));  // not translated: a file
+        QList<PictureBox::Caption> captions;
+        for (const DiagramLabel &label : diagramLabels())
+            captions.append({label.box, label.angle, diagramLabelText(label)});
+        QFont font(diagramLabelFamily());
+        font.setPixelSize(DiagramLabelPixelSize);
+        diagram->setCaptions(captions, font);
     }
     // The stretched pictures, at their sizes by now, are scaled on the thread
     // pool while the window is shown.

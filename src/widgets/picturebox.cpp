@@ -109,6 +109,27 @@ void PictureBox::paintEvent(QPaintEvent *)
     } else {
         painter.drawPixmap(0, 0, m_picture);
     }
+    if (m_captions.isEmpty() || m_stretch)
+        return;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(m_captionFont);
+    painter.setPen(QColor(0x1A, 0x1A, 0x1A));
+    const QPointF origin = m_border ? QPointF(2, 2) : QPointF(0, 0);
+    for (const Caption &caption : m_captions) {
+        painter.save();
+        painter.translate(origin + caption.box.center());
+        painter.rotate(caption.angle);
+        const QSizeF size = caption.angle == 0.0 ? caption.box.size() : caption.box.size().transposed();
+        painter.drawText(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), Qt::AlignCenter, caption.text);
+        painter.restore();
+    }
+}
+
+void PictureBox::setCaptions(const QList<Caption> &captions, const QFont &font)
+{
+    m_captions = captions;
+    m_captionFont = font;
+    update();
 }
 
 QSize PictureBox::scaledSize() const

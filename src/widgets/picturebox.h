@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +32,18 @@ public:
     ~PictureBox() override;
 
     void setPicture(const QPixmap &picture);
+
+    // Words written over a picture shown at its own size: each centred in its
+    // box (in the picture's logical pixels), turned by its angle in degrees
+    // about the box's centre, in `font` and dark ink. None by default.
+    struct Caption
+    {
+        QRectF box;
+        double angle = 0;
+        QString text;
+    };
+    void setCaptions(const QList<Caption> &captions, const QFont &font);
+    const QList<Caption> &captions() const { return m_captions; }
     const QPixmap &picture() const { return m_picture; }
     // Identity of the picture object shown (0 for none).
     qint64 pictureKey() const { return m_picture.isNull() ? 0 : m_picture.cacheKey(); }
@@ -82,6 +96,8 @@ private:
     void dropScaled();
 
     QPixmap m_picture;
+    QList<Caption> m_captions;
+    QFont m_captionFont;
     // The stretched picture at the box's size, and its name in Qt's pixmap
     // cache (empty for none), where boxes showing the same picture at the same
     // size find it scaled.

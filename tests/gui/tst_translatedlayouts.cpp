@@ -8,6 +8,8 @@
 #include "pseudotext.h"
 
 #include "candidateswindow.h"
+#include "display/diagramlabels.h"
+#include "picturebox.h"
 #include "detailswindow.h"
 #include "equivalentswindow.h"
 #include "fitmentwindow.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -1118,6 +1121,52 @@ private slots:
         QVERIFY2(checked.faults.isEmpty(),
                  qPrintable(QStringLiteral("%1 of %2 texts do not fit:\n").arg(checked.faults.size()).arg(checked.texts)
                             + describe(checked.faults)));
+    }
+
+    // The dimension diagram beside the table: in English its words are part of
+    // the picture; in another language the window shows the picture without
+    // them and writes them itself, translated, and each fits its box (along
+    // the box for the two turned upright).
+    void diagramWordsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : spokenLanguagesForTest())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void diagramWordsFit()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        QVERIFY(speaking.loaded());
+        const bool english = language == QLatin1String("en");
+        QCOMPARE(diagramLabelsTranslated(), !english);
+        QFont font(diagramLabelFamily());
+        font.setPixelSize(DiagramLabelPixelSize);
+        const QFontMetricsF metrics(font);
+        QStringList tooLong;
+        for (const DiagramLabel &label : diagramLabels()) {
+            const QString text = diagramLabelText(label);
+            const double room = label.angle == 0.0 ? label.box.width() : label.box.height();
+            if (metrics.horizontalAdvance(text) > room)
+                tooLong << QStringLiteral("\"%1\": %2 px in %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+        }
+        QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QLatin1String("; "))));
+
+        Window w;
+        auto *diagram = w.form->findChild<PictureBox *>(QStringLiteral("Image7"));
+        QVERIFY(diagram);
+        QCOMPARE(diagram->picture().deviceIndependentSize(), QSizeF(202, 198));
+        QStringList written;
+        for (const PictureBox::Caption &caption : diagram->captions())
+            written << caption.text;
+        QStringList expected;
+        if (!english) {
+            for (const DiagramLabel &label : diagramLabels())
+                expected << diagramLabelText(label);
+        }
+        QCOMPARE(written, expected);
+        if (language == QLatin1String("de"))
+            QVERIFY(written.contains(QStringLiteral("Felgendurchmesser")));
     }
 
     // The check sees a text that does not fit in a real window: the main

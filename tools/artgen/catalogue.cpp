@@ -51,6 +51,7 @@ QList<PictureEntry> pictureCatalogue()
     add(QStringLiteral("logo.png"), 69, 54, [](int d) { return drawLogo(69, 54, d); });
     add(QStringLiteral("logo_dialog.png"), 72, 54, [](int d) { return drawLogo(72, 54, d); });
     add(QStringLiteral("diagram.png"), 202, 198, [](int d) { return drawDiagram(202, 198, d); });
+    add(QStringLiteral("diagram_unlabelled.png"), 202, 198, [](int d) { return drawDiagram(202, 198, d, false); });
     for (int size : {32, 48, 64, 128, 256})
         addIcon(size == 32 ? QStringLiteral("icon.png") : QStringLiteral("icon_%1.png").arg(size), size);
 

@@ -3,6 +3,8 @@
 
 #include "render.h"
 
+#include "display/diagramlabels.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -131,7 +133,7 @@ void drawSection(QPainter *p)
 
 } // namespace
 
-QImage drawDiagram(int width, int height, int density)
+QImage drawDiagram(int width, int height, int density, bool labelled)
 {
     QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -152,22 +154,20 @@ QImage drawDiagram(int width, int height, int density)
     drawSection(&p);
     p.restore();
 
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
-    font.setPixelSize(10);
+    QFont font(Rimwise::diagramLabelFamily());
+    font.setPixelSize(Rimwise::DiagramLabelPixelSize);
     p.setFont(font);
 
     // Tread Width, above the tire
     guide(&p, QPointF(TreadLeft + 0.5, 9), QPointF(TreadLeft + 0.5, Crown - 2));
     guide(&p, QPointF(TreadRight - 0.5, 9), QPointF(TreadRight - 0.5, Crown - 2));
     dimension(&p, QPointF(TreadLeft + 0.5, 13.5), QPointF(TreadRight - 0.5, 13.5));
-    label(&p, QRectF(60, 0, 80, 11), QStringLiteral("Tread Width"));
 
     // Section Width, below the tire
     const double widestBelow = mirrorY(Widest);
     guide(&p, QPointF(Left + 0.5, widestBelow + 2), QPointF(Left + 0.5, 189));
     guide(&p, QPointF(Right - 0.5, widestBelow + 2), QPointF(Right - 0.5, 189));
     dimension(&p, QPointF(Left + 0.5, 184.5), QPointF(Right - 0.5, 184.5));
-    label(&p, QRectF(55, 187, 90, 11), QStringLiteral("Section Width"));
 
     // Section Height, above and below the rim
     for (bool upper : {true, false}) {
@@ -176,28 +176,29 @@ QImage drawDiagram(int width, int height, int density)
         guide(&p, QPointF(49, top + 0.5), QPointF(upper ? 72 : FlangeLeft - 1, top + 0.5));
         guide(&p, QPointF(49, bottom - 0.5), QPointF(upper ? FlangeLeft - 1 : 72, bottom - 0.5));
         dimension(&p, QPointF(53.5, top + 0.5), QPointF(53.5, bottom - 0.5));
-        const double mid = (top + bottom) / 2.0;
-        label(&p, QRectF(1, mid - 11, 48, 11), QStringLiteral("Section"));
-        label(&p, QRectF(1, mid, 48, 11), QStringLiteral("Height"));
     }
 
     // Rim Width, between the flanges
     guide(&p, QPointF(FlangeLeft + 0.5, 59), QPointF(FlangeLeft + 0.5, 80));
     guide(&p, QPointF(FlangeRight - 0.5, 59), QPointF(FlangeRight - 0.5, 80));
     dimension(&p, QPointF(FlangeLeft + 0.5, 75.5), QPointF(FlangeRight - 0.5, 75.5));
-    label(&p, QRectF(70, 79, 60, 11), QStringLiteral("Rim Width"));
 
     // Rim Diameter, bead seat to bead seat
     guide(&p, QPointF(FlangeRight + 1, Seat + 0.5), QPointF(151, Seat + 0.5));
     guide(&p, QPointF(FlangeRight + 1, mirrorY(Seat) - 0.5), QPointF(151, mirrorY(Seat) - 0.5));
     dimension(&p, QPointF(146.5, Seat + 0.5), QPointF(146.5, mirrorY(Seat) - 0.5));
-    label(&p, QRectF(149, Axis - 40, 12, 80), QStringLiteral("Rim Diameter"), -90.0);
 
     // Tire Diameter, tread to tread
     guide(&p, QPointF(TreadRight, Crown + 0.5), QPointF(186, Crown + 0.5));
     guide(&p, QPointF(TreadRight, mirrorY(Crown) - 0.5), QPointF(186, mirrorY(Crown) - 0.5));
     dimension(&p, QPointF(181.5, Crown + 0.5), QPointF(181.5, mirrorY(Crown) - 0.5));
-    label(&p, QRectF(184, Axis - 40, 13, 80), QStringLiteral("Tire Diameter"), -90.0);
+
+    // The words, as the program writes them over the unlabelled picture in
+    // another language.
+    if (labelled) {
+        for (const Rimwise::DiagramLabel &l : Rimwise::diagramLabels())
+            label(&p, l.box, QLatin1String(l.text), l.angle);
+    }
 
     p.end();
     return image;

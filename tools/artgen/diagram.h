@@ -7,6 +7,8 @@ namespace Artgen {
 
 // A tire and rim in cross-section on white with the dimensions marked by red
 // arrows and labelled.
-QImage drawDiagram(int width, int height, int density);
+// With `labelled` false, the drawing without its words (the program writes them
+// itself in another language).
+QImage drawDiagram(int width, int height, int density, bool labelled = true);
 
 } // namespace Artgen
