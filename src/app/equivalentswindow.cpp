@@ -365,9 +365,7 @@ void EquivalentsWindow::search()
     m_hint->setGeometry(m_table->viewport()->rect());
     m_hint->setVisible(!hint.isEmpty());
     // The limit as the box shows it, without a point when it is whole.
-    QString within = formatNumber(filter.withinPercent, QStringLiteral("#0.#"));
-    if (within.endsWith(numberStyle().decimalPoint))
-        within.chop(1);
+    const QString within = shortestNumber(filter.withinPercent, 1);
     //: the count of sizes listed: "12 sizes within 3 %"
     m_count->setText(tr("%1 %2 within %3 %").arg(count).arg(count == 1 ? tr("size") : tr("sizes")).arg(within));
     // No row is made current here: that would lay the table out within the main

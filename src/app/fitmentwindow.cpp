@@ -20,7 +20,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace Rimwise {
 
@@ -30,27 +29,15 @@ namespace {
 constexpr QSize LargestFrame(900, 900);
 
 // The fields' numbers, in the reader's style (the fields read either point).
-QString readerStyle(QString plain)
-{
-    return plain.replace(QLatin1Char('.'), numberStyle().decimalPoint);
-}
-
 QString widthText(double inches)
 {
-    return readerStyle(QString::number(inches, 'g', 4));
+    return shortestNumber(inches, 3);
 }
 
 // Millimetres to the tenth, the tenth left out when it is 0: "45", "-12.5".
 QString tenthsText(double mm)
 {
-    const double tenth = std::round(mm * 10 + (mm >= 0 ? 1e-7 : -1e-7)) / 10 + 0.0;
-    return readerStyle(QString::number(tenth, 'f', tenth == std::round(tenth) ? 0 : 1));
-}
-
-QString offsetText(double mm)
-{
-    const double tenth = std::round(mm * 10) / 10 + 0.0;
-    return readerStyle(QString::number(tenth, 'f', tenth == std::round(tenth) ? 0 : 1));
+    return shortestNumber(mm, 1);
 }
 
 // In inches to the hundredth, or in millimetres to the tenth in metric.
@@ -58,7 +45,7 @@ QString backspacingText(double inches, UnitSystem units)
 {
     if (units == UnitSystem::Metric)
         return tenthsText(inches * MmPerInch);
-    return readerStyle(QString::number(inches, 'f', 2));
+    return formatNumber(inches, QStringLiteral("0.00"));
 }
 
 void setCellText(QTableWidget *table, int row, int column, const QString &text)
@@ -272,7 +259,7 @@ void FitmentWindow::showEntry(Side side)
     const auto wheel = wheelForEntry(entry, sideSize(state, side), m_form->sizeData());
     const double width = wheel ? wheel->rimWidthIn : entry.rimWidthIn;
     f.width->setText(width > 0 ? widthText(width) : QString());
-    f.offset->setText(offsetText(entry.offsetMm));
+    f.offset->setText(tenthsText(entry.offsetMm));
     f.backspacing->setText(wheel ? backspacingText(backspacingIn(*wheel), m_units) : QString());
     f.backspacingUnread = false;
     f.shown = entry;
@@ -352,7 +339,7 @@ void FitmentWindow::backspacingEdited(Side side)
     const auto offset = width ? readBackspacingField(f.backspacing->text(), *width, m_units) : std::nullopt;
     f.backspacingUnread = !offset;
     if (offset)
-        f.offset->setText(offsetText(*offset));
+        f.offset->setText(tenthsText(*offset));
     // The offset the backspacing stands for, unrounded.
     if (offset && width) {
         const ComparisonState &state = m_form->state();

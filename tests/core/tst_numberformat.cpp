@@ -217,6 +217,33 @@ private slots:
         QCOMPARE(ratioText(3.73), ratio);
     }
 
+    // Only the decimals a number needs, no point when it is whole, in the
+    // reader's style.
+    void shortestNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << 3.0 << 10 << QStringLiteral("3");
+        QTest::newRow("one decimal") << 2.5 << 10 << QStringLiteral("2.5");
+        QTest::newRow("two decimals") << 0.25 << 10 << QStringLiteral("0.25");
+        QTest::newRow("rounded to the tenth") << -12.46 << 1 << QStringLiteral("-12.5");
+        QTest::newRow("a half goes up") << 50.25 << 1 << QStringLiteral("50.3");
+        QTest::newRow("rounds to zero") << -0.04 << 1 << QStringLiteral("0");
+        QTest::newRow("rounds to whole") << 44.96 << 1 << QStringLiteral("45");
+    }
+
+    void shortestNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        QCOMPARE(Rimwise::shortestNumber(value, decimals), expected);
+        setReaderNumberStyle(QLocale(QStringLiteral("de_DE")));
+        const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+        QCOMPARE(Rimwise::shortestNumber(value, decimals), QString(expected).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+
     // Plain numbers are the calling thread's own: another thread keeps the reader's.
     void plainNumbersBelongToTheThread()
     {

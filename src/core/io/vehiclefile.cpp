@@ -27,7 +27,7 @@ struct Texts
 // A number in a message, in the reader's style.
 QString shown(double value)
 {
-    return QString::number(value).replace(QLatin1Char('.'), numberStyle().decimalPoint);
+    return shortestNumber(value, 6);
 }
 
 bool sameService(const std::optional<ServiceDescription> &a, const std::optional<ServiceDescription> &b)

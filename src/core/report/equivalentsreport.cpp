@@ -23,11 +23,7 @@ struct Texts
 // A percentage as given, in the number style in force: 3, 2.5, 0.25.
 QString givenNumber(double value)
 {
-    QString text = formatNumber(value, QStringLiteral("#0.##########"));
-    // The pattern's point stands even without decimals.
-    if (text.endsWith(numberStyle().decimalPoint))
-        text.chop(1);
-    return text;
+    return shortestNumber(value, 10);
 }
 
 QString percentText(double percent)

@@ -129,11 +129,7 @@ namespace {
 
 QString percentNumber(double percent)
 {
-    QString text = formatNumber(percent, QStringLiteral("#0.##########"));
-    // The pattern's point stands even without decimals.
-    if (text.endsWith(numberStyle().decimalPoint))
-        text.chop(1);
-    return text;
+    return shortestNumber(percent, 10);
 }
 
 // One limit of a search, how to loosen it, and what to say when it alone keeps

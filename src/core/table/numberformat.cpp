@@ -280,6 +280,15 @@ QString signedGroupedNumber(double value)
     return QLatin1Char('+') + text;
 }
 
+QString shortestNumber(double value, int maxDecimals)
+{
+    QString text = formatNumber(value, QStringLiteral("0.") + QString(maxDecimals, QLatin1Char('#')));
+    // The pattern's point stands even without decimals.
+    if (text.endsWith(numberStyle().decimalPoint))
+        text.chop(1);
+    return text;
+}
+
 QString oneDecimal(double value)
 {
     return formatNumber(value, QStringLiteral("0.0"));

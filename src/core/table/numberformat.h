@@ -106,6 +106,11 @@ QString groupedNumber(double value, int decimals = 0);
 // The same with a sign: "+274", "-1,234", and "0" for anything that rounds to 0.
 QString signedGroupedNumber(double value);
 
+// A number with only the decimals it needs, at most `maxDecimals`, without
+// grouping and without a point when it is whole: 3 gives "3", 2.5 "2.5", 0.25
+// with two decimals "0.25", -12.46 with one "-12.5".
+QString shortestNumber(double value, int maxDecimals);
+
 // One decimal, no grouping: 61.24 gives "61.2", 1932.08 "1932.1".
 QString oneDecimal(double value);
 // The same with a sign: "+1.2", "-0.4", and "0.0" for anything that rounds to 0.
