@@ -6,8 +6,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     // With arguments Rimwise answers on the command line; that is decided before
@@ -19,13 +17,8 @@ int main(int argc, char *argv[])
     windowSystem.done();
     // --lang, LANGUAGE or the system's language: the window speaks it from the start.
     QStringList arguments = QCoreApplication::arguments();
-    QString given;
-    const std::optional<QString> language = Rimwise::languageOfRun(arguments, &given);
-    if (!language) {
-        std::fputs(qPrintable(Rimwise::unknownLanguageMessage(given) + QLatin1Char('\n')), stderr);
+    if (!Rimwise::speakLanguageOfRun(arguments))
         return Rimwise::Cli::UsageError;
-    }
-    Rimwise::speakLanguage(*language);
     Rimwise::setUpApplication(app);
     return Rimwise::Main();
 }

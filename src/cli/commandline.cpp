@@ -719,13 +719,8 @@ int run(int &argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("rimwise"));
     QCoreApplication::setApplicationVersion(versionText());
     QStringList arguments = QCoreApplication::arguments();
-    QString given;
-    const std::optional<QString> language = languageOfRun(arguments, &given);
-    if (!language) {
-        write(stderr, unknownLanguageMessage(given) + QLatin1Char('\n'));
+    if (!speakLanguageOfRun(arguments))
         return UsageError;
-    }
-    speakLanguage(*language);
     const Outcome outcome = execute(arguments, QCoreApplication::applicationDirPath());
     write(stdout, outcome.out);
     write(stderr, outcome.err);

@@ -112,13 +112,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
-    QString given;
-    const std::optional<QString> language = languageOfRun(arguments, &given);
-    if (!language) {
-        std::fprintf(stderr, "%s\n", qPrintable(unknownLanguageMessage(given)));
+    const std::optional<QString> language = speakLanguageOfRun(arguments);
+    if (!language)
         return 2;
-    }
-    speakLanguage(*language);
     setUpApplication(app);
     arguments = arguments.mid(1);
     const bool metric = arguments.removeAll(QStringLiteral("--metric")) > 0;

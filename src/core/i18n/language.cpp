@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace Rimwise {
 
 namespace {
@@ -162,6 +164,18 @@ void speakLanguage(const QString &language)
         QCoreApplication::installTranslator(&qt);
     // What another program reads can still be written in English.
     installSourceLanguage();
+}
+
+std::optional<QString> speakLanguageOfRun(QStringList &arguments)
+{
+    QString given;
+    const std::optional<QString> language = languageOfRun(arguments, &given);
+    if (!language) {
+        std::fputs(qPrintable(unknownLanguageMessage(given) + QLatin1Char('\n')), stderr);
+        return std::nullopt;
+    }
+    speakLanguage(*language);
+    return language;
 }
 
 QString unknownLanguageMessage(const QString &given)

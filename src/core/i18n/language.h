@@ -68,6 +68,12 @@ private:
 // answers nothing at other times, so the catalogues answer as before.
 void installSourceLanguage();
 
+// The start of every run: takes --lang out of `arguments` and speaks the run's
+// language (languageOfRun, speakLanguage), and gives it. Nothing, after
+// writing unknownLanguageMessage() to standard error, when --lang names no
+// spoken language; the run then ends with the usage error status.
+std::optional<QString> speakLanguageOfRun(QStringList &arguments);
+
 // The message for a --lang that names no spoken language, in English (the
 // language is not known yet): names the languages that are spoken.
 QString unknownLanguageMessage(const QString &given);
