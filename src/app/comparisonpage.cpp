@@ -143,7 +143,7 @@ Drivetrain pageDrivetrain(const ComparisonPage &page)
     d.newFinalDrive = page.finalDrive.ratio;
     d.gears = c.gearRatios;
     d.lowRange = c.lowRange;
-    d.unit = c.units == UnitSystem::Metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
+    d.unit = speedUnitOf(c.units);
     return d;
 }
 
@@ -215,7 +215,7 @@ QString comparisonPageHtml(const ComparisonPage &page)
     // The speeds and distances of the comparison's own units first.
     const UnitSystem units = c.units;
     const bool metric = units == UnitSystem::Metric;
-    const SpeedUnit first = metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
+    const SpeedUnit first = speedUnitOf(units);
     const SpeedUnit second = metric ? SpeedUnit::Mph : SpeedUnit::Kmh;
     // The main speedometer's row names the actual-speed readout as the window shows it.
     const int readout = metric ? actualSpeedKmh(c.newer.dimensions.Diameter, c.original.dimensions.Diameter,

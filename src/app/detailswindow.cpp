@@ -149,12 +149,6 @@ void showText(QLineEdit *edit, const QString &text)
 constexpr QSize LargestFrame(720, 680);
 // How long the note that a measured diameter was cleared stays.
 constexpr int ClearedNoteMs = 8000;
-// The unit of the Gears section's road speeds and of the charts.
-SpeedUnit gearsUnit(UnitSystem units)
-{
-    return units == UnitSystem::Metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
-}
-
 // How to type a measured diameter, the system's own unit first.
 QString measuredExample(UnitSystem units)
 {
@@ -694,7 +688,7 @@ void DetailsWindow::showUnits(UnitSystem units)
     setText(m_nearestCaption, nearestRatiosCaption(units));
 
     // The columns keep their sizes; a wider heading widens its column.
-    m_gearsTable->setHorizontalHeaderLabels(gearTableHeader(gearsUnit(units)).mid(1));
+    m_gearsTable->setHorizontalHeaderLabels(gearTableHeader(speedUnitOf(units)).mid(1));
     QHeaderView *header = m_gearsTable->horizontalHeader();
     for (int c = 0; c < m_gearsTable->columnCount(); ++c) {
         const int wanted = header->sectionSizeHint(c);
@@ -811,7 +805,7 @@ void DetailsWindow::refreshGears(double oldDiameter, double newDiameter, double 
     drivetrain.newDiameterMm = newDiameter;
     drivetrain.finalDrive = finalDrive;
     drivetrain.newFinalDrive = finalDrive;
-    drivetrain.unit = gearsUnit(state.units);
+    drivetrain.unit = speedUnitOf(state.units);
     if (gears.isValid() && lowRange.isValid()) {
         drivetrain.gears = gears.ratios;
         drivetrain.lowRange = lowRange.ratio;

@@ -497,7 +497,7 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
             drivetrain.newFinalDrive = e.newRatio;
             drivetrain.gears = input.gears;
             drivetrain.lowRange = input.lowRange;
-            drivetrain.unit = input.units == UnitSystem::Metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
+            drivetrain.unit = speedUnitOf(input.units);
             c.gears = gearsFigures(drivetrain);
         }
     }

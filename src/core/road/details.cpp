@@ -534,7 +534,7 @@ QStringList nearestRatioLines(double ratio, double originalDiameterMm, double ne
     const bool metric = units == UnitSystem::Metric;
     const int speed = metric ? RatioChoiceSpeedKmh : RatioChoiceSpeedMph;
     const double mph = metric ? RatioChoiceSpeedKmh / KilometresPerMile : double(RatioChoiceSpeedMph);
-    const QString speedShown = QString::number(speed) + QLatin1Char(' ') + unitName(metric ? SpeedUnit::Kmh : SpeedUnit::Mph);
+    const QString speedShown = QString::number(speed) + QLatin1Char(' ') + unitName(speedUnitOf(units));
     QStringList lines;
     for (double common : nearestCommonRatios(restoring))
         //: %1 a final drive ratio, %2 the engine speed, %3 the road speed, %4 the speedometer's error ("reads 2.0% high")

@@ -129,6 +129,12 @@ QString loadedEstimateSentence(double originalDiameterMm, double newDiameterMm,
 
 enum class SpeedUnit { Mph, Kmh };
 
+// The road-speed unit of a unit system: mph, or km/h in metric.
+constexpr SpeedUnit speedUnitOf(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? SpeedUnit::Kmh : SpeedUnit::Mph;
+}
+
 // One row of the speed table: what the speedometer shows, the actual speed on
 // the new tires to one decimal, and actual minus shown.
 struct SpeedRow
