@@ -103,13 +103,16 @@ QFont fontFor(const FontDesign &design)
 }
 
 // The picture files a control shows: an image's picture, a button's picture and
-// its pressed picture (only the arrows have one).
+// its pressed picture (only the arrows have one). The dimension diagram is
+// shown without its words in a language that writes them itself.
 QStringList pictureFiles(const ControlDesign &design)
 {
     const QString text = latin1(design.text);
     switch (design.kind) {
     case ControlKind::Image:
     case ControlKind::StretchedImage:
+        if (text == QLatin1String("diagram.png") && diagramLabelsTranslated())  // not translated: a file
+            return {QStringLiteral("diagram_unlabelled.png")};  // not translated: a file
         return {text};
     case ControlKind::GraphicButton:
         if (!text.startsWith(QLatin1String("arrow")))
@@ -365,7 +368,6 @@ void Form1::applyPictures()
     // are part of the picture.
     if (diagramLabelsTranslated()) {
         PictureBox *diagram = designed<PictureBox>("Image7");  // not translated: the control's ID
-        diagram->setPicture(loadPicture(QStringLiteral("diagram_unlabelled.png")));  // not translated: a file
         QList<PictureBox::Caption> captions;
         for (const DiagramLabel &label : diagramLabels())
             captions.append({label.box, label.angle, diagramLabelText(label)});
