@@ -56,8 +56,7 @@ public:
 } // namespace
 
 CandidatesWindow::CandidatesWindow(Form1 *form)
-    : QDialog(nullptr, Qt::Window),
-      m_form(form)
+    : BesideWindow(form)
 {
     nameControl(this, QStringLiteral("Candidates"),  // not translated: the accessibility ID
                 tr("Candidate sizes for the vehicle, side by side"),
@@ -159,11 +158,11 @@ CandidatesWindow::CandidatesWindow(Form1 *form)
     connect(m_edit, &QLineEdit::returnPressed, this, &CandidatesWindow::addTyped);
     connect(m_addTyped, &QPushButton::clicked, this, &CandidatesWindow::addTyped);
     connect(m_addNewSide, &QPushButton::clicked, this, &CandidatesWindow::addNewSide);
-    connect(form, &Form1::refreshed, this, &CandidatesWindow::followForm);
+    connect(form, &Form1::refreshed, this, &CandidatesWindow::followMainWindow);
     // The final drive boxes change the engine figures without a refresh cycle.
     for (const char *box : {"OldRatioBox", "NewRatioBox"}) {
         if (auto *edit = form->findChild<QLineEdit *>(QLatin1String(box)))
-            connect(edit, &QLineEdit::textChanged, this, &CandidatesWindow::followForm);
+            connect(edit, &QLineEdit::textChanged, this, &CandidatesWindow::followMainWindow);
     }
 
     updateReading();
@@ -255,49 +254,20 @@ void CandidatesWindow::chooseRow(int row)
         m_form->RepaintScreen();
 }
 
-void CandidatesWindow::showBesideMainWindow()
+void CandidatesWindow::sizeForFirstShowing(const QSize &)
 {
-    if (!isVisible()) {
-        if (!m_sized) {
-            // The first time, wide enough for every column and tall enough for
-            // the original and eight candidates, as far as the screen allows.
-            m_sized = true;
-            refresh();
-            int width = m_table->frameWidth() * 2 + m_table->verticalScrollBar()->sizeHint().width();
-            for (int column = 0; column < m_table->columnCount(); ++column)
-                width += qMax(m_table->columnWidth(column), m_table->horizontalHeader()->sectionSizeHint(column));
-            const int height = m_table->frameWidth() * 2 + m_table->horizontalHeader()->sizeHint().height()
-                + (MaxCandidates + 1) * m_table->verticalHeader()->defaultSectionSize();
-            const QMargins margins = layout()->contentsMargins();
-            const QSize wanted(qMax(width + margins.left() + margins.right(), sizeHint().width()),
-                               sizeHint().height() - m_table->sizeHint().height() + height);
-            const QScreen *screen = m_form->screen();
-            resize(screen ? wanted.boundedTo(screen->availableGeometry().size() * 9 / 10) : wanted);
-        }
-        const QSize decoration = BesidePlacement::decoration(*this, *m_form);
-        m_placement.place(*this, *m_form, decoration);
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
-void CandidatesWindow::showEvent(QShowEvent *event)
-{
-    refresh();
-    QDialog::showEvent(event);
-}
-
-void CandidatesWindow::hideEvent(QHideEvent *event)
-{
-    m_placement.remember(*this);
-    QDialog::hideEvent(event);
-}
-
-void CandidatesWindow::followForm()
-{
-    if (isVisible())
-        refresh();
+    // Wide enough for every column and tall enough for the original and eight
+    // candidates, as far as the screen allows.
+    int width = m_table->frameWidth() * 2 + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += qMax(m_table->columnWidth(column), m_table->horizontalHeader()->sectionSizeHint(column));
+    const int height = m_table->frameWidth() * 2 + m_table->horizontalHeader()->sizeHint().height()
+        + (MaxCandidates + 1) * m_table->verticalHeader()->defaultSectionSize();
+    const QMargins margins = layout()->contentsMargins();
+    const QSize wanted(qMax(width + margins.left() + margins.right(), sizeHint().width()),
+                       sizeHint().height() - m_table->sizeHint().height() + height);
+    const QScreen *screen = m_form->screen();
+    resize(screen ? wanted.boundedTo(screen->availableGeometry().size() * 9 / 10) : wanted);
 }
 
 void CandidatesWindow::updateReading()

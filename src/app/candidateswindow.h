@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "besideplacement.h"
+#include "besidewindow.h"
 
 #include "report/candidatesreport.h"
 #include "state/candidates.h"
@@ -37,7 +37,7 @@ class Form1;
 // A window of its own with no parent widget; the main window owns it. It
 // follows the main window: after each refresh cycle it computes the table again
 // while shown.
-class CandidatesWindow : public QDialog
+class CandidatesWindow : public BesideWindow
 {
     Q_OBJECT
 public:
@@ -62,14 +62,6 @@ public:
     // Makes the candidate of the table row the main window's new size.
     void chooseRow(int row);
 
-    // Computes the table again while shown, when the comparison's original,
-    // ratings, final drive or top gear have changed.
-    void followForm();
-
-    // Shows the window in front, first placed beside the main window (or where
-    // the user last put it).
-    void showBesideMainWindow();
-
     QTableWidget *table() const { return m_table; }
     QLineEdit *candidateEdit() const { return m_edit; }
     QLabel *candidateReading() const { return m_reading; }
@@ -83,16 +75,16 @@ public:
     int candidateIndex(int row) const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    // Computes the table again when the comparison's original, ratings, final
+    // drive or top gear have changed.
+    void refresh() override;
+    void sizeForFirstShowing(const QSize &decoration) override;
 
 private:
-    void refresh();
     void fitColumns();
     void updateReading();
     void showMessage(const QString &text);
 
-    Form1 *m_form;
     CandidateList m_candidates;
     QTableWidget *m_table = nullptr;
     QLineEdit *m_edit = nullptr;
@@ -102,7 +94,6 @@ private:
     QPlainTextEdit *m_note = nullptr;
     QPushButton *m_addNewSide = nullptr;
     QPushButton *m_addTyped = nullptr;
-    bool m_sized = false;
     // What the table was computed for.
     struct ShownFor
     {
@@ -118,7 +109,6 @@ private:
     // The widths of texts measured, in the table's font and in bold, for that font.
     QFont m_textWidthsFont;
     QHash<QString, int> m_textWidths[2];
-    BesidePlacement m_placement;
 };
 
 } // namespace Rimwise

@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -167,8 +166,7 @@ QString engineTableDescription(UnitSystem units)
 } // namespace
 
 DetailsWindow::DetailsWindow(Form1 *form)
-    : QDialog(nullptr, Qt::Window),
-      m_form(form)
+    : BesideWindow(form)
 {
     // A window of its own, not the main window's dialog: the main window can be
     // raised above it. The main window deletes it.
@@ -572,25 +570,10 @@ void DetailsWindow::buildLoadSpeed()
         layout->addWidget(label);
 }
 
-void DetailsWindow::showBeside()
+void DetailsWindow::sizeForFirstShowing(const QSize &decoration)
 {
-    if (!isVisible()) {
-        refresh();
-        // Not shown yet, the window may have no frame: take the main window's.
-        const QSize decoration = BesidePlacement::decoration(*this, *m_form);
-        const QScreen *screen = m_form->screen();
-        const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
-        if (!m_sized) {
-            // The first time, at the size its contents take, as far as the largest
-            // frame and the screen allow; from then on it keeps its size.
-            m_sized = true;
-            resize(firstSize().boundedTo(LargestFrame.boundedTo(available.size()) - decoration));
-        }
-        m_placement.place(*this, *m_form, decoration);
-        show();
-    }
-    raise();
-    activateWindow();
+    // At the size its contents take, as far as the largest frame and the screen allow.
+    resize(firstSize().boundedTo(LargestFrame.boundedTo(availableRoom()) - decoration));
 }
 
 QSize DetailsWindow::firstSize() const
@@ -607,24 +590,6 @@ QSize DetailsWindow::firstSize() const
                      + m_buttons->sizeHint().height() + margins.bottom());
 }
 
-void DetailsWindow::reject()
-{
-    hide();
-}
-
-void DetailsWindow::hideEvent(QHideEvent *event)
-{
-    m_placement.remember(*this);
-    QDialog::hideEvent(event);
-}
-
-void DetailsWindow::showEvent(QShowEvent *event)
-{
-    if (m_stale)
-        refresh();
-    QDialog::showEvent(event);
-}
-
 void DetailsWindow::follow()
 {
     // A measured diameter belongs to the size it was measured on: when that
@@ -639,9 +604,7 @@ void DetailsWindow::follow()
         setText(m_measuredCleared, messages.join(QStringLiteral("; ")));
         m_clearedTimer->start();
     }
-    m_stale = true;
-    if (isVisible())
-        refresh();
+    followMainWindow();
 }
 
 void DetailsWindow::followRatioText(const QString &text)
@@ -699,7 +662,7 @@ void DetailsWindow::showUnits(UnitSystem units)
 
 void DetailsWindow::refresh()
 {
-    m_stale = false;
+    upToDate();
     const UnitSystem units = m_form->state().units;
     showUnits(units);
     const TireSize oldSize = m_form->oldSize();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "besideplacement.h"
+#include "besidewindow.h"
 
 #include "sizes/tiresize.h"
 #include "units.h"
@@ -53,16 +53,12 @@ struct SpeedRow;
 // change. It opens beside the main window, or where it covers least of its
 // table and instruments, and once the user has moved it, where the user left
 // it.
-class DetailsWindow : public QDialog
+class DetailsWindow : public BesideWindow
 {
     Q_OBJECT
 public:
     explicit DetailsWindow(Form1 *form);
     ~DetailsWindow() override;
-
-    // Shows the window beside the main window (where the screen has room) when it
-    // is hidden, and brings it to the front.
-    void showBeside();
 
     // The main window has a new pair (or speed): show it.
     void follow();
@@ -72,14 +68,9 @@ public:
     // usable ratio gives the figures 3.73, and says so.
     void followRatioText(const QString &text);
 
-    // Escape, Close and the title bar's close: the window hides. It has no result
-    // to give, and QDialog::done (which Qt 6.4 runs for this) leaves some memory
-    // behind at every closing, about 180 bytes measured.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void refresh() override;
+    void sizeForFirstShowing(const QSize &decoration) override;
 
 private:
     void buildDimensions();
@@ -91,7 +82,6 @@ private:
     void buildDrivetrain();
     void buildLoadSpeed();
     QSize firstSize() const;
-    void refresh();
     // Lays out what depends on the unit system (the row and column headings,
     // which speedometer row is bold, the order of the odometer's sentences).
     void showUnits(UnitSystem units);
@@ -100,12 +90,7 @@ private:
     void refreshLoadSpeed();
     void refreshGears(double oldDiameter, double newDiameter, double finalDrive);
 
-    Form1 *m_form;
-    bool m_stale = true;
-    bool m_sized = false;  // given its first size
     UnitSystem m_units = UnitSystem::Imperial;  // the unit system the headings are laid out for
-    // Where the window was last placed, and where the user moved it to.
-    BesidePlacement m_placement;
 
     QScrollArea *m_scroll = nullptr;
     QDialogButtonBox *m_buttons = nullptr;

@@ -55,8 +55,7 @@ TireSize searchedSize(TireSize size)
 } // namespace
 
 EquivalentsWindow::EquivalentsWindow(Form1 *form)
-    : QDialog(nullptr, Qt::Window),
-      m_form(form)
+    : BesideWindow(form)
 {
     // A window of its own, not the main window's dialog: the main window can be
     // raised above it.
@@ -218,7 +217,7 @@ EquivalentsWindow::EquivalentsWindow(Form1 *form)
     m_table->addAction(toCandidates);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(toCandidates, &QAction::triggered, this, [this] { addToCandidates(m_table->currentIndex()); });
-    connect(form, &Form1::refreshed, this, &EquivalentsWindow::followOriginal);
+    connect(form, &Form1::refreshed, this, &EquivalentsWindow::followMainWindow);
 
     // Wide enough for every column, tall enough for about twenty rows, within
     // the largest frame less the main window's frame (this window has none yet).
@@ -288,18 +287,6 @@ void EquivalentsWindow::resetFilters()
     m_allSizes->setChecked(false);
 }
 
-void EquivalentsWindow::showBesideMainWindow()
-{
-    if (!isVisible()) {
-        // Not shown yet, the window may have no frame: take the main window's.
-        const QSize decoration = BesidePlacement::decoration(*this, *m_form);
-        m_placement.place(*this, *m_form, decoration);
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
 bool EquivalentsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize)
@@ -307,19 +294,7 @@ bool EquivalentsWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void EquivalentsWindow::showEvent(QShowEvent *event)
-{
-    followOriginal();
-    QDialog::showEvent(event);
-}
-
-void EquivalentsWindow::hideEvent(QHideEvent *event)
-{
-    m_placement.remember(*this);
-    QDialog::hideEvent(event);
-}
-
-void EquivalentsWindow::followOriginal()
+void EquivalentsWindow::refresh()
 {
     // Hidden, the finder waits for its next showing.
     if (!isVisible())
@@ -385,7 +360,7 @@ void EquivalentsWindow::addToCandidates(const QModelIndex &index)
     candidates->addCandidate(Candidate{size, std::nullopt, QString()});
     // The list shows what was added, or why not; the finder keeps the focus.
     if (!candidates->isVisible()) {
-        candidates->showBesideMainWindow();
+        candidates->showBeside();
         activateWindow();
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "besideplacement.h"
+#include "besidewindow.h"
 
 #include "road/equivalents.h"
 
@@ -37,7 +37,7 @@ class Form1;
 // raised above; the main window owns it. It opens beside the main window, or
 // where it covers least of its table and instruments, and once the user has
 // moved it, where the user left it. Escape closes it.
-class EquivalentsWindow : public QDialog
+class EquivalentsWindow : public BesideWindow
 {
     Q_OBJECT
 public:
@@ -51,35 +51,27 @@ public:
     // The search's filter as the controls set it.
     EquivalentsFilter filter() const;
 
-    // Shows the finder in front: when hidden, first placed beside the main
-    // window (or where the user last put it).
-    void showBesideMainWindow();
-
     EquivalentsModel *model() const { return m_model; }
     QTableView *table() const { return m_table; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    // Searches again when the original has changed in what decides the rows.
+    void refresh() override;
 
 private:
     void resetFilters();
-    void followOriginal();
     void search();
     void chooseRow(const QModelIndex &index);
     // Adds the row's size to the candidates window's list.
     void addToCandidates(const QModelIndex &index);
     void setColumnWidths();
 
-    Form1 *m_form;
     // The original the rows were found for, without what does not change them.
     std::optional<TireSize> m_searchedFor;
     EquivalentsModel *m_model = nullptr;
     EquivalentsSortModel *m_sorted = nullptr;
     QLabel *m_original = nullptr;
-    // Where the finder was last placed, and where the user moved it to.
-    BesidePlacement m_placement;
     QDoubleSpinBox *m_within = nullptr;
     QComboBox *m_diameter = nullptr;
     QComboBox *m_widthChange = nullptr;

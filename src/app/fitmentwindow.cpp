@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -58,8 +57,7 @@ void setCellText(QTableWidget *table, int row, int column, const QString &text)
 } // namespace
 
 FitmentWindow::FitmentWindow(Form1 *form)
-    : QDialog(nullptr, Qt::Window),
-      m_form(form)
+    : BesideWindow(form)
 {
     // A window of its own, not the main window's dialog: the main window can be
     // raised above it. The main window deletes it.
@@ -151,7 +149,7 @@ FitmentWindow::FitmentWindow(Form1 *form)
     showUnits(m_units);
     showEntry(Side::Original);
     showEntry(Side::New);
-    connect(m_form, &Form1::refreshed, this, &FitmentWindow::follow);
+    connect(m_form, &Form1::refreshed, this, &FitmentWindow::followMainWindow);
 }
 
 FitmentWindow::~FitmentWindow() = default;
@@ -356,54 +354,16 @@ void FitmentWindow::backspacingEdited(Side side)
     storeEntry(side);
 }
 
-void FitmentWindow::showBeside()
+void FitmentWindow::sizeForFirstShowing(const QSize &decoration)
 {
-    if (!isVisible()) {
-        refresh();
-        const QSize decoration = BesidePlacement::decoration(*this, *m_form);
-        const QScreen *screen = m_form->screen();
-        const QRect available = screen ? screen->availableGeometry() : m_form->frameGeometry();
-        if (!m_sized) {
-            m_sized = true;
-            ensurePolished();
-            layout()->activate();
-            resize(sizeHint().boundedTo(LargestFrame.boundedTo(available.size()) - decoration));
-        }
-        m_placement.place(*this, *m_form, decoration);
-        show();
-    }
-    raise();
-    activateWindow();
-}
-
-void FitmentWindow::reject()
-{
-    hide();
-}
-
-void FitmentWindow::hideEvent(QHideEvent *event)
-{
-    m_placement.remember(*this);
-    QDialog::hideEvent(event);
-}
-
-void FitmentWindow::showEvent(QShowEvent *event)
-{
-    if (m_stale)
-        refresh();
-    QDialog::showEvent(event);
-}
-
-void FitmentWindow::follow()
-{
-    m_stale = true;
-    if (isVisible())
-        refresh();
+    ensurePolished();
+    layout()->activate();
+    resize(sizeHint().boundedTo(LargestFrame.boundedTo(availableRoom()) - decoration));
 }
 
 void FitmentWindow::refresh()
 {
-    m_stale = false;
+    upToDate();
     const ComparisonState &state = m_form->state();
     const SizeData &data = m_form->sizeData();
     if (state.units != m_units) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "besideplacement.h"
+#include "besidewindow.h"
 
 #include "fitment/fitment.h"
 #include "sizes/tiresize.h"
@@ -36,22 +36,16 @@ class FitmentPicture;
 // the main window's pair after every refresh cycle, opens beside the main
 // window (or where the user last left it), and hides on Escape, Close or the
 // title bar; its entries stay for the run.
-class FitmentWindow : public QDialog
+class FitmentWindow : public BesideWindow
 {
     Q_OBJECT
 public:
     explicit FitmentWindow(Form1 *form);
     ~FitmentWindow() override;
 
-    void showBeside();
-    // The main window has a new pair: show it.
-    void follow();
-
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void refresh() override;
+    void sizeForFirstShowing(const QSize &decoration) override;
 
 private:
     struct SideFields
@@ -75,17 +69,11 @@ private:
     void showEntry(Side side);
     void showMessage(Side side);
     void storeEntry(Side side);
-    void refresh();
     // The texts that change with the units: the backspacing's header and
     // descriptions, and the table's column widths.
     void showUnits(UnitSystem units);
     // Column widths that hold the widest texts the table shows in these units.
     void sizeColumns(UnitSystem units);
-
-    Form1 *m_form;
-    bool m_stale = true;
-    bool m_sized = false;
-    BesidePlacement m_placement;
 
     UnitSystem m_units = UnitSystem::Imperial;
     QLabel *m_backspacingHeader = nullptr;

@@ -733,14 +733,14 @@ void Form1::showFitment()
         m_fitment = new FitmentWindow(this);
     m_fitment->showBeside();
     if (m_candidates)
-        m_candidates->followForm();
+        m_candidates->followMainWindow();
 }
 
 void Form1::setWheel(Side side, const WheelEntry &wheel)
 {
     (side == Side::Original ? m_state.originalWheel : m_state.newWheel) = wheel;
     if (m_candidates)
-        m_candidates->followForm();
+        m_candidates->followMainWindow();
 }
 
 void Form1::setMeasured(Side side, const QString &text)
@@ -770,7 +770,7 @@ void Form1::setTopGear(double gear)
 {
     m_state.topGear = gear;
     if (m_candidates)
-        m_candidates->followForm();
+        m_candidates->followMainWindow();
 }
 
 void Form1::setRatioTexts(const QString &original, const QString &replacement)
@@ -795,7 +795,7 @@ CandidatesWindow *Form1::candidates()
 
 void Form1::showCandidates()
 {
-    candidates()->showBesideMainWindow();
+    candidates()->showBeside();
 }
 
 QPoint Form1::placeWindow(const QSize &frame, const std::optional<QPoint> &userPosition) const
@@ -1254,7 +1254,7 @@ void Form1::showEquivalents()
 {
     if (!m_equivalents)
         m_equivalents = new EquivalentsWindow(this);
-    m_equivalents->showBesideMainWindow();
+    m_equivalents->showBeside();
 }
 
 void Form1::chooseNewSize(const TireSize &size)
