@@ -393,8 +393,20 @@ Form1::~Form1()
 void Form1::buildControls()
 {
     m_designed.reserve(form1Controls().size());
-    for (const ControlDesign &design : form1Controls())
-        m_designed.insert(QLatin1String(design.name), createControl(design, this));
+    // The table, the caution boxes and the ratio boxes measure text as they are
+    // made, which waits for the font database (read on a thread of its own from
+    // the start): they are made after the others. The stacking and tab order
+    // are set afterwards, whatever the order of making.
+    const auto measuresText = [](const ControlDesign &design) {
+        return design.kind == ControlKind::Grid || design.kind == ControlKind::RichText
+            || design.kind == ControlKind::TextBox;
+    };
+    for (const bool textControls : {false, true}) {
+        for (const ControlDesign &design : form1Controls()) {
+            if (measuresText(design) == textControls)
+                m_designed.insert(QLatin1String(design.name), createControl(design, this));
+        }
+    }
 
     auto lamp = [this](const char *name) { return designed<LedIndicator>(name); };
     auto combo = [this](const char *name) { return designed<QComboBox>(name); };
