@@ -217,31 +217,45 @@ private slots:
         QCOMPARE(ratioText(3.73), ratio);
     }
 
-    // Only the decimals a number needs, no point when it is whole, in the
-    // reader's style.
-    void shortestNumber_data()
+    // The two decimal formatters, in the plain and the reader's style:
+    // shortestNumber writes only the decimals a number needs and no point when it
+    // is whole; fixedNumber a fixed count of decimals. Both round half away from
+    // zero, never write a negative zero and do not group.
+    void decimals_data()
     {
+        QTest::addColumn<bool>("fixed");
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("whole") << 3.0 << 10 << QStringLiteral("3");
-        QTest::newRow("one decimal") << 2.5 << 10 << QStringLiteral("2.5");
-        QTest::newRow("two decimals") << 0.25 << 10 << QStringLiteral("0.25");
-        QTest::newRow("rounded to the tenth") << -12.46 << 1 << QStringLiteral("-12.5");
-        QTest::newRow("a half goes up") << 50.25 << 1 << QStringLiteral("50.3");
-        QTest::newRow("rounds to zero") << -0.04 << 1 << QStringLiteral("0");
-        QTest::newRow("rounds to whole") << 44.96 << 1 << QStringLiteral("45");
+        QTest::newRow("shortest: whole") << false << 3.0 << 10 << QStringLiteral("3");
+        QTest::newRow("shortest: one decimal") << false << 2.5 << 10 << QStringLiteral("2.5");
+        QTest::newRow("shortest: two decimals") << false << 0.25 << 10 << QStringLiteral("0.25");
+        QTest::newRow("shortest: rounded to the tenth") << false << -12.46 << 1 << QStringLiteral("-12.5");
+        QTest::newRow("shortest: a half goes up") << false << 50.25 << 1 << QStringLiteral("50.3");
+        QTest::newRow("shortest: rounds to zero") << false << -0.04 << 1 << QStringLiteral("0");
+        QTest::newRow("shortest: rounds to whole") << false << 44.96 << 1 << QStringLiteral("45");
+        QTest::newRow("fixed: a tenth kept") << true << 140.3 << 1 << QStringLiteral("140.3");
+        QTest::newRow("fixed: a whole number gets its decimals") << true << 7.0 << 2 << QStringLiteral("7.00");
+        QTest::newRow("fixed: a half goes up") << true << 50.25 << 1 << QStringLiteral("50.3");
+        QTest::newRow("fixed: a negative half goes down") << true << -12.25 << 1 << QStringLiteral("-12.3");
+        QTest::newRow("fixed: no negative zero") << true << -0.04 << 1 << QStringLiteral("0.0");
+        QTest::newRow("fixed: no grouping") << true << 1932.08 << 1 << QStringLiteral("1932.1");
+        QTest::newRow("fixed: no decimals") << true << 44.5 << 0 << QStringLiteral("45");
     }
 
-    void shortestNumber()
+    void decimals()
     {
+        QFETCH(bool, fixed);
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(QString, expected);
-        QCOMPARE(Rimwise::shortestNumber(value, decimals), expected);
+        const auto format = [&] {
+            return fixed ? Rimwise::fixedNumber(value, decimals) : Rimwise::shortestNumber(value, decimals);
+        };
+        QCOMPARE(format(), expected);
         setReaderNumberStyle(QLocale(QStringLiteral("de_DE")));
         const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
-        QCOMPARE(Rimwise::shortestNumber(value, decimals), QString(expected).replace(QLatin1Char('.'), QLatin1Char(',')));
+        QCOMPARE(format(), QString(expected).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
 
     // Plain numbers are the calling thread's own: another thread keeps the reader's.

@@ -390,13 +390,17 @@ void TestPictureGeometry::captionsRoundToTwoDecimals_data()
     QTest::newRow("below one inch keeps the zero") << 12.7 << QStringLiteral("0.50\"");
     QTest::newRow("nothing") << 0.0 << QStringLiteral("0.00\"");
     QTest::newRow("rounds up") << 900.0 << QStringLiteral("35.43\"");
+    // 67.945 mm is 2.675 in, held as a double a hair below it: the half
+    // hundredth rounds up.
+    QTest::newRow("a half hundredth up, as in the table") << 67.945 << QStringLiteral("2.68\"");
 }
 
 void TestPictureGeometry::captionsRoundToTwoDecimals()
 {
     QFETCH(double, millimetres);
     QFETCH(QString, text);
-    QCOMPARE(inchesText(millimetres), text);
+    // The captions write their lengths as the table does.
+    QCOMPARE(lengthText(millimetres, UnitSystem::Imperial), text);
 }
 
 void TestPictureGeometry::captionsInMillimetres()
@@ -421,10 +425,8 @@ void TestPictureGeometry::captionsInMillimetres()
 void TestPictureGeometry::captionsInTheReadersStyle()
 {
     setReaderNumberStyle(QLocale(QLocale::German, QLocale::Germany));
-    const QString text = inchesText(615);
     const WheelImagesResult r = computeWheelImages(laidOut(startSize(), startSize()));
     setReaderNumberStyle(QLocale::c());
-    QCOMPARE(text, QStringLiteral("24,21\""));
     QCOMPARE(r.oldPanel.diameterCaption, QStringLiteral("24,21\" Diameter"));
     QCOMPARE(r.oldPanel.treadCaption, QStringLiteral("7,12\" Tread"));
 }

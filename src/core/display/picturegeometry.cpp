@@ -28,12 +28,6 @@ constexpr double WheelOversizeMm = MmPerInch;
 constexpr double GapDivisor = 17.0;
 constexpr double GapFactor = 1.3;
 
-// A caption's length: inches as "7.68\"" or whole millimetres as "195 mm".
-QString captionLength(double millimetres, UnitSystem units)
-{
-    return units == UnitSystem::Imperial ? inchesText(millimetres) : lengthText(millimetres, units);
-}
-
 qint16 saturate16(int value)
 {
     if (value < std::numeric_limits<qint16>::min())
@@ -105,11 +99,11 @@ PanelOutput drawnPanel(const PanelInput &panel, Centre centre, double widthLeft,
     out.picturesVisible = true;
     //: a picture's caption: the tire's overall diameter, as 24.21" Diameter
     out.diameterCaption = QCoreApplication::translate("Rimwise::Form1", "%1 Diameter")
-                              .arg(captionLength(tire.Diameter, units));
+                              .arg(lengthText(tire.Diameter, units));
     out.diameterColour = out.clamped ? CaptionClampedRed : CaptionBlack;
     //: a picture's caption: the tire's section width (its cross-section), as 7.68" Crossection
     const QString widthCaption = QCoreApplication::translate("Rimwise::Form1", "%1 Crossection")
-                                     .arg(captionLength(tire.SectionWidth, units));
+                                     .arg(lengthText(tire.SectionWidth, units));
     if (panel.flotation) {
         out.widthCaption = widthCaption;
         out.treadVisible = false;
@@ -120,7 +114,7 @@ PanelOutput drawnPanel(const PanelInput &panel, Centre centre, double widthLeft,
                                                                        : widthCaption;
         //: a picture's caption: the tread's width, as 6.14" Tread
         out.treadCaption = QCoreApplication::translate("Rimwise::Form1", "%1 Tread")
-                               .arg(captionLength(tire.TreadWidth, units));
+                               .arg(lengthText(tire.TreadWidth, units));
         out.treadVisible = true;
     }
     return out;
@@ -150,13 +144,6 @@ float gridScaleFor(const TireDimensions &oldTire, const TireDimensions &newTire)
 double pictureScaleFor(float gridScale)
 {
     return PaperTwipsFactor / double(gridScale);
-}
-
-QString inchesText(double millimetres)
-{
-    QString number = QString::number(millimetres / MmPerInch, 'f', 2);
-    number.replace(QLatin1Char('.'), numberStyle().decimalPoint);
-    return number + inchMark();
 }
 
 WheelImagesResult computeWheelImages(const WheelImagesInput &in)

@@ -104,10 +104,6 @@ float gridScaleFor(const TireDimensions &oldTire, const TireDimensions &newTire)
 // Twips per millimetre on the given paper: 153.95 / gridScale.
 double pictureScaleFor(float gridScale);
 
-// A length in millimetres as the captions show it in inches: "#0.00" followed by
-// the inch mark, the decimal point in the reader's style.
-QString inchesText(double millimetres);
-
 // 16-bit arithmetic of the centres and edges, saturating at the ends of the
 // 16-bit range instead of overflowing.
 qint16 add16(int a, int b);

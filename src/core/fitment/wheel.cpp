@@ -43,26 +43,7 @@ QString numberText(double value)
     return QString::number(value, 'g', 12);
 }
 
-// The same in the reader's style, for a message.
-QString shownNumber(double value)
-{
-    return numberText(value).replace(QLatin1Char('.'), numberStyle().decimalPoint);
-}
-
 } // namespace
-
-QString plainDecimal(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    // A hair over the half, so that 50.25 computed as 50.2499999 still shows 50.3.
-    const double rounded = std::round(value * scale + (value >= 0 ? 1e-7 : -1e-7)) / scale + 0.0;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
-}
-
-QString shownDecimal(double value, int decimals)
-{
-    return plainDecimal(value, decimals).replace(QLatin1Char('.'), numberStyle().decimalPoint);
-}
 
 bool isRimWidthInRange(double inches)
 {
@@ -93,7 +74,7 @@ QString offsetRangeText(double rimWidthIn)
     if (largest >= HighestOffsetMm)
         return offsetRangeText();
     // To the tenth below, so that the figure shown is one the field takes.
-    const QString text = shownDecimal(std::floor(largest * 10 + 1e-9) / 10, 1);
+    const QString text = fixedNumber(std::floor(largest * 10 + 1e-9) / 10, 1);
     //: the offsets a narrow rim takes, in millimetres
     return Texts::tr("-%1 to +%1 mm").arg(text);
 }
@@ -120,7 +101,7 @@ QString backspacingRangeText(double rimWidthIn, UnitSystem units)
         return Texts::tr("%1 to %2 mm").arg(groupedNumber(low), groupedNumber(high));
     }
     //: the backspacings a wheel may have, in inches
-    return Texts::tr("%1 to %2 inches").arg(shownDecimal(middle - largest, 2), shownDecimal(middle + largest, 2));
+    return Texts::tr("%1 to %2 inches").arg(fixedNumber(middle - largest, 2), fixedNumber(middle + largest, 2));
 }
 
 double overallWidthIn(const Wheel &wheel)
@@ -179,18 +160,18 @@ WheelReading readWheel(QStringView text, double tireRimDiameterIn)
     else
         return {std::nullopt, Texts::tr("%1 does not fit the tire: its diameter must be the tire's rim "
                                         "diameter, %2 inches")
-                                  .arg(shown, shownNumber(tireRimDiameterIn))};
+                                  .arg(shown, shortestNumber(tireRimDiameterIn, 12))};
     wheel.offsetMm = offset;
     if (!isRimWidthInRange(wheel.rimWidthIn))
         return {std::nullopt, Texts::tr("%1: the rim width %2 is not one of %3")
-                                  .arg(shown, shownNumber(wheel.rimWidthIn), rimWidthRangeText())};
+                                  .arg(shown, shortestNumber(wheel.rimWidthIn, 12), rimWidthRangeText())};
     if (!isOffsetInRange(wheel.offsetMm))
         return {std::nullopt, Texts::tr("%1: the offset %2 mm is outside %3")
-                                  .arg(shown, shownNumber(wheel.offsetMm), offsetRangeText())};
+                                  .arg(shown, shortestNumber(wheel.offsetMm, 12), offsetRangeText())};
     if (!isOffsetPossible(wheel.rimWidthIn, wheel.offsetMm))
         return {std::nullopt, Texts::tr("%1: the offset %2 mm would put the mounting face outside the wheel; "
                                         "a %3-inch rim takes %4")
-                                  .arg(shown, shownNumber(wheel.offsetMm), shownNumber(wheel.rimWidthIn),
+                                  .arg(shown, shortestNumber(wheel.offsetMm, 12), shortestNumber(wheel.rimWidthIn, 12),
                                        offsetRangeText(wheel.rimWidthIn))};
     return {wheel, QString()};
 }

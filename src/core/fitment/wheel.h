@@ -74,11 +74,6 @@ struct WheelReading
 };
 WheelReading readWheel(QStringView text, double tireRimDiameterIn);
 
-// A number to a fixed count of decimals, half away from zero and never "-0.0",
-// in the reader's number style ("140.3", "140,3" in German), or plain.
-QString shownDecimal(double value, int decimals);
-QString plainDecimal(double value, int decimals);
-
 // A field of a window: a number, blanks around it allowed, with a decimal point
 // or the reader's decimal comma; nothing for an empty or non-numeric text or one
 // out of the field's range.

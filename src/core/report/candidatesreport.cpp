@@ -117,7 +117,7 @@ QString passNote(const CandidatesTable &table)
         return Texts::tr("A candidate passes when its overall diameter is within %1 % of the original's and, "
                          "where both service descriptions are known, its load and speed ratings are equal or "
                          "greater, and the new wheel's rim width, %2 in, is within its approved range.")
-            .arg(limit, shownDecimal(table.wheels->newRimWidthIn, 1));
+            .arg(limit, fixedNumber(table.wheels->newRimWidthIn, 1));
     return Texts::tr("A candidate passes when its overall diameter is within %1 % of the original's and, "
                      "where both service descriptions are known, its load and speed ratings are equal or "
                      "greater.")
@@ -129,7 +129,7 @@ QString rimCell(double rimWidthIn, const std::optional<RimVerdict> &verdict)
     if (!verdict)
         return QString();
     //: a rim width in inches and how it suits the size: "7.5 in: wider than approved"
-    return Texts::tr("%1 in: %2").arg(shownDecimal(rimWidthIn, 1), rimVerdictText(*verdict));
+    return Texts::tr("%1 in: %2").arg(fixedNumber(rimWidthIn, 1), rimVerdictText(*verdict));
 }
 
 } // namespace

@@ -22,12 +22,13 @@ struct Texts
 // read, in the reader's style for a person.
 QString fixed(double value, int decimals)
 {
-    return plainDecimal(value, decimals);
+    const PlainNumbers plain;
+    return fixedNumber(value, decimals);
 }
 
 QString shown(double value, int decimals)
 {
-    return shownDecimal(value, decimals);
+    return fixedNumber(value, decimals);
 }
 
 QString signedShown(double value, int decimals)

@@ -289,6 +289,12 @@ QString shortestNumber(double value, int maxDecimals)
     return text;
 }
 
+QString fixedNumber(double value, int decimals)
+{
+    return formatNumber(value, decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
+                                            : QStringLiteral("0"));
+}
+
 QString oneDecimal(double value)
 {
     return formatNumber(value, QStringLiteral("0.0"));

@@ -111,6 +111,10 @@ QString signedGroupedNumber(double value);
 // with two decimals "0.25", -12.46 with one "-12.5".
 QString shortestNumber(double value, int maxDecimals);
 
+// A number to a fixed count of decimals, half away from zero and never "-0.0",
+// without grouping: 140.25 with one decimal gives "140.3", -0.04 "0.0".
+QString fixedNumber(double value, int decimals);
+
 // One decimal, no grouping: 61.24 gives "61.2", 1932.08 "1932.1".
 QString oneDecimal(double value);
 // The same with a sign: "+1.2", "-0.4", and "0.0" for anything that rounds to 0.
