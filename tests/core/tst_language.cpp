@@ -3,6 +3,7 @@
 // the --lang option taken out of the arguments, and the built program's answer
 // to a language it does not speak.
 #include "i18n/language.h"
+#include "table/numberformat.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -213,6 +214,37 @@ private slots:
 
     // The built program: a language it does not speak is a usage error, said on
     // stderr before anything runs.
+    // Speaking one language in place of another changes the catalogue, the
+    // reader's numbers and Qt's default locale (which Qt's spin boxes write in)
+    // together. English on a German system writes its numbers as the program
+    // always has, the spin boxes too.
+    void speakingOneLanguageAfterAnother()
+    {
+        const QByteArray lcAll = qgetenv("LC_ALL");
+        const QByteArray lcNumeric = qgetenv("LC_NUMERIC");
+        const QByteArray lang = qgetenv("LANG");
+        const auto restore = qScopeGuard([&] {
+            qputenv("LC_ALL", lcAll);
+            qputenv("LC_NUMERIC", lcNumeric);
+            qputenv("LANG", lang);
+            speakLanguage(text("en"));
+            QLocale::setDefault(QLocale::c());
+        });
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_NUMERIC");
+        qputenv("LANG", "de_DE.UTF-8");
+
+        speakLanguage(text("de"));
+        QCOMPARE(QCoreApplication::translate("Rimwise::Form1", "Enter Final Ratio"), text("Achsübers."));
+        QCOMPARE(numberStyle().decimalPoint, QLatin1Char(','));
+        QCOMPARE(QLocale().toString(1.5), text("1,5"));
+
+        speakLanguage(text("en"));
+        QCOMPARE(QCoreApplication::translate("Rimwise::Form1", "Enter Final Ratio"), text("Enter Final Ratio"));
+        QCOMPARE(numberStyle().decimalPoint, QLatin1Char('.'));
+        QCOMPARE(QLocale().toString(1.5), text("1.5"));
+    }
+
     void programRefusesAnUnspokenLanguage()
     {
         const Run run = runProgram(list({"--lang", "it"}) + comparePair, QString(), QStringLiteral("C.UTF-8"));

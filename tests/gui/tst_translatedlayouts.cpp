@@ -14,6 +14,7 @@
 #include "equivalentswindow.h"
 #include "fitmentwindow.h"
 #include "galleries.h"
+#include "i18n/language.h"
 #include "infodialog.h"
 #include "linechart.h"
 #include "sizes/sizename.h"
@@ -29,7 +30,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -575,21 +575,16 @@ public:
             m_loaded = own->load(qEnvironmentVariable("RIMWISE_LAYOUT_CATALOGUE"));
             add(std::move(own));
             setReaderNumberStyle(QLocale(QStringLiteral("de_DE")));
-        } else if (language != QLatin1String("en")) {
-            auto own = std::make_unique<QTranslator>();
-            m_loaded = own->load(QStringLiteral(":/i18n/rimwise_%1.qm").arg(language));
-            add(std::move(own));
-            auto qt = std::make_unique<QTranslator>();
-            if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-                add(std::move(qt));
-            setReaderNumberStyle(QLocale(language));
-            QLocale::setDefault(QLocale(language));
+        } else {
+            // As the program speaks it.
+            m_loaded = speakLanguage(language);
         }
     }
     ~Speaking()
     {
         for (const auto &translator : m_translators)
             QCoreApplication::removeTranslator(translator.get());
+        speakLanguage(QStringLiteral("en"));
         setReaderNumberStyle(QLocale::c());
         QLocale::setDefault(QLocale::c());
     }

@@ -147,23 +147,28 @@ QLocale systemNumberLocale()
 
 } // namespace
 
-void speakLanguage(const QString &language)
+bool speakLanguage(const QString &language)
 {
     const QLocale numbers = numberLocale(language, systemNumberLocale());
     setReaderNumberStyle(numbers);
-    if (language == QLatin1String("en"))
-        return;
-    // Qt's own widgets (spin boxes, dates) follow the same locale.
+    // Qt's own widgets (spin boxes, dates) follow the same locale, in English
+    // too: the system's may write its numbers otherwise.
     QLocale::setDefault(numbers);
-    // Both live as long as the program.
+    // Both live as long as the program; the language spoken before is dropped.
     static QTranslator own;
     static QTranslator qt;
-    if (own.load(QStringLiteral(":/i18n/rimwise_%1.qm").arg(language)))
+    QCoreApplication::removeTranslator(&own);
+    QCoreApplication::removeTranslator(&qt);
+    if (language == QLatin1String("en"))
+        return true;
+    const bool loaded = own.load(QStringLiteral(":/i18n/rimwise_%1.qm").arg(language));
+    if (loaded)
         QCoreApplication::installTranslator(&own);
     if (qt.load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt);
     // What another program reads can still be written in English.
     installSourceLanguage();
+    return loaded;
 }
 
 std::optional<QString> speakLanguageOfRun(QStringList &arguments)

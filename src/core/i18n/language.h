@@ -41,11 +41,12 @@ std::optional<QString> takeLanguageOption(QStringList &arguments);
 std::optional<QString> languageOfRun(QStringList &arguments, QString *given = nullptr);
 
 // Speaks `language` from now on: installs Rimwise's catalogue (compiled into
-// the program) and Qt's own for its dialogs on the application, and makes the
-// language's numbers the reader's number style. Call once, after the
-// application object exists and before any text is made. English installs
-// nothing.
-void speakLanguage(const QString &language);
+// the program) and Qt's own for its dialogs on the application, in place of
+// the language spoken before, and makes the language's numbers the reader's
+// number style and Qt's default locale. Call after the application object
+// exists and before any text is made. English installs no catalogue. False
+// when the language's catalogue cannot be read (its texts stay English).
+bool speakLanguage(const QString &language);
 
 // While it lives, the program's texts made on this thread are in English, the
 // language they are written in, whatever language the program speaks: for what
