@@ -3300,6 +3300,19 @@ largeur</translation>
     </message>
 </context>
 <context>
+    <name>Signs</name>
+    <message>
+        <source>EXIT</source>
+        <extracomment>the word on the main window&apos;s small sign that ends the program, in capitals; a short word keeps its letters large</extracomment>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>MORE</source>
+        <extracomment>the word on the main window&apos;s sign that opens the menu of the other windows, in capitals; a short word keeps its letters large</extracomment>
+        <translation>PLUS</translation>
+    </message>
+</context>
+<context>
     <name>SizeData</name>
     <message>
         <source>File not found</source>

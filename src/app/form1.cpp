@@ -28,6 +28,7 @@
 #include "richtextbox.h"
 #include "report/windowcomparison.h"
 #include "display/diagramlabels.h"
+#include "display/signwords.h"
 #include "sharing.h"
 #include "sizes/sizename.h"
 #include "typesizes.h"
@@ -115,8 +116,15 @@ QStringList pictureFiles(const ControlDesign &design)
             return {QStringLiteral("diagram_unlabelled.png")};  // not translated: a file
         return {text};
     case ControlKind::GraphicButton:
-        if (!text.startsWith(QLatin1String("arrow")))
-            return {text + QStringLiteral(".png")};
+        if (!text.startsWith(QLatin1String("arrow"))) {
+            // A sign whose word the language spoken writes otherwise: the sign
+            // without it, the window writing the word.
+            const QString picture = text + QStringLiteral(".png");
+            const SignWord *sign = signWordOf(picture);
+            if (sign && signWordTranslated(*sign))
+                return {QLatin1String(sign->blank)};
+            return {picture};
+        }
         return {text + QStringLiteral(".png"), text + QStringLiteral("_pressed.png")};
     default:
         return {};
@@ -362,6 +370,11 @@ void Form1::applyPictures()
             button->setPicture(loadPicture(files.first()));
             if (files.size() > 1)
                 button->setPressedPicture(loadPicture(files.at(1)));
+            for (const SignWord &sign : signWords()) {
+                if (files.first() == QLatin1String(sign.blank))
+                    button->setCaption(signWordText(sign), signWordFont(sign), QColor::fromRgb(SignWordColour),
+                                       SignWordMargin);
+            }
         }
     }
     // The dimension diagram's words in the language spoken: in English they

@@ -3,6 +3,7 @@
 
 #include "accessibleids.h"
 #include "fonts.h"
+#include "instruments/graphicbutton.h"
 #include "picturebox.h"
 #include "pictures.h"
 #include "twips.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -29,6 +31,24 @@ void setBackground(QWidget *widget, QPalette::ColorRole role, const QColor &colo
     pal.setColor(role, colour);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
+}
+
+// The buttons' EXIT sign; in another language the sign without its word and
+// the word written on it, as on the main window's Exit button.
+QIcon exitSign()
+{
+    const SignWord *sign = signWordOf(QStringLiteral("exit.png"));  // not translated: a file
+    if (!sign || !signWordTranslated(*sign))
+        return QIcon(QStringLiteral(":/pictures/exit.png"));  // not translated: a file
+    QPixmap picture = loadPicture(QLatin1String(sign->blank));
+    const QString word = signWordText(*sign);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(fontToFit(signWordFont(*sign), word, sign->width - 2 * SignWordMargin));
+    painter.setPen(QColor::fromRgb(SignWordColour));
+    painter.drawText(QRectF(0, 0, sign->width + 0.5, sign->height), Qt::AlignCenter, word);
+    painter.end();
+    return QIcon(picture);
 }
 
 } // namespace
@@ -103,7 +123,7 @@ QToolButton *InfoDialog::createButton(const QString &objectName, const QString &
     button->setAccessibleName(caption);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    button->setIcon(exitSign());
     button->setIconSize(QSize(48, 26));
     button->setFont(designFont(uiFace(), 12, true));
     button->setFocusPolicy(Qt::StrongFocus);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/signwords.h"
 #include "units.h"
 
 #include <QFont>
@@ -39,6 +40,16 @@ inline QFont designFont(const QString &family, double points, bool bold = false)
     font.setPixelSize(qRound(points * DesignPixelsPerInch / PointsPerInch));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// The font a sign's word is drawn in, at the sign's own letter size.
+inline QFont signWordFont(const SignWord &sign)
+{
+    QFont font(signWordFamily());
+    font.setPixelSize(sign.letterPixels);
+    font.setBold(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, SignLetterSpacing);
     return font;
 }
 

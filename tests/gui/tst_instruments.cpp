@@ -194,6 +194,7 @@ private slots:
     // GraphicButton
     void buttonDefaultsAndProperties();
     void buttonPaintsPictures();
+    void buttonWritesItsCaption();
     void buttonClicks_data();
     void buttonClicks();
     void buttonShowsFocus();
@@ -1152,6 +1153,51 @@ void TestInstruments::buttonPaintsPictures()
     button.setPicture(QPixmap());
     button.setBackColor(QColor(0x12, 0x34, 0x56));
     QCOMPARE(snapshot(button).pixelColor(45, 27), QColor(0x12, 0x34, 0x56));
+}
+
+// A word written on the picture: centred on it, in its colour, and made smaller
+// a pixel at a time when it is wider than the picture less its margins.
+void TestInstruments::buttonWritesItsCaption()
+{
+    Shown<GraphicButton> exit(QSize(91, 55));
+    GraphicButton &button = *exit.widget;
+    button.setPicture(solidPicture(QSize(48, 26), Qt::white));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(17);
+    font.setBold(true);
+    const auto redInside = [](const QImage &image, const QRect &area) {
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                red += image.pixelColor(x, y).red() > 180 && image.pixelColor(x, y).green() < 120;
+        return red;
+    };
+    const QRect picture(21, 14, 48, 26);
+
+    // A short word keeps the size it is given, and is drawn on the picture
+    // only: the ground around it stays grey.
+    button.setCaption(QStringLiteral("FIN"), font, QColor(0xD8, 0, 0), 3);
+    QCOMPARE(button.captionFont().pixelSize(), 17);
+    QImage image = snapshot(button);
+    QVERIFY(redInside(image, picture) > 20);
+    QCOMPARE(redInside(image, QRect(0, 0, 91, 14)), 0);
+    QCOMPARE(redInside(image, QRect(0, 40, 91, 15)), 0);
+
+    // A long one is made smaller until it keeps 3 pixels from each side.
+    button.setCaption(QStringLiteral("SALIR"), font, QColor(0xD8, 0, 0), 3);
+    const QFont smaller = button.captionFont();
+    QVERIFY(smaller.pixelSize() < 17);
+    QVERIFY(QFontMetricsF(smaller).horizontalAdvance(QStringLiteral("SALIR")) <= 42);
+    QFont oneLarger = smaller;
+    oneLarger.setPixelSize(smaller.pixelSize() + 1);
+    QVERIFY(QFontMetricsF(oneLarger).horizontalAdvance(QStringLiteral("SALIR")) > 42);
+    image = snapshot(button);
+    QCOMPARE(redInside(image, QRect(0, 0, 24, 55)), 0);
+    QCOMPARE(redInside(image, QRect(67, 0, 24, 55)), 0);
+
+    // No caption: the picture alone.
+    button.setCaption(QString(), font, QColor(0xD8, 0, 0), 3);
+    QCOMPARE(redInside(snapshot(button), QRect(0, 0, 91, 55)), 0);
 }
 
 void TestInstruments::buttonClicks_data()

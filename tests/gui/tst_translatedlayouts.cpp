@@ -9,6 +9,8 @@
 
 #include "candidateswindow.h"
 #include "display/diagramlabels.h"
+#include "display/signwords.h"
+#include "instruments/graphicbutton.h"
 #include "picturebox.h"
 #include "detailswindow.h"
 #include "equivalentswindow.h"
@@ -1122,12 +1124,7 @@ private slots:
     // the picture; in another language the window shows the picture without
     // them and writes them itself, translated, and each fits its box (along
     // the box for the two turned upright).
-    void diagramWordsFit_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &language : spokenLanguagesForTest())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void diagramWordsFit_data() { addLanguageRows(); }
     void diagramWordsFit()
     {
         QFETCH(QString, language);
@@ -1162,6 +1159,51 @@ private slots:
         QCOMPARE(written, expected);
         if (language == QLatin1String("de"))
             QVERIFY(written.contains(QStringLiteral("Felgendurchmesser")));
+    }
+
+    // The signs' words: in English the signs as drawn; in another language the
+    // signs without their words, and the words written on them, translated,
+    // inside the sign's margins and no smaller than 12 pixels (the English
+    // words are 16 and 17).
+    void signWordsFit_data() { addLanguageRows(); }
+    void signWordsFit()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        QVERIFY(speaking.loaded());
+        const bool english = language == QLatin1String("en");
+        Window w;
+        for (const SignWord &sign : signWords()) {
+            const QString picture = QLatin1String(sign.picture);
+            auto *button = w.form->findChild<GraphicButton *>(
+                picture == QLatin1String("exit.png") ? QStringLiteral("ExitButton") : QStringLiteral("ToolsButton"));
+            QVERIFY(button);
+            QCOMPARE(button->picture().deviceIndependentSize(), QSizeF(sign.width, sign.height));
+            if (english) {
+                QVERIFY(button->caption().isEmpty());
+                continue;
+            }
+            QCOMPARE(signWordTranslated(sign), true);
+            QCOMPARE(button->caption(), signWordText(sign));
+            const QFont font = button->captionFont();
+            const double width = QFontMetricsF(font).horizontalAdvance(button->caption());
+            QVERIFY2(width <= sign.width - 2 * SignWordMargin,
+                     qPrintable(QStringLiteral("\"%1\": %2 px on a %3 px sign").arg(button->caption()).arg(width).arg(sign.width)));
+            QVERIFY2(font.pixelSize() >= 12,
+                     qPrintable(QStringLiteral("\"%1\" at %2 px").arg(button->caption()).arg(font.pixelSize())));
+        }
+        if (language == QLatin1String("de"))
+            QCOMPARE(w.form->findChild<GraphicButton *>(QStringLiteral("ExitButton"))->caption(), QStringLiteral("ENDE"));
+
+        // The information dialog's buttons show the same sign: as drawn in
+        // English, with the word written on it in another language.
+        InfoDialog dialog(w.form.get());
+        auto *cancel = dialog.findChild<QToolButton *>(QStringLiteral("CancelButton"));
+        QVERIFY(cancel);
+        const QImage icon = cancel->icon().pixmap(QSize(48, 26)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = QImage(QStringLiteral(":/pictures/exit.png")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), drawn.size());
+        QCOMPARE(icon == drawn, english);
     }
 
     // The check sees a text that does not fit in a real window: the main
@@ -1216,6 +1258,13 @@ private:
     static QStringList spokenLanguagesForTest()
     {
         return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    }
+    // A row for each language, in a column "language".
+    static void addLanguageRows()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : spokenLanguagesForTest())
+            QTest::newRow(qPrintable(language)) << language;
     }
 };
 

@@ -46,8 +46,13 @@ QList<PictureEntry> pictureCatalogue()
     add(QStringLiteral("arrowup_pressed.png"), 19, 13, [](int d) { return drawArrow(19, 13, true, true, d); });
     add(QStringLiteral("arrowdown.png"), 19, 13, [](int d) { return drawArrow(19, 13, false, false, d); });
     add(QStringLiteral("arrowdown_pressed.png"), 19, 13, [](int d) { return drawArrow(19, 13, false, true, d); });
-    add(QStringLiteral("exit.png"), 48, 26, [](int d) { return drawExitSign(48, 26, d); });
-    add(QStringLiteral("more.png"), 59, 55, [](int d) { return drawMoreSign(59, 55, d); });
+    // The signs with their English words, and without them for the program to
+    // write them in another language.
+    for (const Rimwise::SignWord &sign : Rimwise::signWords()) {
+        for (const bool withWord : {true, false})
+            add(QLatin1String(withWord ? sign.picture : sign.blank), sign.width, sign.height,
+                [sign, withWord](int d) { return drawSign(sign, withWord, d); });
+    }
     add(QStringLiteral("logo.png"), 69, 54, [](int d) { return drawLogo(69, 54, d); });
     add(QStringLiteral("logo_dialog.png"), 72, 54, [](int d) { return drawLogo(72, 54, d); });
     add(QStringLiteral("diagram.png"), 202, 198, [](int d) { return drawDiagram(202, 198, d); });

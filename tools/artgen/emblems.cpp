@@ -265,7 +265,7 @@ namespace {
 
 // A word in red capitals on white paper inside a black frame, centred; the
 // layout is in picture pixels and the painter draws it at the density.
-QImage drawSign(int width, int height, const QString &word, int letterPixels, int density)
+QImage drawSignCard(int width, int height, const QString &word, int letterPixels, int density)
 {
     QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -281,29 +281,25 @@ QImage drawSign(int width, int height, const QString &word, int letterPixels, in
     p.fillRect(inside, paper);
     p.setPen(QColor(150, 150, 150));
     p.drawRect(QRectF(inside).adjusted(0.5, 0.5, -0.5, -0.5).toRect().adjusted(0, 0, -1, -1));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(letterPixels);
-    font.setBold(true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    p.setFont(font);
-    p.setPen(QColor(0xD8, 0, 0));
-    p.drawText(QRectF(0, 0, width + 0.5, height), Qt::AlignCenter, word);
+    if (!word.isEmpty()) {
+        QFont font(Rimwise::signWordFamily());
+        font.setPixelSize(letterPixels);
+        font.setBold(true);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, Rimwise::SignLetterSpacing);
+        p.setFont(font);
+        p.setPen(QColor::fromRgb(Rimwise::SignWordColour));
+        p.drawText(QRectF(0, 0, width + 0.5, height), Qt::AlignCenter, word);
+    }
     p.end();
     return image;
 }
 
 } // namespace
 
-QImage drawExitSign(int width, int height, int density)
+QImage drawSign(const Rimwise::SignWord &sign, bool withWord, int density)
 {
-    return drawSign(width, height, QStringLiteral("EXIT"), 17, density);
-}
-
-QImage drawMoreSign(int width, int height, int density)
-{
-    // a pixel smaller than EXIT, so that the wider word keeps a margin
-    // inside the frame
-    return drawSign(width, height, QStringLiteral("MORE"), 16, density);
+    return drawSignCard(sign.width, sign.height, withWord ? QLatin1String(sign.text) : QString(), sign.letterPixels,
+                        density);
 }
 
 QImage drawLogo(int width, int height, int density)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/signwords.h"
+
 // Lettering and small pictures: the title, the white captions of the size
 // panel, the arrow, exit and more buttons, the logo and the window icons, and the
 // cartoon face of the wheel gallery.
@@ -18,8 +20,9 @@ QImage drawTreadCaption(int width, int height, int density);
 QImage drawHighwayTractionCaption(int width, int height, int density);
 QImage drawArrow(int width, int height, bool up, bool pressed, int density);
 // The EXIT and MORE buttons: a red word on white inside a black frame.
-QImage drawExitSign(int width, int height, int density);
-QImage drawMoreSign(int width, int height, int density);
+// A sign of the main window (display/signwords): its word in red capitals on a
+// white card, or the card alone when `withWord` is false.
+QImage drawSign(const Rimwise::SignWord &sign, bool withWord, int density);
 QImage drawLogo(int width, int height, int density);
 QImage drawIcon(int size);
 QImage drawFace(int width, int height, int density);

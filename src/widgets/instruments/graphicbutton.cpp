@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphicbutton.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
 
 namespace Rimwise {
+
+QFont fontToFit(const QFont &font, const QString &text, qreal room)
+{
+    QFont fitted = font;
+    for (int pixels = font.pixelSize(); pixels >= 8; --pixels) {
+        fitted.setPixelSize(pixels);
+        if (QFontMetricsF(fitted).horizontalAdvance(text) <= room)
+            break;
+    }
+    return fitted;
+}
 
 GraphicButton::GraphicButton(QWidget *parent)
     : QAbstractButton(parent)
@@ -40,6 +52,26 @@ void GraphicButton::setBackColor(const QColor &color)
         return;
     m_backColor = color;
     update();
+}
+
+void GraphicButton::setCaption(const QString &text, const QFont &font, const QColor &colour, int margin)
+{
+    m_caption = text;
+    m_captionFont = font;
+    m_captionColour = colour;
+    m_captionMargin = margin;
+    m_fittedWidth = -1;
+    update();
+}
+
+QFont GraphicButton::captionFont() const
+{
+    const qreal width = shownPicture().deviceIndependentSize().width();
+    if (width != m_fittedWidth) {
+        m_fittedWidth = width;
+        m_fittedFont = fontToFit(m_captionFont, m_caption, width - 2 * m_captionMargin);
+    }
+    return m_fittedFont;
 }
 
 QPixmap GraphicButton::shownPicture() const
@@ -81,6 +113,12 @@ void GraphicButton::paintEvent(QPaintEvent *)
         const QRectF target(QPointF(std::floor(topLeft.x()), std::floor(topLeft.y())), size);
         p.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != shown.deviceIndependentSize());
         p.drawPixmap(target, shown, QRectF(QPointF(0, 0), shown.size()));
+        if (!m_caption.isEmpty()) {
+            p.setFont(captionFont());
+            p.setPen(m_captionColour);
+            // Centred as the pictures' own words are drawn.
+            p.drawText(target.adjusted(0, 0, 0.5, 0), Qt::AlignCenter, m_caption);
+        }
     }
 
     // A one-pixel edge: raised at rest, sunken while held down.
