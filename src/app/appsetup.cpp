@@ -90,14 +90,16 @@ void waitForFontReading()
 
 void setUpApplication(QApplication &app)
 {
-    startReadingFonts();
+    // The font substitutions and the application font are set before another
+    // thread uses the fonts: Qt's table of substitutions has no lock of its own.
     QFont::insertSubstitution(arial(), servedFace(arial()));
     QFont::insertSubstitution(arialNarrow(), servedFace(arialNarrow()));
+    QApplication::setFont(designFont(arial(), 12));
+    startReadingFonts();
     QApplication::setApplicationName(QStringLiteral("Rimwise"));  // not translated: the program's name
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
         .arg(Version::Major).arg(Version::Minor).arg(Version::Revision));
     QApplication::setDesktopFileName(QStringLiteral("rimwise"));
-    QApplication::setFont(designFont(arial(), 12));
     // At its own size: the window system scales an icon as it needs.
     const QPixmap icon = QPixmap::fromImage(readPicture(QStringLiteral("icon.png"), 1.0));
     if (!icon.isNull())
