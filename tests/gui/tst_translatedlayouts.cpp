@@ -1255,10 +1255,8 @@ private slots:
     }
 
 private:
-    static QStringList spokenLanguagesForTest()
-    {
-        return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
-    }
+    // Every language the program speaks: a language added is laid out too.
+    static QStringList spokenLanguagesForTest() { return spokenLanguages(); }
     // A row for each language, in a column "language".
     static void addLanguageRows()
     {
