@@ -16,11 +16,13 @@ BesideWindow::BesideWindow(Form1 *form)
 void BesideWindow::showBeside()
 {
     if (!isVisible()) {
-        if (m_stale)
-            refresh();
         // Not shown yet, the window may have no frame: take the main window's.
         const QSize frame = decoration();
         if (!m_sized) {
+            // The first size follows the contents, brought up to date first;
+            // later showings bring them up to date as the window shows.
+            if (m_stale)
+                refresh();
             m_sized = true;
             sizeForFirstShowing(frame);
         }
