@@ -13,7 +13,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRectF>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace Rimwise {
@@ -185,9 +188,46 @@ QString fitmentOnPage(const Fitment &fitment, UnitSystem units)
     return html;
 }
 
+// Tables side by side, each with its top at the top, 12 pixels apart.
+QString abreast(const QStringList &tables)
+{
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    for (qsizetype i = 0; i < tables.size(); ++i)
+        html += (i + 1 < tables.size() ? QStringLiteral("<td valign=\"top\" style=\"padding-right: 12px\">")
+                                       : QStringLiteral("<td valign=\"top\">"))
+            + tables.at(i) + QLatin1String("</td>");
+    return html + QLatin1String("</tr></table>\n");
+}
+
+// Whether the document's tables keep their words and figures whole: a heading
+// breaks its lines only at a blank or after a hyphen, a figure (the cells at the
+// right of their columns) only at a blank in its note in brackets ("65 mph" and
+// "(main speedometer)"), so "Geschwindigke|it" and "2,788 | rpm" are not whole.
+bool tableWordsWhole(const QTextDocument &document)
+{
+    document.size();  // lays the document out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!QTextCursor(block).currentTable())
+            continue;
+        const bool figure = block.blockFormat().alignment() & Qt::AlignRight;
+        const QString text = block.text();
+        const qsizetype note = text.indexOf(QLatin1String(" ("));
+        const QTextLayout *layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int start = layout->lineAt(i).textStart();
+            const QChar before = text.at(start - 1);
+            const bool whole = figure ? before.isSpace() && note >= 0 && start > note
+                                      : before.isSpace() || before == QLatin1Char('-');
+            if (!whole)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-QString comparisonPageHtml(const ComparisonPage &page)
+QString comparisonPageHtml(const ComparisonPage &page, EngineTablePlace engineTable)
 {
     const Comparison &c = page.comparison;
     // The details window's figures for the nominal sizes.
@@ -222,12 +262,12 @@ QString comparisonPageHtml(const ComparisonPage &page)
                                                 c.indicatedMph)
                                : c.actualMph;
     const QList<SpeedRow> speeds = speedTable(oldDiameter, newDiameter, c.indicatedMph, readout, units);
-    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                           "<td valign=\"top\" style=\"padding-right: 12px\">%1</td>"
-                           "<td valign=\"top\" style=\"padding-right: 12px\">%2</td>"
-                           "<td valign=\"top\">%3</td></tr></table>\n")
-                .arg(speedTableHtml(speeds, first), speedTableHtml(speeds, second),
-                     engineTableHtml(oldDiameter, newDiameter, ratio, units));
+    const QString speedTables[] = {speedTableHtml(speeds, first), speedTableHtml(speeds, second)};
+    const QString engineSpeeds = engineTableHtml(oldDiameter, newDiameter, ratio, units);
+    if (engineTable == EngineTablePlace::BelowSpeedTables)
+        html += abreast({speedTables[0], speedTables[1]}) + belowTable() + engineSpeeds;
+    else
+        html += abreast({speedTables[0], speedTables[1], engineSpeeds});
     html += belowTable();
     html += restoringHtml(oldDiameter, newDiameter, ratio, units);
     html += paragraph(odometerSentence(oldDiameter, newDiameter, first));
@@ -275,6 +315,12 @@ void layOutComparisonPage(QTextDocument &document, const ComparisonPage &page)
                              gearChartPicture(drivetrain, PageGearChartSize, PageGearChartPixelRatio));
     document.setHtml(comparisonPageHtml(page));
     document.setTextWidth(PageWidth);
+    // Three tables side by side can leave their columns too narrow for the
+    // words of a language: the engine speeds then go below the speed tables.
+    if (!tableWordsWhole(document)) {
+        document.setHtml(comparisonPageHtml(page, EngineTablePlace::BelowSpeedTables));
+        document.setTextWidth(PageWidth);
+    }
 }
 
 void paintComparisonPage(QPainter &painter, const QRectF &area, const ComparisonPage &page)

@@ -40,10 +40,14 @@ constexpr QSize PageGearChartSize(560, 280);
 constexpr double PageGearChartPixelRatio = 4;
 // The space above each section's heading; a third of it below the heading.
 constexpr int PageSectionGap = 18;
-QString comparisonPageHtml(const ComparisonPage &page);
+// Where the engine speeds' table stands: beside the two speed tables or below them.
+enum class EngineTablePlace { BesideSpeedTables, BelowSpeedTables };
+QString comparisonPageHtml(const ComparisonPage &page,
+                           EngineTablePlace engineTable = EngineTablePlace::BesideSpeedTables);
 
 // The body laid out as it is drawn: PageWidth wide, in the page's fonts, the
-// picture in place.
+// picture in place. The engine speeds stand beside the speed tables unless the
+// columns would then break a word or a figure in two.
 void layOutComparisonPage(QTextDocument &document, const ComparisonPage &page);
 
 // "Rimwise 4.2.149" and the date, for the footer.

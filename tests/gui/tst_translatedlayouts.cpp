@@ -8,6 +8,10 @@
 #include "pseudotext.h"
 
 #include "candidateswindow.h"
+#include "comparisonpage.h"
+#include "report/comparisonreport.h"
+#include "road/details.h"
+#include "state/comparisonstate.h"
 #include "display/diagramlabels.h"
 #include "display/signwords.h"
 #include "instruments/graphicbutton.h"
@@ -40,8 +44,12 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTranslator>
@@ -1159,6 +1167,88 @@ private slots:
         QCOMPARE(written, expected);
         if (language == QLatin1String("de"))
             QVERIFY(written.contains(QStringLiteral("Felgendurchmesser")));
+    }
+
+    // The printed page with every section (gears, wheels and fitment): in every
+    // language and both units its tables stay within the page's width, and keep
+    // their words and figures whole. A heading may break its lines at a blank or
+    // after a hyphen ("Geschwindigke|it" is broken); a figure, right-aligned, only
+    // at a blank in its note in brackets ("65 mph (main|speedometer)"; "2,788|rpm"
+    // and "31.2 km/|h" are broken).
+    void pageKeepsWordsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("metric");
+        for (const QString &language : spokenLanguagesForTest()) {
+            QTest::newRow(qPrintable(language + QLatin1String(" imperial"))) << language << false;
+            QTest::newRow(qPrintable(language + QLatin1String(" metric"))) << language << true;
+        }
+    }
+    void pageKeepsWordsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, metric);
+        const Speaking speaking(language);
+        QVERIFY(speaking.loaded());
+        Window w;
+        const SizeData &data = w.form->sizeData();
+        ComparisonInput input;
+        input.original = parseSizeName(QStringLiteral("LT265/70R17"), data).size;
+        input.newer = parseSizeName(QStringLiteral("35x12.50R17LT"), data).size;
+        input.units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
+        input.ratio = 3.73;
+        input.gears = {4.17, 2.34, 1.52, 1.14, 0.87, 0.69};
+        input.lowRange = 2.72;
+        input.wheelsInUse = true;
+        input.originalWheel = WheelEntry{7.5, 25};
+        input.newWheel = WheelEntry{9.0, -12};
+        ComparisonPage page;
+        page.comparison = computeComparison(input, data);
+        QVERIFY(page.comparison.fitment);
+        page.finalDrive = gearingRatio(QStringLiteral("3.73"));
+        QTextDocument document;
+        layOutComparisonPage(document, page);
+        QVERIFY2(document.size().width() <= PageWidth, qPrintable(QString::number(document.size().width())));
+
+        QStringList broken;
+        int tableBlocks = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (!QTextCursor(block).currentTable())
+                continue;
+            ++tableBlocks;
+            const QString text = block.text();
+            const bool figure = block.blockFormat().alignment() & Qt::AlignRight;
+            const QTextLayout *layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                const bool blankBefore = text.at(start - 1) == QLatin1Char(' ');
+                const qsizetype note = text.indexOf(QLatin1String(" ("));
+                const bool allowed = figure ? blankBefore && note >= 0 && start > note
+                                            : blankBefore || text.at(start - 1) == QLatin1Char('-');
+                if (!allowed)
+                    broken << text.left(start) + QLatin1Char('|') + text.mid(start);
+            }
+        }
+        QVERIFY(tableBlocks > 100);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1String("; "))));
+
+        // In English the three fit side by side: the engine speeds stand beside
+        // the speed tables, at the same height.
+        if (language == QLatin1String("en")) {
+            const auto tableStartingWith = [&](const QString &heading) -> QTextTable * {
+                for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                    QTextTable *table = QTextCursor(block).currentTable();
+                    if (table && block.text() == heading && table->cellAt(block.position()).row() == 0)
+                        return table;
+                }
+                return nullptr;
+            };
+            QTextTable *speeds = tableStartingWith(QStringLiteral("Speedometer shows"));
+            QTextTable *engine = tableStartingWith(QStringLiteral("Engine speed"));
+            QVERIFY(speeds && engine);
+            QAbstractTextDocumentLayout *layout = document.documentLayout();
+            QCOMPARE(layout->frameBoundingRect(engine).top(), layout->frameBoundingRect(speeds).top());
+        }
     }
 
     // The signs' words: in English the signs as drawn; in another language the
