@@ -1150,11 +1150,11 @@
     </message>
     <message>
         <source>Loaded estimate (circumference about 3% smaller, as makers measure): original %1 rev/km, new %2 rev/km.</source>
-        <translation>Schätzung unter Last (Abrollumfang etwa 3 % kleiner, wie die Hersteller messen): original %1 rev/km, neu %2 rev/km.</translation>
+        <translation>Schätzung unter Last (Abrollumfang etwa 3 % kleiner, wie die Hersteller messen): Originalreifen %1 U/km, neue Reifen %2 U/km.</translation>
     </message>
     <message>
         <source>Loaded estimate (circumference about 3% smaller, as makers measure): original %1 rev/mi, new %2 rev/mi.</source>
-        <translation>Schätzung unter Last (Abrollumfang etwa 3 % kleiner, wie die Hersteller messen): original %1 rev/mi, neu %2 rev/mi.</translation>
+        <translation>Schätzung unter Last (Abrollumfang etwa 3 % kleiner, wie die Hersteller messen): Originalreifen %1 U/Meile, neue Reifen %2 U/Meile.</translation>
     </message>
     <message>
         <source>%1 (main speedometer)</source>

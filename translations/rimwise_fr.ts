@@ -1150,11 +1150,11 @@
     </message>
     <message>
         <source>Loaded estimate (circumference about 3% smaller, as makers measure): original %1 rev/km, new %2 rev/km.</source>
-        <translation>Estimation en charge (circonférence environ 3 % plus petite, comme la mesurent les fabricants)&#xa0;: origine %1 rev/km, nouveau %2 rev/km.</translation>
+        <translation>Estimation en charge (circonférence environ 3 % plus petite, comme la mesurent les fabricants)&#xa0;: origine %1 tr/km, nouveau %2 tr/km.</translation>
     </message>
     <message>
         <source>Loaded estimate (circumference about 3% smaller, as makers measure): original %1 rev/mi, new %2 rev/mi.</source>
-        <translation>Estimation en charge (circonférence environ 3 % plus petite, comme la mesurent les fabricants)&#xa0;: origine %1 rev/mi, nouveau %2 rev/mi.</translation>
+        <translation>Estimation en charge (circonférence environ 3 % plus petite, comme la mesurent les fabricants)&#xa0;: origine %1 tr/mile, nouveau %2 tr/mile.</translation>
     </message>
     <message>
         <source>%1 (main speedometer)</source>

@@ -129,6 +129,9 @@ private slots:
         QTest::newRow("a speed and its unit") << "at 88 km/h, the" << 8 << "at\n88 km/h,\nthe";
         QTest::newRow("revolutions and a fraction of an inch")
             << "original 859 rev/mi, within 1/4 inch" << 12 << "original\n859 rev/mi,\nwithin\n1/4 inch";
+        QTest::newRow("revolutions as German and French write them")
+            << "Originalreifen 859 U/Meile, neue 849 U/km; origine 534 tr/km, 859 tr/mile" << 14
+            << "Originalreifen\n859 U/Meile,\nneue 849 U/km;\norigine\n534 tr/km,\n859 tr/mile";
         QTest::newRow("a number and its unit longer than a line")
             << "over 12,000 miles" << 8 << "over\n12,000 miles";
         QTest::newRow("a unit not after a number breaks like any word") << "ab mm" << 4 << "ab\nmm";

@@ -72,9 +72,11 @@ bool isUnitWord(const QString &word)
     static const QStringList units = {QStringLiteral("mm"),     QStringLiteral("inch"), QStringLiteral("km"),
                                       QStringLiteral("miles"),  QStringLiteral("km/h"), QStringLiteral("mph"),
                                       QStringLiteral("rev/mi"), QStringLiteral("rev/km"), QStringLiteral("rpm"),
-                                      // not translated: the engine-speed unit as German and French write it
-                                      QStringLiteral("U/min"), QStringLiteral("tr/min"), QStringLiteral("kg"),
-                                      QStringLiteral("lb")};
+                                      // not translated: engine speed as German and French write it
+                                      QStringLiteral("U/min"), QStringLiteral("tr/min"),
+                                      // not translated: revolutions as German and French write them
+                                      QStringLiteral("U/km"), QStringLiteral("U/Meile"), QStringLiteral("tr/km"),
+                                      QStringLiteral("tr/mile"), QStringLiteral("kg"), QStringLiteral("lb")};
     QString bare = word;
     while (!bare.isEmpty() && QStringLiteral(",.;:)").contains(bare.back()))
         bare.chop(1);
