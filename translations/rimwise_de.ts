@@ -1836,7 +1836,7 @@
     <message>
         <source>new</source>
         <extracomment>the picture&apos;s legend: the new assembly, filled</extracomment>
-        <translation>neu</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Enter a rim width and an offset</source>
