@@ -3728,10 +3728,6 @@ change</source>
         <translation>die Notiz</translation>
     </message>
     <message>
-        <source>it is larger than a vehicle file can be (%1 bytes)</source>
-        <translation>sie ist größer, als eine Fahrzeugdatei sein kann (%1 Bytes)</translation>
-    </message>
-    <message>
         <source>it is damaged: %1 at character %2</source>
         <translation>sie ist beschädigt: %1 bei Zeichen %2</translation>
     </message>
@@ -3746,6 +3742,10 @@ change</source>
     <message>
         <source>The vehicle file %1 cannot be saved: %2.</source>
         <translation>Die Fahrzeugdatei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is larger than a vehicle file can be (at most %1 bytes)</source>
+        <translation>sie ist größer, als eine Fahrzeugdatei sein kann (höchstens %1 Bytes)</translation>
     </message>
 </context>
 </TS>

@@ -3729,10 +3729,6 @@ ancho</translation>
         <translation>la nota</translation>
     </message>
     <message>
-        <source>it is larger than a vehicle file can be (%1 bytes)</source>
-        <translation>es más grande de lo que puede ser un archivo de vehículo (%1 bytes)</translation>
-    </message>
-    <message>
         <source>it is damaged: %1 at character %2</source>
         <translation>está dañado: %1 en el carácter %2</translation>
     </message>
@@ -3747,6 +3743,10 @@ ancho</translation>
     <message>
         <source>The vehicle file %1 cannot be saved: %2.</source>
         <translation>El archivo de vehículo %1 no se puede guardar: %2.</translation>
+    </message>
+    <message>
+        <source>it is larger than a vehicle file can be (at most %1 bytes)</source>
+        <translation>es más grande de lo que puede ser un archivo de vehículo (%1 bytes como máximo)</translation>
     </message>
 </context>
 </TS>

@@ -3728,10 +3728,6 @@ largeur</translation>
         <translation>la note</translation>
     </message>
     <message>
-        <source>it is larger than a vehicle file can be (%1 bytes)</source>
-        <translation>il est plus gros qu&apos;un fichier de véhicule ne peut l&apos;être (%1 octets)</translation>
-    </message>
-    <message>
         <source>it is damaged: %1 at character %2</source>
         <translation>il est endommagé&#xa0;: %1 au caractère %2</translation>
     </message>
@@ -3746,6 +3742,10 @@ largeur</translation>
     <message>
         <source>The vehicle file %1 cannot be saved: %2.</source>
         <translation>Le fichier de véhicule %1 ne peut pas être enregistré&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is larger than a vehicle file can be (at most %1 bytes)</source>
+        <translation>il est plus gros qu&apos;un fichier de véhicule ne peut l&apos;être (%1 octets au plus)</translation>
     </message>
 </context>
 </TS>

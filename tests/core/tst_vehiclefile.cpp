@@ -199,7 +199,10 @@ private slots:
                                        << "longer than 200 characters";
         QTest::newRow("lone surrogate") << minimal(", \"name\": \"\\ud800\"") << "not valid text";
         QTest::newRow("too large") << minimal(QByteArray(", \"note\": \"" + QByteArray(LargestVehicleFile, 'a') + "\"").constData())
-                                   << "larger than a vehicle file can be";
+                                   << "larger than a vehicle file can be (at most 1,048,576 bytes)";
+        // The window and the command line read one byte beyond the limit.
+        QTest::newRow("too large, as read") << QByteArray(LargestVehicleFile + 1, 'a')
+                                            << "larger than a vehicle file can be (at most 1,048,576 bytes)";
     }
 
     void refused()

@@ -312,9 +312,10 @@ QByteArray writeVehicle(const Vehicle &vehicle, const SizeData &data)
 
 VehicleReading readVehicle(const QByteArray &bytes, const SizeData &data)
 {
+    // The callers read no more than one byte beyond the limit: the limit is told, not the bytes read.
     if (bytes.size() > LargestVehicleFile)
-        return VehicleReading{std::nullopt, Texts::tr("it is larger than a vehicle file can be (%1 bytes)")
-                                                .arg(bytes.size())};
+        return VehicleReading{std::nullopt, Texts::tr("it is larger than a vehicle file can be (at most %1 bytes)")
+                                                .arg(groupedNumber(double(LargestVehicleFile)))};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
