@@ -565,10 +565,6 @@
         <translation>--units &quot;%1&quot;: die Einheiten sind imperial und metric</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number such as 3.73</source>
-        <translation>--%1 &quot;%2&quot;: eine Achsübersetzung ist eine positive Zahl wie 3.73</translation>
-    </message>
-    <message>
         <source>give the ratios, first gear first, as in &quot;4.17 2.34 1.52 1.14 0.87 0.69&quot;</source>
         <translation>die Übersetzungen angeben, erster Gang zuerst, etwa &quot;4.17 2.34 1.52 1.14 0.87 0.69&quot;</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>unknown command &quot;%1&quot;; the commands are compare and equivalents</source>
         <translation>unbekannter Befehl &quot;%1&quot;; die Befehle sind compare und equivalents</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
+        <translation>--%1 &quot;%2&quot;: eine Achsübersetzung ist eine positive Zahl bis %3, etwa 3.73</translation>
     </message>
 </context>
 <context>

@@ -565,10 +565,6 @@
         <translation>--units &quot;%1&quot;: las unidades son imperial y metric</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number such as 3.73</source>
-        <translation>--%1 &quot;%2&quot;: una relación final del diferencial es un número positivo, como 3.73</translation>
-    </message>
-    <message>
         <source>give the ratios, first gear first, as in &quot;4.17 2.34 1.52 1.14 0.87 0.69&quot;</source>
         <translation>dé las relaciones, primera marcha primero, como en &quot;4.17 2.34 1.52 1.14 0.87 0.69&quot;</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>unknown command &quot;%1&quot;; the commands are compare and equivalents</source>
         <translation>comando desconocido &quot;%1&quot;; los comandos son compare y equivalents</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
+        <translation>--%1 &quot;%2&quot;: una relación final del diferencial es un número positivo de hasta %3, como 3.73</translation>
     </message>
 </context>
 <context>

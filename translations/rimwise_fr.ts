@@ -565,10 +565,6 @@
         <translation>--units &quot;%1&quot;&#xa0;: les unités sont imperial et metric</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number such as 3.73</source>
-        <translation>--%1 &quot;%2&quot;&#xa0;: un rapport de pont est un nombre positif, par exemple 3.73</translation>
-    </message>
-    <message>
         <source>give the ratios, first gear first, as in &quot;4.17 2.34 1.52 1.14 0.87 0.69&quot;</source>
         <translation>donnez les rapports, la première d&apos;abord, par exemple &quot;4.17 2.34 1.52 1.14 0.87 0.69&quot;</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>unknown command &quot;%1&quot;; the commands are compare and equivalents</source>
         <translation>commande inconnue &quot;%1&quot;&#xa0;; les commandes sont compare et equivalents</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
+        <translation>--%1 &quot;%2&quot;&#xa0;: un rapport de pont est un nombre positif jusqu&apos;à %3, par exemple 3.73</translation>
     </message>
 </context>
 <context>

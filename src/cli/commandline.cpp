@@ -193,7 +193,7 @@ std::optional<UnitSystem> unitsOption(const QCommandLineParser &parser, QString 
 }
 
 // A final drive ratio, read as the window reads its ratio boxes (readRatioBox):
-// a number above 0.
+// a number above 0 and at most HighestUsableRatio.
 std::optional<double> ratioOption(const QCommandLineParser &parser, const QString &name, QString *error)
 {
     const auto text = singleValue(parser, name, error);
@@ -201,7 +201,8 @@ std::optional<double> ratioOption(const QCommandLineParser &parser, const QStrin
         return std::nullopt;
     const std::optional<double> ratio = readRatioBox(*text).ratio();
     if (!ratio) {
-        *error = Texts::tr("--%1 \"%2\": a final drive ratio is a positive number such as 3.73").arg(name, *text);
+        *error = Texts::tr("--%1 \"%2\": a final drive ratio is a positive number up to %3, such as 3.73")
+                     .arg(name, *text, shortestNumber(HighestUsableRatio, 2));
         return std::nullopt;
     }
     return ratio;

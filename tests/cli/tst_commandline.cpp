@@ -654,6 +654,11 @@ private slots:
         QTest::newRow("ratio not a number") << compare({"--ratio", "nan"}) << 2 << QByteArray("--ratio \"nan\"");
         QTest::newRow("ratio empty") << compare({"--ratio", ""}) << 2 << QByteArray("--ratio \"\"");
         QTest::newRow("ratio letters") << compare({"--ratio", "abc"}) << 2 << QByteArray("--ratio \"abc\"");
+        // 1e308 would overflow the engine figures to 0 rpm.
+        QTest::newRow("ratio huge") << compare({"--ratio", "1e308"}) << 2
+                                    << QByteArray("--ratio \"1e308\": a final drive ratio is a positive number up to 100");
+        QTest::newRow("new ratio huge") << compare({"--ratio", "3.73", "--new-ratio", "101"}) << 2
+                                        << QByteArray("--new-ratio \"101\"");
         QTest::newRow("new ratio bad") << compare({"--ratio", "3.73", "--new-ratio", "x"}) << 2
                                        << QByteArray("--new-ratio \"x\"");
         QTest::newRow("new ratio alone") << compare({"--new-ratio", "3.73"}) << 2 << QByteArray("needs --ratio");

@@ -40,6 +40,10 @@ private slots:
         // Numbers the tachometer multiplies by, but no final drive.
         QTest::newRow("zero") << "0" << 0.0 << false;
         QTest::newRow("negative") << "-3.73" << -3.73 << false;
+        // Up to 100, however unusual; above it the engine figures would overflow.
+        QTest::newRow("a hundred") << "100" << 100.0 << true;
+        QTest::newRow("above a hundred") << "100.01" << 100.01 << false;
+        QTest::newRow("huge") << "1e308" << 1e308 << false;
     }
     void readRatioBox()
     {

@@ -1150,6 +1150,8 @@ private slots:
         QTest::newRow("empty") << "" << 0.0 << 0.0 << none << at373 << restoring373;
         QTest::newRow("0") << "0" << 0.0 << 0.0 << none << at373 << restoring373;
         QTest::newRow("abc") << "abc" << 0.0 << 0.0 << none << at373 << restoring373;
+        // A number so large that the tachometers overflow and read 0: no final drive either.
+        QTest::newRow("1e308") << "1e308" << 0.0 << 0.0 << none << at373 << restoring373;
     }
     void ratioBoxTextsAreReadAlike()
     {

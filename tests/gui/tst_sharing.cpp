@@ -401,6 +401,7 @@ private slots:
         QTest::newRow("empty") << "" << "" << fallback;
         QTest::newRow("0") << "0" << "" << fallback;
         QTest::newRow("abc") << "abc" << "" << fallback;
+        QTest::newRow("1e308") << "1e308" << "" << fallback;
     }
     void ratioBoxTextsInCopySaveAndThePage()
     {

@@ -169,8 +169,8 @@ RatioReading readRatioBox(const QString &text)
     if (!isNumericRatio(text))
         return reading;
     reading.tachometerNumber = leadingNumber(text);
-    // leadingNumber is always finite: only the sign and 0 remain to refuse.
-    reading.usable = reading.tachometerNumber > 0;
+    // leadingNumber is always finite: the sign, 0 and the absurdly large remain to refuse.
+    reading.usable = reading.tachometerNumber > 0 && reading.tachometerNumber <= HighestUsableRatio;
     return reading;
 }
 

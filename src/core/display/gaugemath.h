@@ -53,11 +53,17 @@ double tachometer(float diameter, double speed, double ratio);
 // - tachometerNumber is what the tachometer multiplies by: 0 unless the text is
 //   numeric (isNumericRatio), else the number at its start (leadingNumber). So
 //   "" "abc" "3.73x" give 0, "-5" gives -5 and "1e400" (beyond a double) 0.
-// - usable says whether that number is a final drive ratio: above 0. The texts
-//   that are not ("", "0", "abc", "-5") are alike everywhere but on the
-//   tachometer, which shows what tachometerNumber gives: the reports leave the
-//   engine figures out, the details window and the printed page use
-//   DefaultFinalDrive (road/details.h) and say so.
+// - usable says whether that number is a final drive ratio: above 0 and at most
+//   HighestUsableRatio. The texts that are not ("", "0", "abc", "-5", "1e308")
+//   are alike everywhere but on the tachometer, which shows what
+//   tachometerNumber gives: the reports leave the engine figures out, the details
+//   window and the printed page use DefaultFinalDrive (road/details.h) and say so.
+//
+// No vehicle's final drive comes near HighestUsableRatio, and up to it every
+// engine figure stays a finite number of a few digits; far above it the
+// tachometers' single precision overflows and the figures would read 0 rpm.
+constexpr double HighestUsableRatio = 100;
+
 struct RatioReading
 {
     double tachometerNumber = 0;

@@ -15,7 +15,7 @@ namespace Rimwise {
 
 // The report's input for the window's pair, indicated speed and ratio boxes. A
 // box's text is read by the one rule (readRatioBox, display/gaugemath.h): a
-// box without a usable ratio ("", "0", "abc", "-5") leaves the engine figures
+// box without a usable ratio ("", "0", "abc", "-5", "1e308") leaves the engine figures
 // out. The new ratio counts only beside an original one, as --new-ratio needs --ratio;
 // with no number in the new box the report takes the original ratio for both
 // tires, as the command line does without --new-ratio.
