@@ -665,10 +665,6 @@
         <translation>equivalents erfordert eine Größe, etwa rimwise equivalents P195/60R15</translation>
     </message>
     <message>
-        <source>--within &quot;%1&quot;: the change is a percentage of 0 or more, such as 3</source>
-        <translation>--within &quot;%1&quot;: die Änderung ist ein Prozentwert ab 0, etwa 3</translation>
-    </message>
-    <message>
         <source>--rim &quot;%1&quot;: a rim diameter is a whole number of inches from %2 to %3</source>
         <translation>--rim &quot;%1&quot;: ein Felgendurchmesser ist eine ganze Zahl in Zoll von %2 bis %3</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
         <translation>--%1 &quot;%2&quot;: eine Achsübersetzung ist eine positive Zahl bis %3, etwa 3.73</translation>
+    </message>
+    <message>
+        <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
+        <translation>--within &quot;%1&quot;: die Änderung ist ein Prozentwert von 0 bis %2, etwa 3</translation>
     </message>
 </context>
 <context>

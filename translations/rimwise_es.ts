@@ -665,10 +665,6 @@
         <translation>equivalents requiere una medida, como en rimwise equivalents P195/60R15</translation>
     </message>
     <message>
-        <source>--within &quot;%1&quot;: the change is a percentage of 0 or more, such as 3</source>
-        <translation>--within &quot;%1&quot;: el cambio es un porcentaje de 0 o más, como 3</translation>
-    </message>
-    <message>
         <source>--rim &quot;%1&quot;: a rim diameter is a whole number of inches from %2 to %3</source>
         <translation>--rim &quot;%1&quot;: un diámetro de rin es un número entero de pulgadas de %2 a %3</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
         <translation>--%1 &quot;%2&quot;: una relación final del diferencial es un número positivo de hasta %3, como 3.73</translation>
+    </message>
+    <message>
+        <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
+        <translation>--within &quot;%1&quot;: el cambio es un porcentaje de 0 a %2, como 3</translation>
     </message>
 </context>
 <context>

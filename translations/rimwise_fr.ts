@@ -665,10 +665,6 @@
         <translation>equivalents nécessite une taille, par exemple rimwise equivalents P195/60R15</translation>
     </message>
     <message>
-        <source>--within &quot;%1&quot;: the change is a percentage of 0 or more, such as 3</source>
-        <translation>--within &quot;%1&quot;&#xa0;: l&apos;écart est un pourcentage de 0 ou plus, par exemple 3</translation>
-    </message>
-    <message>
         <source>--rim &quot;%1&quot;: a rim diameter is a whole number of inches from %2 to %3</source>
         <translation>--rim &quot;%1&quot;&#xa0;: un diamètre de jante est un nombre entier de pouces de %2 à %3</translation>
     </message>
@@ -691,6 +687,10 @@
     <message>
         <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
         <translation>--%1 &quot;%2&quot;&#xa0;: un rapport de pont est un nombre positif jusqu&apos;à %3, par exemple 3.73</translation>
+    </message>
+    <message>
+        <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
+        <translation>--within &quot;%1&quot;&#xa0;: l&apos;écart est un pourcentage de 0 à %2, par exemple 3</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,9 @@ std::optional<UnitSystem> unitsOption(const QCommandLineParser &parser, QString 
     return std::nullopt;
 }
 
+// The widest --within: a change of overall diameter of at most 100 %.
+constexpr double LargestWithinPercent = 100;
+
 // A final drive ratio, read as the window reads its ratio boxes (readRatioBox):
 // a number above 0 and at most HighestUsableRatio.
 std::optional<double> ratioOption(const QCommandLineParser &parser, const QString &name, QString *error)
@@ -609,8 +612,11 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
     if (const auto within = singleValue(parser, QStringLiteral("within"), &error)) {
         bool ok = false;
         filter.withinPercent = within->trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(filter.withinPercent) || filter.withinPercent < 0)
-            error = Texts::tr("--within \"%1\": the change is a percentage of 0 or more, such as 3").arg(*within);
+        // Beyond 100 % every size is listed, and the figure would be written with hundreds of digits.
+        if (!ok || !std::isfinite(filter.withinPercent) || filter.withinPercent < 0
+            || filter.withinPercent > LargestWithinPercent)
+            error = Texts::tr("--within \"%1\": the change is a percentage from 0 to %2, such as 3")
+                        .arg(*within, shortestNumber(LargestWithinPercent, 2));
     }
     for (const QString &text : parser.values(QStringLiteral("rim"))) {
         bool ok = false;

@@ -702,6 +702,8 @@ private slots:
         QTest::newRow("format unknown") << compare({"--format", "xml"}) << 2 << QByteArray("--format \"xml\"");
         QTest::newRow("within negative") << args({"equivalents", "195/60R15", "--within", "-1"}) << 2
                                          << QByteArray("--within \"-1\"");
+        QTest::newRow("within above 100") << args({"equivalents", "195/60R15", "--within", "1e300"}) << 2
+                                          << QByteArray("--within \"1e300\": the change is a percentage from 0 to 100");
         QTest::newRow("rim outside the list") << args({"equivalents", "195/60R15", "--rim", "25"}) << 2
                                               << QByteArray("--rim \"25\"");
         QTest::newRow("kind unknown") << args({"equivalents", "195/60R15", "--kind", "bias"}) << 2
