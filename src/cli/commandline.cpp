@@ -612,7 +612,8 @@ Outcome equivalents(const QStringList &arguments, const QString &folder)
     if (const auto within = singleValue(parser, QStringLiteral("within"), &error)) {
         bool ok = false;
         filter.withinPercent = within->trimmed().toDouble(&ok);
-        // Beyond 100 % every size is listed, and the figure would be written with hundreds of digits.
+        // A tire of more than twice the diameter is no equivalent, and a far larger figure would be
+        // written with hundreds of digits.
         if (!ok || !std::isfinite(filter.withinPercent) || filter.withinPercent < 0
             || filter.withinPercent > LargestWithinPercent)
             error = Texts::tr("--within \"%1\": the change is a percentage from 0 to %2, such as 3")
