@@ -347,10 +347,6 @@
         <translation>  --speed MPH       was der Tacho anzeigt, eine ganze Zahl von 1 bis 130 (Standard 65)</translation>
     </message>
     <message>
-        <source>  --ratio R         the final drive ratio on the original tires: engine speed on both tires</source>
-        <translation>  --ratio R         die Achsübersetzung mit den Originalreifen: Motordrehzahl auf beiden Reifen</translation>
-    </message>
-    <message>
         <source>  --new-ratio R     the final drive ratio on the new tires (default: the --ratio)</source>
         <translation>  --new-ratio R     die Achsübersetzung mit den neuen Reifen (Standard: der Wert von --ratio)</translation>
     </message>
@@ -401,10 +397,6 @@
     <message>
         <source>  --new-wheel WHEEL the new tire&apos;s wheel (default: the --wheel)</source>
         <translation>  --new-wheel WHEEL das Rad des neuen Reifens (Standard: der Wert von --wheel)</translation>
-    </message>
-    <message>
-        <source>  --within PERCENT  the largest change of overall diameter, either way (default 3)</source>
-        <translation>  --within PERCENT  die größte Änderung des Außendurchmessers, in beide Richtungen (Standard 3)</translation>
     </message>
     <message>
         <source>  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again</source>
@@ -691,6 +683,18 @@
     <message>
         <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
         <translation>--within &quot;%1&quot;: die Änderung ist ein Prozentwert von 0 bis %2, etwa 3</translation>
+    </message>
+    <message>
+        <source>  --ratio R         the final drive ratio on the original tires, above 0 and up to 100:</source>
+        <translation>  --ratio R         die Achsübersetzung mit den Originalreifen, über 0 und bis 100:</translation>
+    </message>
+    <message>
+        <source>                    engine speed on both tires</source>
+        <translation>                    Motordrehzahl auf beiden Reifen</translation>
+    </message>
+    <message>
+        <source>  --within PERCENT  the largest change of overall diameter, either way, 0 to 100 (default 3)</source>
+        <translation>  --within PERCENT  die größte Änderung des Außendurchmessers, in beide Richtungen, 0 bis 100 (Standard 3)</translation>
     </message>
 </context>
 <context>

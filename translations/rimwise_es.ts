@@ -347,10 +347,6 @@
         <translation>  --speed MPH       lo que marca el velocímetro, un número entero de 1 a 130 (predeterminado 65)</translation>
     </message>
     <message>
-        <source>  --ratio R         the final drive ratio on the original tires: engine speed on both tires</source>
-        <translation>  --ratio R         la relación final del diferencial con las llantas originales: RPM con ambas</translation>
-    </message>
-    <message>
         <source>  --new-ratio R     the final drive ratio on the new tires (default: the --ratio)</source>
         <translation>  --new-ratio R     la relación final con las llantas nuevas (predeterminada: la de --ratio)</translation>
     </message>
@@ -401,10 +397,6 @@
     <message>
         <source>  --new-wheel WHEEL the new tire&apos;s wheel (default: the --wheel)</source>
         <translation>  --new-wheel WHEEL el rin de la llanta nueva (predeterminado: el de --wheel)</translation>
-    </message>
-    <message>
-        <source>  --within PERCENT  the largest change of overall diameter, either way (default 3)</source>
-        <translation>  --within PERCENT  el mayor cambio de diámetro total, hacia arriba o abajo (predeterminado 3)</translation>
     </message>
     <message>
         <source>  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again</source>
@@ -691,6 +683,18 @@
     <message>
         <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
         <translation>--within &quot;%1&quot;: el cambio es un porcentaje de 0 a %2, como 3</translation>
+    </message>
+    <message>
+        <source>  --ratio R         the final drive ratio on the original tires, above 0 and up to 100:</source>
+        <translation>  --ratio R         la relación final del diferencial con las llantas originales (más de 0,</translation>
+    </message>
+    <message>
+        <source>                    engine speed on both tires</source>
+        <translation>                    hasta 100): RPM con ambas</translation>
+    </message>
+    <message>
+        <source>  --within PERCENT  the largest change of overall diameter, either way, 0 to 100 (default 3)</source>
+        <translation>  --within PERCENT  el mayor cambio de diámetro total, hacia arriba o abajo, de 0 a 100 (predeterminado 3)</translation>
     </message>
 </context>
 <context>

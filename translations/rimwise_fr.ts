@@ -347,10 +347,6 @@
         <translation>  --speed MPH       ce qu&apos;affiche le compteur, un nombre entier de 1 à 130 (par défaut 65)</translation>
     </message>
     <message>
-        <source>  --ratio R         the final drive ratio on the original tires: engine speed on both tires</source>
-        <translation>  --ratio R         le rapport de pont avec les pneus d&apos;origine&#xa0;: régime moteur avec les deux pneus</translation>
-    </message>
-    <message>
         <source>  --new-ratio R     the final drive ratio on the new tires (default: the --ratio)</source>
         <translation>  --new-ratio R     le rapport de pont avec les nouveaux pneus (par défaut&#xa0;: celui de --ratio)</translation>
     </message>
@@ -401,10 +397,6 @@
     <message>
         <source>  --new-wheel WHEEL the new tire&apos;s wheel (default: the --wheel)</source>
         <translation>  --new-wheel WHEEL la jante du nouveau pneu (par défaut&#xa0;: celle de --wheel)</translation>
-    </message>
-    <message>
-        <source>  --within PERCENT  the largest change of overall diameter, either way (default 3)</source>
-        <translation>  --within PERCENT  l&apos;écart maximal de diamètre extérieur, dans un sens ou l&apos;autre (par défaut 3)</translation>
     </message>
     <message>
         <source>  --rim INCHES      only sizes for this rim diameter, 12 to 24; may be given again</source>
@@ -691,6 +683,18 @@
     <message>
         <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
         <translation>--within &quot;%1&quot;&#xa0;: l&apos;écart est un pourcentage de 0 à %2, par exemple 3</translation>
+    </message>
+    <message>
+        <source>  --ratio R         the final drive ratio on the original tires, above 0 and up to 100:</source>
+        <translation>  --ratio R         le rapport de pont avec les pneus d&apos;origine, au-dessus de 0 et jusqu&apos;à 100&#xa0;:</translation>
+    </message>
+    <message>
+        <source>                    engine speed on both tires</source>
+        <translation>                    régime moteur avec les deux pneus</translation>
+    </message>
+    <message>
+        <source>  --within PERCENT  the largest change of overall diameter, either way, 0 to 100 (default 3)</source>
+        <translation>  --within PERCENT  l&apos;écart maximal de diamètre extérieur, dans un sens ou l&apos;autre, de 0 à 100 (par défaut 3)</translation>
     </message>
 </context>
 <context>
