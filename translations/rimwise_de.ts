@@ -677,10 +677,6 @@
         <translation>unbekannter Befehl &quot;%1&quot;; die Befehle sind compare und equivalents</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
-        <translation>--%1 &quot;%2&quot;: eine Achsübersetzung ist eine positive Zahl bis %3, etwa 3.73</translation>
-    </message>
-    <message>
         <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
         <translation>--within &quot;%1&quot;: die Änderung ist ein Prozentwert von 0 bis %2, etwa 3</translation>
     </message>
@@ -695,6 +691,11 @@
     <message>
         <source>  --within PERCENT  the largest change of overall diameter, either way, 0 to 100 (default 3)</source>
         <translation>  --within PERCENT  die größte Änderung des Außendurchmessers, in beide Richtungen, 0 bis 100 (Standard 3)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as %4</source>
+        <extracomment>%3 is the largest ratio read, %4 an example in the reader&apos;s number style</extracomment>
+        <translation>--%1 &quot;%2&quot;: eine Achsübersetzung ist eine positive Zahl bis %3, etwa %4</translation>
     </message>
 </context>
 <context>

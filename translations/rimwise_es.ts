@@ -677,10 +677,6 @@
         <translation>comando desconocido &quot;%1&quot;; los comandos son compare y equivalents</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
-        <translation>--%1 &quot;%2&quot;: una relación final del diferencial es un número positivo de hasta %3, como 3.73</translation>
-    </message>
-    <message>
         <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
         <translation>--within &quot;%1&quot;: el cambio es un porcentaje de 0 a %2, como 3</translation>
     </message>
@@ -695,6 +691,11 @@
     <message>
         <source>  --within PERCENT  the largest change of overall diameter, either way, 0 to 100 (default 3)</source>
         <translation>  --within PERCENT  el mayor cambio de diámetro total, hacia arriba o abajo, de 0 a 100 (predeterminado 3)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as %4</source>
+        <extracomment>%3 is the largest ratio read, %4 an example in the reader&apos;s number style</extracomment>
+        <translation>--%1 &quot;%2&quot;: una relación final del diferencial es un número positivo de hasta %3, como %4</translation>
     </message>
 </context>
 <context>

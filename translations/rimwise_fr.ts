@@ -677,10 +677,6 @@
         <translation>commande inconnue &quot;%1&quot;&#xa0;; les commandes sont compare et equivalents</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as 3.73</source>
-        <translation>--%1 &quot;%2&quot;&#xa0;: un rapport de pont est un nombre positif jusqu&apos;à %3, par exemple 3.73</translation>
-    </message>
-    <message>
         <source>--within &quot;%1&quot;: the change is a percentage from 0 to %2, such as 3</source>
         <translation>--within &quot;%1&quot;&#xa0;: l&apos;écart est un pourcentage de 0 à %2, par exemple 3</translation>
     </message>
@@ -695,6 +691,11 @@
     <message>
         <source>  --within PERCENT  the largest change of overall diameter, either way, 0 to 100 (default 3)</source>
         <translation>  --within PERCENT  l&apos;écart maximal de diamètre extérieur, dans un sens ou l&apos;autre, de 0 à 100 (par défaut 3)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as %4</source>
+        <extracomment>%3 is the largest ratio read, %4 an example in the reader&apos;s number style</extracomment>
+        <translation>--%1 &quot;%2&quot;&#xa0;: un rapport de pont est un nombre positif jusqu&apos;à %3, par exemple %4</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,9 @@ std::optional<UnitSystem> unitsOption(const QCommandLineParser &parser, QString 
 // The widest --within: a change of overall diameter of at most 100 %.
 constexpr double LargestWithinPercent = 100;
 
+// The final drive an error names as an example.
+constexpr double ExampleRatio = 3.73;
+
 // A final drive ratio, read as the window reads its ratio boxes (readRatioBox):
 // a number above 0 and at most HighestUsableRatio.
 std::optional<double> ratioOption(const QCommandLineParser &parser, const QString &name, QString *error)
@@ -205,8 +208,9 @@ std::optional<double> ratioOption(const QCommandLineParser &parser, const QStrin
         return std::nullopt;
     const std::optional<double> ratio = readRatioBox(*text).ratio();
     if (!ratio) {
-        *error = Texts::tr("--%1 \"%2\": a final drive ratio is a positive number up to %3, such as 3.73")
-                     .arg(name, *text, shortestNumber(HighestUsableRatio, 2));
+        //: %3 is the largest ratio read, %4 an example in the reader's number style
+        *error = Texts::tr("--%1 \"%2\": a final drive ratio is a positive number up to %3, such as %4")
+                     .arg(name, *text, shortestNumber(HighestUsableRatio, 2), shortestNumber(ExampleRatio, 2));
         return std::nullopt;
     }
     return ratio;

@@ -200,6 +200,15 @@ private slots:
         for (const char *figure : {"24,21\"", "+2,7%", "-0,17\"", "1932,1 mm", "833,0", "3,73", "3,83"})
             QVERIFY2(run.out.contains(figure), figure);
         QVERIFY(!run.out.contains("24.21"));
+        // A German reader may give the ratio with a decimal comma; an English one may not.
+        const QStringList sizes = args({"compare", "P195/60R15", "P205/55R16"});
+        QCOMPARE(rimwise(sizes + args({"--ratio", "3,73", "--lang", "de"})).out, run.out);
+        const Run englishComma = rimwise(sizes + args({"--ratio", "3,73"}));
+        QCOMPARE(englishComma.status, 2);
+        QVERIFY2(englishComma.err.contains("such as 3.73"), englishComma.err.constData());
+        const Run germanError = rimwise(sizes + args({"--ratio", "x", "--lang", "de"}));
+        QCOMPARE(germanError.status, 2);
+        QVERIFY2(germanError.err.contains("etwa 3,73"), germanError.err.constData());
         run = rimwise(pair + args({"--format", "markdown", "--lang=fr"}));
         QVERIFY(run.out.contains("| 24,21\" | 24,88\" |"));
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/gaugemath.h"
+#include "table/numberformat.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -18,7 +19,10 @@ private slots:
     void actualSpeedInKilometresPerHour();
     void numericRatioTexts_data();
     void numericRatioTexts();
+    void numericRatioAgreesWithItsRule_data();
     void numericRatioAgreesWithItsRule();
+    void ratioTextsInTheReadersStyle_data();
+    void ratioTextsInTheReadersStyle();
     void tachometerWorkedExamples_data();
     void tachometerWorkedExamples();
     void tachometerStaysFinite_data();
@@ -142,16 +146,31 @@ void TestGaugeMath::numericRatioTexts()
     QCOMPARE(read, value);
 }
 
-// Every text of up to six characters drawn from blanks, signs, the point,
+// Every text of up to six characters drawn from blanks, signs, the points,
 // digits, an exponent mark and a letter is numeric exactly when the rule, written
 // as a regular expression, says so: optional blanks, an optional sign, digits
-// with at most one point (at least one digit), an optional exponent with digits,
-// optional blanks.
+// with at most one decimal point (at least one digit), an optional exponent with
+// digits, optional blanks. The decimal point is "." for an English reader, "."
+// or "," for a German one.
+void TestGaugeMath::numericRatioAgreesWithItsRule_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("point");
+
+    QTest::newRow("English reader") << QStringLiteral("C") << QStringLiteral("\\.");
+    QTest::newRow("German reader") << QStringLiteral("de_DE") << QStringLiteral("[.,]");
+}
+
 void TestGaugeMath::numericRatioAgreesWithItsRule()
 {
+    QFETCH(QString, locale);
+    QFETCH(QString, point);
+
+    setReaderNumberStyle(QLocale(locale));
+    const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
     const QRegularExpression rule(
-        QStringLiteral("\\A[ \\t\\r\\n]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t\\r\\n]*\\z"));
-    const QString alphabet = QStringLiteral(" +-.07ex");
+        QStringLiteral("\\A[ \\t\\r\\n]*[+-]?([0-9]+%1?[0-9]*|%1[0-9]+)([eE][+-]?[0-9]+)?[ \\t\\r\\n]*\\z").arg(point));
+    const QString alphabet = QStringLiteral(" +-.,07ex");
     QList<QString> texts{QString()};
     int numeric = 0;
     for (int length = 1; length <= 6; ++length) {
@@ -170,6 +189,53 @@ void TestGaugeMath::numericRatioAgreesWithItsRule()
         texts = longer;
     }
     QVERIFY(numeric > 1000);
+}
+
+// A reader who writes a decimal comma may type one in a ratio box; any reader
+// may type a point. The reading is the reader's even while plain numbers are
+// being written on the thread (a saved report reads the boxes as the window
+// does).
+void TestGaugeMath::ratioTextsInTheReadersStyle_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("German comma") << QStringLiteral("de_DE") << QStringLiteral("3,73") << true << 3.73;
+    QTest::newRow("German point") << QStringLiteral("de_DE") << QStringLiteral("3.73") << true << 3.73;
+    QTest::newRow("German, blanks around") << QStringLiteral("de_DE") << QStringLiteral(" 4,1 ") << true << 4.1;
+    QTest::newRow("German leading comma") << QStringLiteral("de_DE") << QStringLiteral(",5") << true << 0.5;
+    QTest::newRow("German exponent") << QStringLiteral("de_DE") << QStringLiteral("37,3e-1") << true << 3.73;
+    QTest::newRow("German two commas") << QStringLiteral("de_DE") << QStringLiteral("3,7,3") << false << 3.7;
+    QTest::newRow("German comma and point") << QStringLiteral("de_DE") << QStringLiteral("3.7,3") << false << 3.7;
+    QTest::newRow("German thousands") << QStringLiteral("de_DE") << QStringLiteral("1.000,5") << false << 1.0;
+    QTest::newRow("German letters after") << QStringLiteral("de_DE") << QStringLiteral("3,73x") << false << 3.73;
+    QTest::newRow("French comma") << QStringLiteral("fr_FR") << QStringLiteral("4,10") << true << 4.1;
+    QTest::newRow("Spanish comma") << QStringLiteral("es_ES") << QStringLiteral("3,55") << true << 3.55;
+    QTest::newRow("English comma") << QStringLiteral("en_US") << QStringLiteral("3,73") << false << 3.0;
+}
+
+void TestGaugeMath::ratioTextsInTheReadersStyle()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QFETCH(double, value);
+
+    setReaderNumberStyle(QLocale(locale));
+    const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+    for (const bool plain : {false, true}) {
+        std::optional<PlainNumbers> plainNumbers;
+        if (plain)
+            plainNumbers.emplace();
+        QCOMPARE(isNumericRatio(text), numeric);
+        QCOMPARE(leadingNumber(text), value);
+        QCOMPARE(readRatioBox(text).usable, numeric);
+        // The worked example: 615 mm at 65 mph with a ratio of 3.73.
+        if (numeric && value == 3.73)
+            QVERIFY(qAbs(tachometerForRatioText(615.0f, 65.0, text) - 3.3665) < 0.00005);
+    }
 }
 
 void TestGaugeMath::tachometerWorkedExamples_data()

@@ -12,6 +12,7 @@
 #include "instruments/sevensegmentdisplay.h"
 #include "picturebox.h"
 #include "sizes/sizename.h"
+#include "table/numberformat.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QHeaderView>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -1180,6 +1182,56 @@ private slots:
         QCOMPARE(cell(details, "EngineTable", 1, 0), engineAt65.at(0));
         QCOMPARE(cell(details, "EngineTable", 1, 1), engineAt65.at(1));
         QCOMPARE(text(details, "RestoringRatio"), restoring);
+    }
+
+    // A reader who writes a decimal comma types a ratio with one, in the main
+    // window and in the details window alike; a point is read from any reader.
+    // 65 mph on 615 mm at 4.10: 65 / 0.00120031 / 60 x 4.10 = 3,700.4 rpm.
+    void ratioWithTheReadersDecimalComma_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("tachometer");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("engineAt65");
+
+        QTest::newRow("German, comma") << "de_DE" << "4,10" << 3.70043 << true << "3.700 rpm";
+        QTest::newRow("German, point") << "de_DE" << "4.10" << 3.70043 << true << "3.700 rpm";
+        QTest::newRow("French, comma") << "fr_FR" << "4,10" << 3.70043 << true
+                                       << QString::fromUtf8("3\u202f700 rpm");
+        // An English reader's comma is no decimal point: no ratio, so 3.73 and 3,366.5 rpm.
+        QTest::newRow("English, comma") << "C" << "4,10" << 0.0 << false << "3,366 rpm";
+    }
+    void ratioWithTheReadersDecimalComma()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, tachometer);
+        QFETCH(bool, read);
+        QFETCH(QString, engineAt65);
+
+        setReaderNumberStyle(QLocale(locale));
+        const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+        Window w;
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        auto *oldRatio = w.get<QLineEdit>("OldRatioBox");
+        oldRatio->setFocus();
+        QTest::keyClicks(oldRatio, typed);
+        QCOMPARE(w.get<QLineEdit>("NewRatioBox")->text(), typed);
+        for (const char *tach : {"TachOld", "TachNew"})
+            QVERIFY2(std::fabs(w.get<DialGauge>(tach)->value() - tachometer) < 1e-4, tach);
+        QCOMPARE(text(details, "FinalDriveNote").isEmpty(), read);
+        QCOMPARE(cell(details, "EngineTable", 1, 0), engineAt65);
+
+        // Typed in the details window's own box, the same.
+        auto *ratio = part<QLineEdit>(details, "FinalDrive");
+        ratio->setFocus();
+        ratio->selectAll();
+        QTest::keyClicks(ratio, QStringLiteral("3") + typed.mid(1, 1) + QStringLiteral("73"));
+        QCOMPARE(text(details, "FinalDriveNote").isEmpty(), read);
+        QCOMPARE(cell(details, "EngineTable", 1, 0).remove(QRegularExpression(QStringLiteral("\\D"))),
+                 QStringLiteral("3366"));
     }
 
     void measuredDiametersChangeTheFiguresAndSaySo()

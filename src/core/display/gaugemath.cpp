@@ -2,6 +2,7 @@
 #include "gaugemath.h"
 
 #include "sizes/numeric.h"
+#include "table/numberformat.h"
 #include "units.h"
 
 #include <cmath>
@@ -23,6 +24,13 @@ bool isBlank(QChar c)
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The decimal point of a typed ratio: '.', or the reader's own decimal point
+// (the comma of a German, French or Spanish reader).
+bool isDecimalMark(QChar c, QChar readerPoint)
+{
+    return c == QLatin1Char('.') || c == readerPoint;
 }
 
 } // namespace
@@ -72,10 +80,11 @@ bool isNumericRatio(const QString &text)
         if (at < end && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-')))
             ++at;
     };
+    const QChar readerPoint = readerDecimalPoint();
     skip(isBlank);
     sign();
     qsizetype digits = skip(isAsciiDigit);
-    if (at < end && text.at(at) == QLatin1Char('.')) {
+    if (at < end && isDecimalMark(text.at(at), readerPoint)) {
         ++at;
         digits += skip(isAsciiDigit);
     }
@@ -99,6 +108,7 @@ double leadingNumber(const QString &text)
     bool seenPoint = false;
     bool seenDigit = false;
     int exponentMark = -1; // where "e" was put, to drop it when no digit follows
+    const QChar readerPoint = readerDecimalPoint();
     for (const QChar c : text) {
         if (isBlank(c))
             continue;
@@ -113,8 +123,8 @@ double leadingNumber(const QString &text)
             if (isAsciiDigit(c)) {
                 number += c;
                 seenDigit = true;
-            } else if (c == QLatin1Char('.') && !seenPoint) {
-                number += c;
+            } else if (isDecimalMark(c, readerPoint) && !seenPoint) {
+                number += QLatin1Char('.');
                 seenPoint = true;
             } else if ((c == QLatin1Char('e') || c == QLatin1Char('E')) && seenDigit) {
                 exponentMark = number.size();

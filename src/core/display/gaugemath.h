@@ -28,14 +28,17 @@ int actualSpeed(float newDiameter, float oldDiameter, int indicated);
 int actualSpeedKmh(float newDiameter, float oldDiameter, int indicated);
 
 // Whether a final drive ratio text is a number: the whole text, blanks around it
-// allowed, is an optional sign, ASCII digits with at most one decimal point "."
-// and an optional exponent ("3.73", " 3.73 ", "-5", "1e3"). Not numeric: the
-// empty text, letters, "nan", "inf", a decimal comma, "0x10", digits of other
-// scripts.
+// allowed, is an optional sign, ASCII digits with at most one decimal point and
+// an optional exponent ("3.73", " 3.73 ", "-5", "1e3"). The decimal point is "."
+// or the reader's own (readerDecimalPoint, table/numberformat.h): a German,
+// French or Spanish reader may type "3,73", an English one may not. Not numeric:
+// the empty text, letters, "nan", "inf", a comma where the reader writes a point,
+// "0x10", digits of other scripts.
 bool isNumericRatio(const QString &text);
 
 // The number at the start of a text, blanks anywhere being ignored: sign, digits,
-// one decimal point and an optional exponent, up to the first other character.
+// one decimal point (as above) and an optional exponent, up to the first other
+// character.
 // 0 when there is no number there, and 0 when the number is too large for a
 // double (so the result is always finite).
 double leadingNumber(const QString &text);

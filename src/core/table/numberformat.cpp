@@ -203,6 +203,11 @@ NumberStyle numberStyle()
     return plainOnThisThread ? NumberStyle() : readerStyle();
 }
 
+QChar readerDecimalPoint()
+{
+    return readerStyle().decimalPoint;
+}
+
 PlainNumbers::PlainNumbers()
     : m_wasPlain(plainOnThisThread)
 {

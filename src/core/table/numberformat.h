@@ -28,6 +28,10 @@ void setReaderNumberStyle(const QLocale &locale);
 // The style in force on this thread.
 NumberStyle numberStyle();
 
+// The reader's decimal point, whatever style is in force on the thread: the
+// mark a person types in a number ('.' until setReaderNumberStyle is called).
+QChar readerDecimalPoint();
+
 // While it lives, numbers written on this thread are plain: JSON, CSV and every
 // file another program reads are the same in every language.
 class PlainNumbers
