@@ -51,6 +51,21 @@ QString heading(const QString &text)
         + text.toHtmlEscaped() + QLatin1String("</p>\n");
 }
 
+// A figure's text for the page, a number kept on one line with its unit: the
+// blank between a digit and a word or a percent sign does not break ("116 km/h",
+// "3.700 U/min", "+2,7 %").
+QString figureHtml(const QString &text)
+{
+    QString kept = text;
+    for (qsizetype i = 1; i + 1 < kept.size(); ++i) {
+        const QChar next = kept.at(i + 1);
+        if (kept.at(i) == QLatin1Char(' ') && kept.at(i - 1).isDigit()
+            && (next.isLetter() || next == QLatin1Char('%')))
+            kept[i] = QChar::Nbsp;
+    }
+    return kept.toHtmlEscaped();
+}
+
 // A table on the page: a heading cell (of its row or column) is bold and
 // centred or at the left, a figure stands at the right of its column.
 QString pageTable(const QList<QList<HtmlCell>> &rows)
@@ -71,7 +86,8 @@ QString pageTable(const QList<QList<HtmlCell>> &rows)
             if (cell.background != 0)
                 table += QStringLiteral(" style=\"background-color: #%1\"")
                              .arg(cell.background & 0xffffffu, 6, 16, QLatin1Char('0'));
-            table += QLatin1Char('>') + cell.text.toHtmlEscaped() + QLatin1String("</") + tag + QLatin1Char('>');
+            table += QLatin1Char('>') + (cell.header ? cell.text.toHtmlEscaped() : figureHtml(cell.text))
+                + QLatin1String("</") + tag + QLatin1Char('>');
         }
         table += QLatin1String("</tr>\n");
     }

@@ -841,7 +841,8 @@ private slots:
         ComparisonPage page;
         page.comparison = comparison;
         page.finalDrive = gearingRatio(w.form->originalRatioText());
-        const QString html = comparisonPageHtml(page);
+        // (Read with the no-break spaces that hold numbers to their units as blanks.)
+        const QString html = comparisonPageHtml(page).replace(QChar::Nbsp, QLatin1Char(' '));
         QVERIFY(html.contains(QStringLiteral(">1,916 / 1,730<")));
         QVERIFY(html.contains(QStringLiteral("42.31 on the original tires, 38.20 on the new")));
         QVERIFY(html.contains(pageGearChartUrl()));
@@ -920,7 +921,8 @@ private slots:
         ComparisonPage page;
         page.comparison = w.form->sharing()->comparison();
         page.finalDrive = gearingRatio(w.form->originalRatioText());
-        const QString html = comparisonPageHtml(page);
+        // (Read with the no-break spaces that hold numbers to their units as blanks.)
+        const QString html = comparisonPageHtml(page).replace(QChar::Nbsp, QLatin1Char(' '));
         QVERIFY(html.contains(QStringLiteral(">1,871 / 1,689<")));
         QVERIFY(html.contains(QStringLiteral(">rpm at 110 km/h<")));
         QVERIFY(html.contains(QStringLiteral(">120 km/h<")));

@@ -281,7 +281,8 @@ private slots:
         // The printed page.
         ComparisonPage page;
         page.comparison = w.form->sharing()->comparison();
-        const QString printed = comparisonPageHtml(page);
+        // (Read with the no-break spaces that hold numbers to their units as blanks.)
+        const QString printed = comparisonPageHtml(page).replace(QChar::Nbsp, QLatin1Char(' '));
         for (const Expected &row : HandWorked) {
             for (const char *text : {row.original, row.newer, row.change}) {
                 if (*text == '\0')

@@ -823,15 +823,16 @@ private slots:
                     return table;
             return nullptr;
         };
+        // A figure's number and unit are held together by a no-break space.
         QTextTable *comparison = tableWith(1, 0, QStringLiteral("Tire Diameter"));
-        QTextTable *mph = tableWith(1, 0, QStringLiteral("20 mph"));
-        QTextTable *kmh = tableWith(1, 0, QStringLiteral("30 km/h"));
-        QTextTable *engine = tableWith(1, 0, QStringLiteral("55 mph"));
+        QTextTable *mph = tableWith(1, 0, QStringLiteral("20\u00a0mph"));
+        QTextTable *kmh = tableWith(1, 0, QStringLiteral("30\u00a0km/h"));
+        QTextTable *engine = tableWith(1, 0, QStringLiteral("55\u00a0mph"));
         QVERIFY(comparison && mph && kmh && engine);
         // 615 -> 631.9 mm: the table's 24.21" and 24.88", +2.7 %.
         QCOMPARE(cellText(comparison, 1, 1), QStringLiteral("24.21\""));
         QCOMPARE(cellText(comparison, 1, 3), QStringLiteral("+2.7%"));
-        QCOMPARE(cellText(engine, 1, 1), QStringLiteral("2,849 rpm"));
+        QCOMPARE(cellText(engine, 1, 1), QStringLiteral("2,849\u00a0rpm"));
         for (QTextTable *table : {comparison, mph, kmh, engine}) {
             for (int r = 0; r < table->rows(); ++r) {
                 for (int c = 0; c < table->columns(); ++c) {

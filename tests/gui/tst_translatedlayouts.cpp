@@ -1223,7 +1223,9 @@ private slots:
                 const int start = layout->lineAt(i).textStart();
                 const bool blankBefore = text.at(start - 1) == QLatin1Char(' ');
                 const qsizetype note = text.indexOf(QLatin1String(" ("));
-                const bool allowed = figure ? blankBefore && note >= 0 && start > note
+                // A figure keeps a number with its unit: "116 km/h" is never broken.
+                const bool afterNumber = start >= 2 && text.at(start - 2).isDigit();
+                const bool allowed = figure ? blankBefore && note >= 0 && start > note && !afterNumber
                                             : blankBefore || text.at(start - 1) == QLatin1Char('-');
                 if (!allowed)
                     broken << text.left(start) + QLatin1Char('|') + text.mid(start);
