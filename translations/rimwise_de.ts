@@ -3752,5 +3752,9 @@ change</source>
         <source>it is larger than a vehicle file can be (at most %1 bytes)</source>
         <translation>sie ist größer, als eine Fahrzeugdatei sein kann (höchstens %1 Bytes)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
 </context>
 </TS>

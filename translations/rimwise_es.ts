@@ -3753,5 +3753,9 @@ ancho</translation>
         <source>it is larger than a vehicle file can be (at most %1 bytes)</source>
         <translation>es más grande de lo que puede ser un archivo de vehículo (%1 bytes como máximo)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
 </context>
 </TS>

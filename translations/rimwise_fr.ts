@@ -3752,5 +3752,9 @@ largeur</translation>
         <source>it is larger than a vehicle file can be (at most %1 bytes)</source>
         <translation>il est plus gros qu&apos;un fichier de véhicule ne peut l&apos;être (%1 octets au plus)</translation>
     </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
 </context>
 </TS>

@@ -151,7 +151,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("fault");  // part of the fault
         QTest::newRow("damaged") << QByteArray("{\"format\": \"rimwise-vehicle\", \"vers") << "it is damaged";
-        QTest::newRow("empty") << QByteArray() << "it is damaged";
+        QTest::newRow("empty") << QByteArray() << "it is empty";
+        QTest::newRow("blank lines only") << QByteArray("\n \r\n\t") << "it is empty";
         QTest::newRow("a list") << QByteArray("[]") << "not a Rimwise vehicle file";
         QTest::newRow("another format") << QByteArray("{\"format\": \"x\", \"version\": 1}") << "\"format\"";
         QTest::newRow("newer version")

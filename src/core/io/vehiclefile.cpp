@@ -316,6 +316,9 @@ VehicleReading readVehicle(const QByteArray &bytes, const SizeData &data)
     if (bytes.size() > LargestVehicleFile)
         return VehicleReading{std::nullopt, Texts::tr("it is larger than a vehicle file can be (at most %1 bytes)")
                                                 .arg(groupedNumber(double(LargestVehicleFile)))};
+    // A file cut to nothing (a failed copy, a full disk) is said to be empty.
+    if (bytes.trimmed().isEmpty())
+        return VehicleReading{std::nullopt, Texts::tr("it is empty")};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
