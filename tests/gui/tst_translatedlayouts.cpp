@@ -201,6 +201,22 @@ QRect inkArea(const QLabel *label)
     return block.adjusted(0, slack.top, 0, -slack.bottom);
 }
 
+// The key an entry's text gives it: the letter or digit after a single '&',
+// lower case; none for a text without one ("&&" shows an ampersand).
+QChar acceleratorKey(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
 class LayoutCheck
 {
 public:
@@ -226,6 +242,36 @@ public:
         for (QWidget *parent : widgets) {
             if (parent->window() == window && parent->isVisibleTo(window))
                 checkOverlaps(parent);
+        }
+        checkKeys(window, widgets);
+    }
+
+    // Each key a text gives (the letter after '&') reaches one control of the
+    // window alone: the buttons, the labels of fields, the group boxes and the tabs.
+    void checkKeys(QWidget *window, const QList<QWidget *> &widgets)
+    {
+        QHash<QChar, QString> keys;
+        const auto note = [&](const QString &control, const QString &text) {
+            const QChar key = acceleratorKey(text);
+            if (key.isNull())
+                return;
+            if (keys.contains(key))
+                add(control, text, 0, QStringLiteral("a key of its own (\"%1\" has it too)").arg(keys.value(key)));
+            else
+                keys.insert(key, text);
+        };
+        for (QWidget *widget : widgets) {
+            if (widget->window() != window || !widget->isVisibleTo(window))
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                note(controlName(widget), button->text());
+            else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+                note(controlName(widget), label->text());
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                note(controlName(widget), group->title());
+            else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    note(controlName(widget), tabs->tabText(i));
         }
     }
 
@@ -256,9 +302,18 @@ public:
         menu->ensurePolished();
         const QRect screen = menu->screen() ? menu->screen()->availableGeometry() : QRect(0, 0, 800, 600);
         const QSize wanted = menu->sizeHint();
+        // Each entry's key (the letter after '&') opens that entry alone.
+        QHash<QChar, QString> keys;
         for (QAction *action : menu->actions()) {
             if (action->isSeparator() || !action->isVisible())
                 continue;
+            const QChar key = acceleratorKey(action->text());
+            if (!key.isNull()) {
+                if (keys.contains(key))
+                    add(action->objectName(), action->text(), 0,
+                        QStringLiteral("a key of its own (\"%1\" has it too)").arg(keys.value(key)));
+                keys.insert(key, action->text());
+            }
             ++m_checked;
             const QFontMetrics metrics(action->font().resolve(menu->font()));
             QString text = action->text();
@@ -926,6 +981,57 @@ private slots:
     void initTestCase()
     {
         installTestEnding();
+    }
+
+    // The check of the keys: two controls of a window, or two entries of a
+    // menu, given the same letter after '&' are caught, whatever its case; a
+    // label that is no field's label gives no key, and "&&" is an ampersand.
+    void checkFindsSharedKeys_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("labelHasField");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("two buttons") << "&Speichern" << "&Suchen" << true << true;
+        QTest::newRow("upper and lower case") << "&Felge" << "Ober&fläche" << true << true;
+        QTest::newRow("keys of their own") << "&Speichern" << "S&uchen" << true << false;
+        QTest::newRow("label of no field") << "&Speichern" << "&Suchen" << false << false;
+        QTest::newRow("an ampersand") << "R&&D &Test" << "&Rad" << true << false;
+    }
+    void checkFindsSharedKeys()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, labelHasField);
+        QFETCH(bool, shared);
+
+        QWidget window;
+        window.resize(600, 400);
+        auto *button = new QPushButton(first, &window);
+        button->setObjectName(QStringLiteral("First"));
+        button->setGeometry(10, 10, 200, 30);
+        auto *label = new QLabel(second, &window);
+        label->setObjectName(QStringLiteral("Second"));
+        label->setGeometry(10, 60, 200, 30);
+        auto *field = new QLineEdit(&window);
+        field->setGeometry(220, 60, 200, 30);
+        if (labelHasField)
+            label->setBuddy(field);
+        LayoutCheck check(QStringLiteral("fixture"));
+        check.walk(&window);
+        const QList<Fault> &faults = check.faults();
+        QCOMPARE(faults.size(), shared ? 1 : 0);
+        if (shared) {
+            QCOMPARE(faults.first().control, QStringLiteral("Second"));
+            QVERIFY(faults.first().what.contains(first));
+        }
+
+        QMenu menu;
+        menu.addAction(first);
+        menu.addAction(labelHasField ? second : QStringLiteral("Ende"));
+        LayoutCheck menuCheck(QStringLiteral("fixture menu"));
+        menuCheck.checkMenu(&menu, QStringLiteral("menu"));
+        QCOMPARE(menuCheck.faults().size(), shared ? 1 : 0);
     }
 
     // The check itself, on controls made too small for their texts: each kind
