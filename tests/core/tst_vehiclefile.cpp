@@ -234,6 +234,38 @@ private slots:
         QCOMPARE(fault.error, QStringLiteral("the top gear, 1,5, is not between 0,5 and 1"));
     }
 
+    // The ratios a German reader types with a decimal comma are kept with a
+    // point, so the file is the one an English reader's "3.73" gives; what is
+    // no number is kept as typed, and an English reader's comma is no decimal
+    // point.
+    void ratiosKeptWithAPoint_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("German comma") << "de_DE" << "3,73" << "3.73";
+        QTest::newRow("German comma, blanks around") << "de_DE" << " 4,1 " << " 4.1 ";
+        QTest::newRow("German point") << "de_DE" << "3.73" << "3.73";
+        QTest::newRow("French comma") << "fr_FR" << "4,10" << "4.10";
+        QTest::newRow("German, no number") << "de_DE" << "3,7,3" << "3,7,3";
+        QTest::newRow("German, letters") << "de_DE" << "3,73x" << "3,73x";
+        QTest::newRow("English comma") << "C" << "3,73" << "3,73";
+    }
+    void ratiosKeptWithAPoint()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        setReaderNumberStyle(QLocale(locale));
+        const auto restore = qScopeGuard([] { setReaderNumberStyle(QLocale::c()); });
+        Vehicle v = truck();
+        v.ratioText = typed;
+        v.newRatioText = typed;
+        const QJsonObject root = QJsonDocument::fromJson(writeVehicle(v, data())).object();
+        QCOMPARE(root.value(QStringLiteral("final_drive")).toString(), kept);
+        QCOMPARE(root.value(QStringLiteral("new_final_drive")).toString(), kept);
+    }
+
     void messagesNameFileAndFault()
     {
         const QString open = vehicleOpenMessage(QStringLiteral("/tmp/truck.rimwise"), QStringLiteral("it is damaged"));

@@ -100,6 +100,17 @@ bool isNumericRatio(const QString &text)
     return at == end;
 }
 
+QString plainRatioText(const QString &text)
+{
+    const QChar readerPoint = readerDecimalPoint();
+    if (readerPoint == QLatin1Char('.') || !isNumericRatio(text))
+        return text;
+    // A numeric text holds at most one decimal point.
+    QString plain = text;
+    plain.replace(readerPoint, QLatin1Char('.'));
+    return plain;
+}
+
 double leadingNumber(const QString &text)
 {
     // Gather the characters of the number, skipping blanks wherever they stand.

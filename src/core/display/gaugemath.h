@@ -36,6 +36,11 @@ int actualSpeedKmh(float newDiameter, float oldDiameter, int indicated);
 // "0x10", digits of other scripts.
 bool isNumericRatio(const QString &text);
 
+// A ratio box's text as a file keeps it: a number typed with the reader's
+// decimal comma is written with a point ("3,73" gives "3.73"), so that the file
+// reads alike in every language; any other text as it is.
+QString plainRatioText(const QString &text);
+
 // The number at the start of a text, blanks anywhere being ignored: sign, digits,
 // one decimal point (as above) and an optional exponent, up to the first other
 // character.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vehiclefile.h"
 
+#include "display/gaugemath.h"
 #include "road/details.h"
 #include "sizes/sizename.h"
 #include "table/numberformat.h"
@@ -292,8 +293,8 @@ QByteArray writeVehicle(const Vehicle &vehicle, const SizeData &data)
         {QStringLiteral("name"), vehicle.name},
         {QStringLiteral("original"), candidateName(vehicle.original, data)},
         {QStringLiteral("new"), vehicle.newSide ? QJsonValue(candidateName(*vehicle.newSide, data)) : Null},
-        {QStringLiteral("final_drive"), vehicle.ratioText},
-        {QStringLiteral("new_final_drive"), vehicle.newRatioText},
+        {QStringLiteral("final_drive"), plainRatioText(vehicle.ratioText)},
+        {QStringLiteral("new_final_drive"), plainRatioText(vehicle.newRatioText)},
         {QStringLiteral("top_gear"), vehicle.topGear},
         {QStringLiteral("gears"), vehicle.gearsText},
         {QStringLiteral("low_range"), vehicle.lowRangeText},
