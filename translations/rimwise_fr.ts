@@ -1443,6 +1443,16 @@
         <extracomment>%1 the actual speed, %2 the whole figure of the main window&apos;s actual-speed readout, in km/h</extracomment>
         <translation>%1 (cadran&#xa0;: %2 km/h)</translation>
     </message>
+    <message>
+        <source>%1: above %2 km/h / above %3 mph</source>
+        <extracomment>the speed symbol (Y) and its speed, which has no upper end</extracomment>
+        <translation>%1&#xa0;: au-delà de %2 km/h / au-delà de %3 mph</translation>
+    </message>
+    <message>
+        <source>%1 (above %2 km/h, above %3 mph)</source>
+        <extracomment>the speed symbol (Y) and its speed, which has no upper end</extracomment>
+        <translation>%1 (au-delà de %2 km/h, au-delà de %3 mph)</translation>
+    </message>
 </context>
 <context>
     <name>Diagram</name>

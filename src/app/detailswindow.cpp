@@ -117,11 +117,17 @@ void setText(QLabel *label, const QString &text)
     label->setHidden(text.isEmpty());
 }
 
-ServiceDescription chosenService(const QComboBox *load, const QComboBox *speed)
+// A side's description with one list's choice in it: a load index chosen
+// replaces the single and dual figures, a speed symbol the symbol; the rest
+// stays as it was.
+ServiceDescription withChoice(ServiceDescription description, const QComboBox *list, bool load)
 {
-    ServiceDescription description;
-    description.loadIndex = load->currentData().toInt();
-    description.speedSymbol = speed->currentData().toString();
+    if (load) {
+        description.loadIndex = list->currentData().toInt();
+        description.dualLoadIndex = 0;
+    } else {
+        description.speedSymbol = list->currentData().toString();
+    }
     return description;
 }
 
@@ -532,7 +538,7 @@ void DetailsWindow::buildLoadSpeed()
     grid->addWidget(new QLabel(tr("Load index"), m_loadSpeed), 0, 1);
     grid->addWidget(new QLabel(tr("Speed symbol"), m_loadSpeed), 0, 2);
 
-    const auto list = [this](const char *name, const QString &spokenName, bool load) {
+    const auto list = [this](const char *name, const QString &spokenName, Side side, bool load) {
         auto *combo = new QComboBox(m_loadSpeed);
         nameControl(combo, QLatin1String(name));
         combo->setAccessibleName(spokenName);
@@ -545,17 +551,16 @@ void DetailsWindow::buildLoadSpeed()
                 combo->addItem(speedSymbolText(rating), rating.symbol);
         }
         combo->setMaxVisibleItems(15);
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
-            m_form->setServiceDescription(Side::Original, chosenService(m_oldLoad, m_oldSpeed));
-            m_form->setServiceDescription(Side::New, chosenService(m_newLoad, m_newSpeed));
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, side, load] {
+            m_form->setServiceDescription(side, withChoice(serviceDescription(m_form->state(), side), combo, load));
             refreshLoadSpeed();
         });
         return combo;
     };
-    m_oldLoad = list("OriginalLoadIndex", tr("Original tire load index"), true);
-    m_oldSpeed = list("OriginalSpeedSymbol", tr("Original tire speed symbol"), false);
-    m_newLoad = list("NewLoadIndex", tr("New tire load index"), true);
-    m_newSpeed = list("NewSpeedSymbol", tr("New tire speed symbol"), false);
+    m_oldLoad = list("OriginalLoadIndex", tr("Original tire load index"), Side::Original, true);
+    m_oldSpeed = list("OriginalSpeedSymbol", tr("Original tire speed symbol"), Side::Original, false);
+    m_newLoad = list("NewLoadIndex", tr("New tire load index"), Side::New, true);
+    m_newSpeed = list("NewSpeedSymbol", tr("New tire speed symbol"), Side::New, false);
     grid->addWidget(new QLabel(tr("Original tire:"), m_loadSpeed), 1, 0);
     grid->addWidget(m_oldLoad, 1, 1);
     grid->addWidget(m_oldSpeed, 1, 2);

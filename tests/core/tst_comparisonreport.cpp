@@ -361,6 +361,12 @@ private slots:
             << "Load and speed ratings of P285/75R16: its load rating is LOWER (1136.4 kg, its 1250 kg divided by "
                "1.10 for a passenger tire on a light truck, against 1450 kg), and its speed rating is equal or "
                "greater (T against S).";
+        // A flotation size is a light-truck tire too: 109 is 1030 kg, / 1.10 = 936.4 kg against 108's 1000 kg.
+        QTest::newRow("passenger replacing flotation")
+            << "33x12.50R15LT 108Q" << "P285/75R15 109S" << false << true << 1030 / 1.10
+            << "Load and speed ratings of P285/75R15: its load rating is LOWER (936.4 kg, its 1030 kg divided by "
+               "1.10 for a passenger tire on a light truck, against 1000 kg), and its speed rating is equal or "
+               "greater (S against Q).";
     }
 
     void loadAndSpeedCheck()

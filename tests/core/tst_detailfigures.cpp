@@ -669,11 +669,13 @@ private slots:
     {
         QCOMPARE(loadIndexText(*loadRating(91)), QStringLiteral("91: 615 kg / 1,356 lb"));
         QCOMPARE(loadIndexText(*loadRating(60)), QStringLiteral("60: 250 kg / 551 lb"));
-        const QList<SpeedRating> speeds = listedSpeedRatings();
-        QCOMPARE(speeds.size(), 13);
-        QCOMPARE(speeds.first().symbol, QStringLiteral("L"));
-        QCOMPARE(speeds.last().symbol, QStringLiteral("Y"));
+        // L to Y in increasing speed, H between U and V, then (Y) above Y's 300 km/h.
+        QStringList symbols;
+        for (const SpeedRating &rating : listedSpeedRatings())
+            symbols << rating.symbol;
+        QCOMPARE(symbols.join(QLatin1Char(' ')), QStringLiteral("L M N P Q R S T U H V W Y (Y)"));
         QCOMPARE(speedSymbolText(*speedRating(u"H")), QStringLiteral("H: 210 km/h / 130 mph"));
+        QCOMPARE(speedSymbolText(*speedRating(u"(Y)")), QStringLiteral("(Y): above 300 km/h / above 186 mph"));
         QVERIFY(isLightTruckConstruction(TireKind::LightTruck));
         QVERIFY(isLightTruckConstruction(TireKind::Flotation));
         QVERIFY(!isLightTruckConstruction(TireKind::Passenger));
@@ -719,6 +721,11 @@ private slots:
         QTest::newRow("P by LT: no derating") << p << "100H" << lt << "100H" << true << true
             << "Load: the new tire carries 800 kg (1,764 lb), the original 800 kg (1,764 lb): enough."
             << "Speed: the new tire H (210 km/h, 130 mph), the original H (210 km/h, 130 mph): enough.";
+        // (Y) lies above Y: a Y tire is slower than the (Y) tire it would replace.
+        QTest::newRow("P 96(Y) by P 96Y") << p << "96(Y)" << p << "96Y" << true << false
+            << "Load: the new tire carries 710 kg (1,565 lb), the original 710 kg (1,565 lb): enough."
+            << "Speed: the new tire Y (300 km/h, 186 mph), the original (Y) (above 300 km/h, above 186 mph): "
+               "not enough.";
         QTest::newRow("new speed missing") << p << "91H" << p << "91" << false << false << "" << "";
         QTest::newRow("original missing") << p << "" << p << "91H" << false << false << "" << "";
     }

@@ -1296,6 +1296,37 @@ private slots:
                                 "Four-wheel and all-wheel drive vehicles need all four tires replaced together."));
     }
 
+    // A choice in one list changes that figure of that tire alone: the other
+    // tire's description, a dual figure and (Y) stay as read from a size name.
+    void choicesKeepTheRestOfTheDescription()
+    {
+        Window w;
+        w.click("OldLTR");
+        w.form->setServiceDescription(Side::Original, ServiceDescription{121, 118, QStringLiteral("S")});
+        w.form->setServiceDescription(Side::New, ServiceDescription{96, 0, QStringLiteral("(Y)")});
+        DetailsWindow *details = openDetails(w);
+        QVERIFY(details);
+        const auto list = [details](const char *name) { return part<QComboBox>(details, name); };
+        QCOMPARE(list("OriginalLoadIndex")->currentText().left(4), QStringLiteral("121:"));
+        QCOMPARE(list("NewSpeedSymbol")->currentText(), QStringLiteral("(Y): above 300 km/h / above 186 mph"));
+        const auto choose = [&](const char *name, const QString &start) {
+            QComboBox *combo = list(name);
+            combo->setCurrentIndex(combo->findText(start, Qt::MatchStartsWith));
+            QVERIFY(combo->currentIndex() > 0);
+        };
+        const auto described = [&w](Side side) { return serviceDescription(w.form->state(), side).text(); };
+
+        choose("NewLoadIndex", QStringLiteral("120:"));
+        QCOMPARE(described(Side::Original), QStringLiteral("121/118S"));
+        QCOMPARE(described(Side::New), QStringLiteral("120(Y)"));
+        choose("OriginalSpeedSymbol", QStringLiteral("T:"));
+        QCOMPARE(described(Side::Original), QStringLiteral("121/118T"));
+        // Another load index replaces both figures of "121/118".
+        choose("OriginalLoadIndex", QStringLiteral("123:"));
+        QCOMPARE(described(Side::Original), QStringLiteral("123T"));
+        QCOMPARE(described(Side::New), QStringLiteral("120(Y)"));
+    }
+
     void loadAndSpeedCheck()
     {
         Window w;
@@ -1306,7 +1337,7 @@ private slots:
         for (const char *name : {"OriginalLoadIndex", "OriginalSpeedSymbol", "NewLoadIndex", "NewSpeedSymbol"})
             QCOMPARE(list(name)->currentText(), QString());  // empty at start
         QCOMPARE(list("OriginalLoadIndex")->count(), 1 + 71);  // 60 .. 130
-        QCOMPARE(list("OriginalSpeedSymbol")->count(), 1 + 13);  // L .. Y
+        QCOMPARE(list("OriginalSpeedSymbol")->count(), 1 + 14);  // L .. Y, (Y)
         QCOMPARE(text(details, "LoadSpeedConclusion"),
                  QStringLiteral("Choose the load index and speed symbol of both tires for the check."));
 

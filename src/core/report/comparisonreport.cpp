@@ -6,6 +6,7 @@
 #include "display/gaugemath.h"
 #include "i18n/language.h"
 #include "report/fitmentreport.h"
+#include "road/details.h"
 #include "road/roadfigures.h"
 #include "state/comparisonstate.h"
 #include "table/numberformat.h"
@@ -104,7 +105,7 @@ QString speedRatingText(const ReportTire &tire)
     const auto speed = tire.service ? speedRating(tire.service->speedSymbol) : std::nullopt;
     if (!speed)
         return QStringLiteral("-");
-    if (speed->symbol == QLatin1String("(Y)"))
+    if (speed->isAboveY())
         return Texts::tr("above %1 km/h (above %2 mph)").arg(speed->kmh).arg(speed->mph);
     //: a tire's speed rating: km/h, then mph
     return Texts::tr("%1 km/h (%2 mph)").arg(speed->kmh).arg(speed->mph);
@@ -508,7 +509,7 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
     c.cautions = plainLines(c.warning.rtf);
 
     if (input.originalService && input.newService)
-        c.loadSpeed = checkLoadSpeed(*input.originalService, original.kind == TireKind::LightTruck,
+        c.loadSpeed = checkLoadSpeed(*input.originalService, isLightTruckConstruction(original.kind),
                                      *input.newService, newer.kind == TireKind::Passenger);
 
     if (input.wheelsInUse) {

@@ -577,19 +577,17 @@ QString loadIndexText(const LoadRating &rating)
 
 QString speedSymbolText(const SpeedRating &rating)
 {
+    if (rating.isAboveY())
+        //: the speed symbol (Y) and its speed, which has no upper end
+        return Texts::tr("%1: above %2 km/h / above %3 mph")
+            .arg(rating.symbol, QString::number(rating.kmh), QString::number(rating.mph));
     //: a speed symbol and its speed
     return Texts::tr("%1: %2 km/h / %3 mph").arg(rating.symbol, QString::number(rating.kmh), QString::number(rating.mph));
 }
 
 QList<SpeedRating> listedSpeedRatings()
 {
-    QList<SpeedRating> listed;
-    for (const SpeedRating &rating : speedRatings()) {
-        listed.append(rating);
-        if (rating.symbol == QLatin1String("Y"))
-            break;
-    }
-    return listed;
+    return speedRatings();
 }
 
 bool isLightTruckConstruction(TireKind kind)
@@ -629,6 +627,10 @@ LoadSpeedVerdict loadSpeedVerdict(const ServiceDescription &original, TireKind o
     const SpeedRating oldSpeed = *speedRating(original.speedSymbol);
     const SpeedRating newSpeed = *speedRating(replacement.speedSymbol);
     const auto speedName = [](const SpeedRating &rating) -> QString {
+        if (rating.isAboveY())
+            //: the speed symbol (Y) and its speed, which has no upper end
+            return Texts::tr("%1 (above %2 km/h, above %3 mph)")
+                .arg(rating.symbol, QString::number(rating.kmh), QString::number(rating.mph));
         //: a speed symbol and its speed
         return Texts::tr("%1 (%2 km/h, %3 mph)").arg(rating.symbol, QString::number(rating.kmh), QString::number(rating.mph));
     };

@@ -294,7 +294,7 @@ QString drivetrainText(double originalDiameterMm, double newDiameterMm, UnitSyst
 QString loadIndexText(const LoadRating &rating);
 // An entry of the speed symbol list: "H: 210 km/h / 130 mph".
 QString speedSymbolText(const SpeedRating &rating);
-// The speed symbols the lists offer: L to Y.
+// The speed symbols the lists offer: L to Y, then (Y).
 QList<SpeedRating> listedSpeedRatings();
 
 // Whether a tire of the kind is built as a light-truck tire: light-truck sizes

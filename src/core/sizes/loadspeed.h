@@ -32,6 +32,9 @@ struct SpeedRating
     int kmh;         // the highest speed; for "(Y)" the 300 km/h it lies above
     int mph;
     int rank;        // position in increasing speed: L is 0, H lies between U and V
+
+    // (Y) has no highest speed: it is for speeds above Y's 300 km/h.
+    bool isAboveY() const { return symbol == QLatin1String("(Y)"); }
 };
 
 // Every speed symbol, in increasing speed (L, M, N, P, Q, R, S, T, U, H, V, W, Y, (Y)).
