@@ -1817,10 +1817,6 @@
         <translation>Lenkrollradius</translation>
     </message>
     <message>
-        <source>Sidewall positions are measured from the hub mounting face; a positive change is closer to the suspension at the inner sidewall and further out toward the fender at the outer one.</source>
-        <translation>Flankenpositionen werden ab der Anlagefläche an der Nabe gemessen; eine positive Änderung liegt an der inneren Flanke näher an der Radaufhängung und an der äußeren weiter außen zum Kotflügel hin.</translation>
-    </message>
-    <message>
         <source>The approved rim widths are this program&apos;s approximation of the makers&apos; tables; the tire maker&apos;s data book decides.</source>
         <translation>Die freigegebenen Felgenbreiten sind eine Näherung dieses Programms an die Tabellen der Hersteller; maßgeblich ist das Datenbuch des Reifenherstellers.</translation>
     </message>
@@ -1856,6 +1852,10 @@
     <message>
         <source>Enter a rim width and an offset</source>
         <translation>Felgenbreite und Einpresstiefe eingeben</translation>
+    </message>
+    <message>
+        <source>Positions are measured from the hub mounting face; a positive change is closer to the suspension on the inner side (the inner sidewall, the backspacing) and further out toward the fender on the outer side (the outer sidewall, the front spacing).</source>
+        <translation>Positionen werden ab der Anlagefläche an der Nabe gemessen; eine positive Änderung liegt innen (innere Flanke, Rückversatz) näher an der Radaufhängung und außen (äußere Flanke, Frontversatz) weiter zum Kotflügel hin.</translation>
     </message>
 </context>
 <context>

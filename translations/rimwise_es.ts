@@ -1817,10 +1817,6 @@
         <translation>Radio de pivote</translation>
     </message>
     <message>
-        <source>Sidewall positions are measured from the hub mounting face; a positive change is closer to the suspension at the inner sidewall and further out toward the fender at the outer one.</source>
-        <translation>Las posiciones de los costados se miden desde la cara de montaje de la maza; un cambio positivo es más cerca de la suspensión en el costado interior y más afuera hacia la salpicadera en el exterior.</translation>
-    </message>
-    <message>
         <source>The approved rim widths are this program&apos;s approximation of the makers&apos; tables; the tire maker&apos;s data book decides.</source>
         <translation>Los anchos de rin aprobados son una aproximación de este programa a las tablas de los fabricantes; manda el manual de datos del fabricante de la llanta.</translation>
     </message>
@@ -1856,6 +1852,10 @@
     <message>
         <source>Enter a rim width and an offset</source>
         <translation>Escriba un ancho de rin y un desplazamiento</translation>
+    </message>
+    <message>
+        <source>Positions are measured from the hub mounting face; a positive change is closer to the suspension on the inner side (the inner sidewall, the backspacing) and further out toward the fender on the outer side (the outer sidewall, the front spacing).</source>
+        <translation>Las posiciones se miden desde la cara de montaje de la maza; un cambio positivo es más cerca de la suspensión del lado interior (el costado interior, el backspacing) y más afuera hacia la salpicadera del lado exterior (el costado exterior, el espacio frontal).</translation>
     </message>
 </context>
 <context>

@@ -1817,10 +1817,6 @@
         <translation>Déport au sol</translation>
     </message>
     <message>
-        <source>Sidewall positions are measured from the hub mounting face; a positive change is closer to the suspension at the inner sidewall and further out toward the fender at the outer one.</source>
-        <translation>Les positions des flancs sont mesurées depuis la face d&apos;appui du moyeu&#xa0;; un écart positif rapproche le flanc intérieur de la suspension et pousse le flanc extérieur vers l&apos;aile.</translation>
-    </message>
-    <message>
         <source>The approved rim widths are this program&apos;s approximation of the makers&apos; tables; the tire maker&apos;s data book decides.</source>
         <translation>Les largeurs de jante homologuées sont une approximation, par ce programme, des tableaux des fabricants&#xa0;; les données techniques du fabricant du pneu font foi.</translation>
     </message>
@@ -1856,6 +1852,10 @@
     <message>
         <source>Enter a rim width and an offset</source>
         <translation>Saisissez une largeur de jante et un déport</translation>
+    </message>
+    <message>
+        <source>Positions are measured from the hub mounting face; a positive change is closer to the suspension on the inner side (the inner sidewall, the backspacing) and further out toward the fender on the outer side (the outer sidewall, the front spacing).</source>
+        <translation>Les positions sont mesurées depuis la face d&apos;appui du moyeu&#xa0;; un écart positif rapproche l&apos;intérieur de la suspension (le flanc intérieur, le backspacing) et pousse l&apos;extérieur vers l&apos;aile (le flanc extérieur, le front spacing).</translation>
     </message>
 </context>
 <context>

@@ -403,11 +403,14 @@ private slots:
 
         QVERIFY(near(change, "inner_mm", 7));
         QVERIFY(near(change, "outer_mm", 17));
+        // 147.95 - 140.25 and 67.95 - 50.25 mm: the wheel's own edges.
+        QVERIFY(near(change, "backspacing_mm", 7.7));
+        QVERIFY(near(change, "front_spacing_mm", 17.7));
         QVERIFY(near(change, "track_mm", 10));
         QVERIFY(near(change, "scrub_radius_mm", 5));
         QCOMPARE(original.size(), 12);
         QCOMPARE(newer.size(), 12);
-        QCOMPARE(change.size(), 4);
+        QCOMPARE(change.size(), 6);
     }
 
     // The text, CSV and Markdown formats carry the same figures, each once in
@@ -602,8 +605,8 @@ private slots:
             {"Measuring rim", "6.5 in (165 mm)", "7.5 in (191 mm)", ""},
             {"Approved rim widths", "6.0 to 7.5 in (152 to 191 mm)", "7.0 to 8.5 in (178 to 216 mm)", ""},
             {"This rim width", "within the approved range", "within the approved range", ""},
-            {"Backspacing", "140.3 mm (5.52 in)", "148.0 mm (5.82 in)", ""},
-            {"Front spacing", "50.3 mm (1.98 in)", "68.0 mm (2.68 in)", ""},
+            {"Backspacing", "140.3 mm (5.52 in)", "148.0 mm (5.82 in)", "+7.7 mm (+0.30 in)"},
+            {"Front spacing", "50.3 mm (1.98 in)", "68.0 mm (2.68 in)", "+17.7 mm (+0.70 in)"},
             {"Section width on this rim", "221.0 mm (8.70 in)", "245.0 mm (9.65 in)", ""},
             {"Inner sidewall from the mounting face", "155.5 mm (6.12 in)", "162.5 mm (6.40 in)", ""},
             {"Outer sidewall from the mounting face", "65.5 mm (2.58 in)", "82.5 mm (3.25 in)", ""},
@@ -663,7 +666,7 @@ private slots:
         QCOMPARE(innerChangeCaption(*c.fitment), QStringLiteral("inner +7,0 mm (+0,28 in)"));
 
         const QString csv = fitmentCsvRecords(*c.fitment);
-        QVERIFY(csv.contains(QLatin1String("Backspacing,140.3 mm (5.52 in),148.0 mm (5.82 in),,")));
+        QVERIFY(csv.contains(QLatin1String("Backspacing,140.3 mm (5.52 in),148.0 mm (5.82 in),+7.7 mm (+0.30 in)")));
         QVERIFY(!csv.contains(QLatin1String("140,3")));
         const QStringList plain = fitmentPlainCsvFields(*c.fitment, false);
         QCOMPARE(plain.at(0), QStringLiteral("6.5"));

@@ -108,8 +108,8 @@ QString cell(const FitmentWindow *window, const QString &caption, int column)
 // 0.75 = 6.35 -> 6.5 in, 235 / 25.4 x 0.80 = 7.40 -> 7.5 in; approved 6.0 to
 // max(0.90 x 8.46 -> 7.5, 7.5) and 7.0 to max(0.90 x 9.25 -> 8.5, 8.5) in.
 // Backspacing 3.75 in + 45 mm = 140.25 mm (5.52 in), 4.25 in + 40 mm =
-// 147.95 mm (5.82 in); front spacing 190.5 - 140.25 = 50.25 mm and 215.9 -
-// 147.95 = 67.95 mm. The tires are 221 and 245 mm wide on their measuring
+// 147.95 mm (5.82 in), 7.7 mm deeper; front spacing 190.5 - 140.25 = 50.25 mm
+// and 215.9 - 147.95 = 67.95 mm, 17.7 mm further out. The tires are 221 and 245 mm wide on their measuring
 // rims (the shipped table): inner sidewalls at 45 + 110.5 = 155.5 and 40 +
 // 122.5 = 162.5 mm, outer at 110.5 - 45 = 65.5 and 122.5 - 40 = 82.5 mm;
 // changes +7.0 and +17.0 mm, track -2 x (40 - 45) = +10 mm, scrub radius +5.
@@ -125,8 +125,8 @@ const Expected HandWorked[] = {
     {"Measuring rim", "6.5 in", "7.5 in", ""},
     {"Approved rim widths", "6.0 to 7.5 in", "7.0 to 8.5 in", ""},
     {"This rim width", "within the approved range", "within the approved range", ""},
-    {"Backspacing", "140.3 mm (5.52 in)", "148.0 mm (5.82 in)", ""},
-    {"Front spacing", "50.3 mm (1.98 in)", "68.0 mm (2.68 in)", ""},
+    {"Backspacing", "140.3 mm (5.52 in)", "148.0 mm (5.82 in)", "+7.7 mm (+0.30 in)"},
+    {"Front spacing", "50.3 mm (1.98 in)", "68.0 mm (2.68 in)", "+17.7 mm (+0.70 in)"},
     {"Section width on this rim", "221.0 mm (8.70 in)", "245.0 mm (9.65 in)", ""},
     {"Inner sidewall from the mounting face", "155.5 mm (6.12 in)", "162.5 mm (6.40 in)", ""},
     {"Outer sidewall from the mounting face", "65.5 mm (2.58 in)", "82.5 mm (3.25 in)", ""},

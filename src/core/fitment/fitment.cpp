@@ -79,6 +79,8 @@ FitmentChange fitmentChange(const FitmentSide &original, const FitmentSide &newe
         change.innerMm = *newer.innerSidewallMm - *original.innerSidewallMm;
     if (original.outerSidewallMm && newer.outerSidewallMm)
         change.outerMm = *newer.outerSidewallMm - *original.outerSidewallMm;
+    change.backspacingMm = (newer.backspacingIn - original.backspacingIn) * MmPerInch + 0.0;
+    change.frontSpacingMm = (newer.frontSpacingIn - original.frontSpacingIn) * MmPerInch + 0.0;
     const double offsetChange = newer.wheel.offsetMm - original.wheel.offsetMm;
     // Adding zero turns a negative zero (equal offsets) into zero.
     change.trackMm = -2 * offsetChange + 0.0;

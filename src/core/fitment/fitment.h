@@ -39,6 +39,10 @@ struct FitmentChange
 {
     std::optional<double> innerMm;
     std::optional<double> outerMm;
+    // The wheel's own edges, new minus original: a deeper backspacing takes its
+    // inner edge toward the suspension, a larger front spacing its face out.
+    double backspacingMm = 0;
+    double frontSpacingMm = 0;
     double trackMm = 0;
     double scrubRadiusMm = 0;
 };

@@ -127,9 +127,9 @@ QString outerChangeCaption(const Fitment &f)
 QList<QStringList> fitmentRows(const Fitment &f, UnitSystem units)
 {
     using Side = std::optional<FitmentSide>;
-    const auto row = [&](const QString &caption, const auto &text) {
+    const auto row = [&](const QString &caption, const auto &text, const QString &change = QString()) {
         const auto cell = [&](const Side &side) { return side ? text(*side) : QString(); };
-        return QStringList{caption, cell(f.original), cell(f.newer), QString()};
+        return QStringList{caption, cell(f.original), cell(f.newer), change};
     };
     const auto changeRow = [&](const QString &caption, const QString &text) {
         return QStringList{caption, QString(), QString(), text};
@@ -151,12 +151,17 @@ QList<QStringList> fitmentRows(const Fitment &f, UnitSystem units)
     });
     rows << row(Texts::tr("This rim width"),
                 [](const FitmentSide &s) { return s.verdict ? rimVerdictText(*s.verdict) : QString(); });
+    const auto edgeChange = [&](double FitmentChange::*edge) {
+        return f.change ? signedMillimetresAndInches((*f.change).*edge) : QString();
+    };
     //: from the hub mounting face to the wheel's inner edge
     rows << row(Texts::tr("Backspacing"),
-                [](const FitmentSide &s) { return millimetresAndInches(s.backspacingIn * MmPerInch); });
+                [](const FitmentSide &s) { return millimetresAndInches(s.backspacingIn * MmPerInch); },
+                edgeChange(&FitmentChange::backspacingMm));
     //: from the hub mounting face to the wheel's outer edge
     rows << row(Texts::tr("Front spacing"),
-                [](const FitmentSide &s) { return millimetresAndInches(s.frontSpacingIn * MmPerInch); });
+                [](const FitmentSide &s) { return millimetresAndInches(s.frontSpacingIn * MmPerInch); },
+                edgeChange(&FitmentChange::frontSpacingMm));
     rows << row(Texts::tr("Section width on this rim"),
                 [](const FitmentSide &s) { return maybe(s.sectionWidthMm, millimetresAndInches); });
     rows << row(Texts::tr("Inner sidewall from the mounting face"),
@@ -182,8 +187,9 @@ QList<QStringList> fitmentRows(const Fitment &f, UnitSystem units)
 QStringList fitmentNotes()
 {
     return {
-        Texts::tr("Sidewall positions are measured from the hub mounting face; a positive change is closer to "
-                  "the suspension at the inner sidewall and further out toward the fender at the outer one."),
+        Texts::tr("Positions are measured from the hub mounting face; a positive change is closer to the "
+                  "suspension on the inner side (the inner sidewall, the backspacing) and further out toward the "
+                  "fender on the outer side (the outer sidewall, the front spacing)."),
         Texts::tr("The approved rim widths are this program's approximation of the makers' tables; the tire "
                   "maker's data book decides."),
     };
@@ -200,6 +206,8 @@ QJsonObject fitmentJson(const Fitment &f)
         root.insert(QStringLiteral("change"), QJsonObject{
                                                   {QStringLiteral("inner_mm"), orNull(f.change->innerMm)},
                                                   {QStringLiteral("outer_mm"), orNull(f.change->outerMm)},
+                                                  {QStringLiteral("backspacing_mm"), f.change->backspacingMm},
+                                                  {QStringLiteral("front_spacing_mm"), f.change->frontSpacingMm},
                                                   {QStringLiteral("track_mm"), f.change->trackMm},
                                                   {QStringLiteral("scrub_radius_mm"), f.change->scrubRadiusMm},
                                               });
