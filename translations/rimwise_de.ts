@@ -383,10 +383,6 @@
         <translation>  --wheel WHEEL     das Rad des Originalreifens, etwa 7x15+35, 7Jx15 ET35, 15x7 +35 oder 17x9-12</translation>
     </message>
     <message>
-        <source>                    (rim width 3.5 to 16 in by 0.5, its diameter the tire&apos;s rim diameter,</source>
-        <translation>                    (Felgenbreite 3.5 bis 16 in in Schritten von 0.5, Durchmesser gleich dem</translation>
-    </message>
-    <message>
         <source>                    offset -100 to +100 mm, within half the wheel&apos;s width): the fitment</source>
         <translation>                    Felgendurchmesser des Reifens, Einpresstiefe -100 bis +100 mm, höchstens die</translation>
     </message>
@@ -696,6 +692,10 @@
         <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as %4</source>
         <extracomment>%3 is the largest ratio read, %4 an example in the reader&apos;s number style</extracomment>
         <translation>--%1 &quot;%2&quot;: eine Achsübersetzung ist eine positive Zahl bis %3, etwa %4</translation>
+    </message>
+    <message>
+        <source>                    (rim width 3.5 to 17 in by 0.5, its diameter the tire&apos;s rim diameter,</source>
+        <translation>                    (Felgenbreite 3.5 bis 17 in in Schritten von 0.5, Durchmesser gleich dem</translation>
     </message>
 </context>
 <context>
@@ -1667,10 +1667,6 @@
         <translation>-%1 bis +%1 mm</translation>
     </message>
     <message>
-        <source>3.5 to 16 inches in steps of 0.5</source>
-        <translation>3.5 bis 16 Zoll in Schritten von 0.5</translation>
-    </message>
-    <message>
         <source>-100 to +100 mm</source>
         <translation>-100 bis +100 mm</translation>
     </message>
@@ -1856,6 +1852,11 @@
     <message>
         <source>Positions are measured from the hub mounting face; a positive change is closer to the suspension on the inner side (the inner sidewall, the backspacing) and further out toward the fender on the outer side (the outer sidewall, the front spacing).</source>
         <translation>Positionen werden ab der Anlagefläche an der Nabe gemessen; eine positive Änderung liegt innen (innere Flanke, Rückversatz) näher an der Radaufhängung und außen (äußere Flanke, Frontversatz) weiter zum Kotflügel hin.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 inches in steps of %3</source>
+        <extracomment>the rim widths a wheel may have: &quot;3.5 to 17 inches in steps of 0.5&quot;</extracomment>
+        <translation>%1 bis %2 Zoll in Schritten von %3</translation>
     </message>
 </context>
 <context>
@@ -2685,7 +2686,7 @@ change</source>
     </message>
     <message>
         <source>Inches, %1</source>
-        <extracomment>the rim width field&apos;s description: &quot;Inches, 3.5 to 16 inches in steps of 0.5&quot;</extracomment>
+        <extracomment>the rim width field&apos;s description: &quot;Inches, 3.5 to 17 inches in steps of 0.5&quot;</extracomment>
         <translation>Zoll, %1</translation>
     </message>
     <message>
@@ -2710,7 +2711,7 @@ change</source>
     </message>
     <message>
         <source>rim width %1</source>
-        <extracomment>what a field takes: &quot;rim width 3.5 to 16 inches in steps of 0.5&quot;</extracomment>
+        <extracomment>what a field takes: &quot;rim width 3.5 to 17 inches in steps of 0.5&quot;</extracomment>
         <translation>Felgenbreite %1</translation>
     </message>
     <message>

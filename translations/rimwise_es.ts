@@ -383,10 +383,6 @@
         <translation>  --wheel WHEEL     el rin de la llanta original, como 7x15+35, 7Jx15 ET35, 15x7 +35 o 17x9-12</translation>
     </message>
     <message>
-        <source>                    (rim width 3.5 to 16 in by 0.5, its diameter the tire&apos;s rim diameter,</source>
-        <translation>                    (ancho de 3.5 a 16 in en pasos de 0.5, su diámetro el de rin de la llanta,</translation>
-    </message>
-    <message>
         <source>                    offset -100 to +100 mm, within half the wheel&apos;s width): the fitment</source>
         <translation>                    desplazamiento de -100 a +100 mm, dentro de la mitad del ancho del rin): el</translation>
     </message>
@@ -696,6 +692,10 @@
         <source>--%1 &quot;%2&quot;: a final drive ratio is a positive number up to %3, such as %4</source>
         <extracomment>%3 is the largest ratio read, %4 an example in the reader&apos;s number style</extracomment>
         <translation>--%1 &quot;%2&quot;: una relación final del diferencial es un número positivo de hasta %3, como %4</translation>
+    </message>
+    <message>
+        <source>                    (rim width 3.5 to 17 in by 0.5, its diameter the tire&apos;s rim diameter,</source>
+        <translation>                    (ancho de 3.5 a 17 in en pasos de 0.5, su diámetro el de rin de la llanta,</translation>
     </message>
 </context>
 <context>
@@ -1667,10 +1667,6 @@
         <translation>-%1 a +%1 mm</translation>
     </message>
     <message>
-        <source>3.5 to 16 inches in steps of 0.5</source>
-        <translation>de 3.5 a 16 pulgadas en pasos de 0.5</translation>
-    </message>
-    <message>
         <source>-100 to +100 mm</source>
         <translation>-100 a +100 mm</translation>
     </message>
@@ -1856,6 +1852,11 @@
     <message>
         <source>Positions are measured from the hub mounting face; a positive change is closer to the suspension on the inner side (the inner sidewall, the backspacing) and further out toward the fender on the outer side (the outer sidewall, the front spacing).</source>
         <translation>Las posiciones se miden desde la cara de montaje de la maza; un cambio positivo es más cerca de la suspensión del lado interior (el costado interior, el backspacing) y más afuera hacia la salpicadera del lado exterior (el costado exterior, el espacio frontal).</translation>
+    </message>
+    <message>
+        <source>%1 to %2 inches in steps of %3</source>
+        <extracomment>the rim widths a wheel may have: &quot;3.5 to 17 inches in steps of 0.5&quot;</extracomment>
+        <translation>de %1 a %2 pulgadas en pasos de %3</translation>
     </message>
 </context>
 <context>
@@ -2685,7 +2686,7 @@ ancho</translation>
     </message>
     <message>
         <source>Inches, %1</source>
-        <extracomment>the rim width field&apos;s description: &quot;Inches, 3.5 to 16 inches in steps of 0.5&quot;</extracomment>
+        <extracomment>the rim width field&apos;s description: &quot;Inches, 3.5 to 17 inches in steps of 0.5&quot;</extracomment>
         <translation>Pulgadas, %1</translation>
     </message>
     <message>
@@ -2710,7 +2711,7 @@ ancho</translation>
     </message>
     <message>
         <source>rim width %1</source>
-        <extracomment>what a field takes: &quot;rim width 3.5 to 16 inches in steps of 0.5&quot;</extracomment>
+        <extracomment>what a field takes: &quot;rim width 3.5 to 17 inches in steps of 0.5&quot;</extracomment>
         <translation>ancho de rin %1</translation>
     </message>
     <message>

@@ -221,7 +221,7 @@ void FitmentWindow::buildFields(Side side, const char *widthName, const char *of
         return box;
     };
     f.width = edit(widthName, original ? tr("Original rim width") : tr("New rim width"),
-                   //: the rim width field's description: "Inches, 3.5 to 16 inches in steps of 0.5"
+                   //: the rim width field's description: "Inches, 3.5 to 17 inches in steps of 0.5"
                    tr("Inches, %1").arg(rimWidthRangeText()));
     f.offset = edit(offsetName, original ? tr("Original offset") : tr("New offset"),
                     tr("Millimetres, %1, positive toward the street").arg(offsetRangeText()));
@@ -269,7 +269,7 @@ void FitmentWindow::showMessage(Side side)
     SideFields &f = fields(side);
     QStringList problems;
     const auto width = readRimWidthField(f.width->text());
-    //: what a field takes: "rim width 3.5 to 16 inches in steps of 0.5"
+    //: what a field takes: "rim width 3.5 to 17 inches in steps of 0.5"
     if (!width)
         problems << tr("rim width %1").arg(rimWidthRangeText());
     const auto offset = readOffsetField(f.offset->text());

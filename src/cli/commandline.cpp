@@ -89,7 +89,7 @@ QString helpText()
         QT_TRANSLATE_NOOP("CommandLine", "  --vehicle FILE    compare a vehicle file's original size with its candidates, through"),
         QT_TRANSLATE_NOOP("CommandLine", "                    its final drive and top gear (--ratio and --new-ratio win)"),
         QT_TRANSLATE_NOOP("CommandLine", "  --wheel WHEEL     the original tire's wheel, as 7x15+35, 7Jx15 ET35, 15x7 +35 or 17x9-12"),
-        QT_TRANSLATE_NOOP("CommandLine", "                    (rim width 3.5 to 16 in by 0.5, its diameter the tire's rim diameter,"),
+        QT_TRANSLATE_NOOP("CommandLine", "                    (rim width 3.5 to 17 in by 0.5, its diameter the tire's rim diameter,"),
         QT_TRANSLATE_NOOP("CommandLine", "                    offset -100 to +100 mm, within half the wheel's width): the fitment"),
         QT_TRANSLATE_NOOP("CommandLine", "                    of both tires on their wheels"),
         QT_TRANSLATE_NOOP("CommandLine", "  --new-wheel WHEEL the new tire's wheel (default: the --wheel)"),

@@ -700,8 +700,8 @@ private slots:
         QTest::newRow("one wheel, two rim diameters") << compare({"--wheel", "6x15+35"}) << 2
                                                       << QByteArray("--wheel (for NEW");
         QTest::newRow("new wheel alone") << compare({"--new-wheel", "7x16+35"}) << 2 << QByteArray("needs --wheel");
-        QTest::newRow("rim width out of range") << compare({"--wheel", "17x15+0", "--new-wheel", "7x16+0"}) << 2
-                                                << QByteArray("3.5 to 16 inches");
+        QTest::newRow("rim width out of range") << compare({"--wheel", "17.5x15+0", "--new-wheel", "7x16+0"}) << 2
+                                                << QByteArray("3.5 to 17 inches");
         QTest::newRow("offset out of range") << compare({"--wheel", "6x15+0", "--new-wheel", "7x16+120"}) << 2
                                              << QByteArray("--new-wheel \"7x16+120\": the offset 120 mm");
         QTest::newRow("wheel twice") << compare({"--wheel", "6x15+0", "--wheel", "6x15+0"}) << 2

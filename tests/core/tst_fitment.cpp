@@ -220,7 +220,9 @@ private slots:
         QTest::newRow("offset without sign or ET") << "7x15 35" << 15.0 << false << 0.0 << 0.0;
         QTest::newRow("another diameter") << "7x16+35" << 15.0 << false << 0.0 << 0.0;
         QTest::newRow("too narrow") << "3x15+0" << 15.0 << false << 0.0 << 0.0;
-        QTest::newRow("too wide") << "16.5x15+0" << 15.0 << false << 0.0 << 0.0;
+        // 17 inches, the widest approved rim of 44x19.50R20LT, is the widest read.
+        QTest::newRow("widest") << "17x15+0" << 15.0 << true << 17.0 << 0.0;
+        QTest::newRow("too wide") << "17.5x15+0" << 15.0 << false << 0.0 << 0.0;
         QTest::newRow("not a half inch") << "7.25x15+0" << 15.0 << false << 0.0 << 0.0;
         QTest::newRow("offset too high") << "7x15+101" << 15.0 << false << 0.0 << 0.0;
         QTest::newRow("offset too low") << "7x15 ET-100.5" << 15.0 << false << 0.0 << 0.0;
@@ -259,6 +261,10 @@ private slots:
         QTest::newRow("negative") << 9.0 << -12.0 << "9x16 -12";
         QTest::newRow("zero") << 8.5 << 0.0 << "8.5x16 ET0";
         QTest::newRow("a fraction") << 7.0 << 31.75 << "7x16 +31.8";
+        // A 3.5-inch rim takes offsets up to (3.5 + 1) / 2 x 25.4 = 57.15 mm either
+        // way: at that limit the tenth is taken toward zero, so the name reads back.
+        QTest::newRow("at a narrow rim's limit, negative") << 3.5 << -57.15 << "3.5x16 -57.1";
+        QTest::newRow("at a narrow rim's limit, positive") << 3.5 << 57.15 << "3.5x16 +57.1";
     }
     void wheelName()
     {
@@ -278,7 +284,8 @@ private slots:
     {
         QCOMPARE(readRimWidthField(u" 7 "), std::optional<double>(7.0));
         QCOMPARE(readRimWidthField(u"6.5"), std::optional<double>(6.5));
-        for (const char *bad : {"", " ", "abc", "3", "16.5", "7.25", "7,5", "nan", "inf", "1e400", "-7"})
+        QCOMPARE(readRimWidthField(u"17"), std::optional<double>(17.0));
+        for (const char *bad : {"", " ", "abc", "3", "17.5", "7.25", "7,5", "nan", "inf", "1e400", "-7"})
             QVERIFY2(!readRimWidthField(QString::fromLatin1(bad)), bad);
         QCOMPARE(readOffsetField(u"-100"), std::optional<double>(-100.0));
         QCOMPARE(readOffsetField(u"+45"), std::optional<double>(45.0));
@@ -678,7 +685,7 @@ private slots:
         QCOMPARE(backspacingRangeText(7.5), QStringLiteral("0,31 to 8,19 inches"));
         QCOMPARE(offsetRangeText(3.5), QStringLiteral("-57,1 to +57,1 mm"));
         QCOMPARE(Rimwise::readWheel(u"7.25x16+35", 16).message,
-                 QStringLiteral("\"7.25x16+35\": the rim width 7,25 is not one of 3.5 to 16 inches in steps of 0.5"));
+                 QStringLiteral("\"7.25x16+35\": the rim width 7,25 is not one of 3,5 to 17 inches in steps of 0,5"));
     }
 
     // The window's table with one side blank: the other side's column is

@@ -313,12 +313,12 @@ private slots:
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("range");
-        const QString width = QStringLiteral("3.5 to 16 inches in steps of 0.5");
+        const QString width = QStringLiteral("3.5 to 17 inches in steps of 0.5");
         const QString offset = QStringLiteral("-100 to +100 mm");
         QTest::newRow("empty width") << QByteArray("WheelWidthNewBox") << "" << width;
         QTest::newRow("width not a number") << QByteArray("WheelWidthNewBox") << "seven" << width;
         QTest::newRow("width too narrow") << QByteArray("WheelWidthNewBox") << "3" << width;
-        QTest::newRow("width too wide") << QByteArray("WheelWidthNewBox") << "16.5" << width;
+        QTest::newRow("width too wide") << QByteArray("WheelWidthNewBox") << "17.5" << width;
         QTest::newRow("width between steps") << QByteArray("WheelWidthNewBox") << "7.2" << width;
         QTest::newRow("negative width") << QByteArray("WheelWidthNewBox") << "-7" << width;
         QTest::newRow("empty offset") << QByteArray("WheelOffsetNewBox") << "" << offset;
@@ -557,7 +557,7 @@ private slots:
         QVERIFY(other);
         const QString description = QAccessible::queryAccessibleInterface(part(other, "WheelWidthOldBox"))
                                         ->text(QAccessible::Description);
-        QVERIFY(description.contains(QLatin1String("3.5 to 16 inches")));
+        QVERIFY(description.contains(QLatin1String("3.5 to 17 inches")));
     }
 
     // The picture: both assemblies on one scale against the mounting face, the

@@ -81,7 +81,10 @@ QString offsetRangeText(double rimWidthIn)
 
 QString rimWidthRangeText()
 {
-    return Texts::tr("3.5 to 16 inches in steps of 0.5");
+    //: the rim widths a wheel may have: "3.5 to 17 inches in steps of 0.5"
+    return Texts::tr("%1 to %2 inches in steps of %3")
+        .arg(shortestNumber(NarrowestRimWidthIn, 1), shortestNumber(WidestRimWidthIn, 1),
+             shortestNumber(RimWidthStepIn, 1));
 }
 
 QString offsetRangeText()
@@ -206,7 +209,11 @@ std::optional<double> readBackspacingField(QStringView text, double rimWidthIn, 
 
 QString wheelName(const Wheel &wheel)
 {
-    const double offset = std::round(wheel.offsetMm * 10) / 10;
+    double offset = std::round(wheel.offsetMm * 10) / 10;
+    // At a narrow rim's largest offset the tenth is taken toward zero, so that
+    // the name stays one the reader takes.
+    if (!isOffsetPossible(wheel.rimWidthIn, offset))
+        offset = std::trunc(wheel.offsetMm * 10) / 10;
     // A zero offset is written ET0, which the reader takes back (a bare 0 it
     // would not). A name of the trade, the same in every language and plain.
     // not translated: the wheel's code

@@ -23,10 +23,11 @@ struct Wheel
 
 
 
-// The rim widths a wheel may have, 3.5 to 16 inches in steps of 0.5, and the
-// offsets, -100 to +100 mm.
+// The rim widths a wheel may have, 3.5 to 17 inches in steps of 0.5, and the
+// offsets, -100 to +100 mm. 17 inches is the widest approved rim of the widest
+// flotation size, 44x19.50R20LT (0.88 x 19.5 in, to the half inch).
 constexpr double NarrowestRimWidthIn = 3.5;
-constexpr double WidestRimWidthIn = 16.0;
+constexpr double WidestRimWidthIn = 17.0;
 constexpr double RimWidthStepIn = 0.5;
 constexpr double LowestOffsetMm = -100;
 constexpr double HighestOffsetMm = 100;
@@ -41,7 +42,7 @@ bool isOffsetPossible(double rimWidthIn, double offsetMm);
 // "-57.1 to +57.1 mm" on a 3.5-inch rim (57.15 to the tenth below); the
 // whole range on a wide one.
 QString offsetRangeText(double rimWidthIn);
-// "3.5 to 16 inches in steps of 0.5", "-100 to +100 mm": what the fields and
+// "3.5 to 17 inches in steps of 0.5", "-100 to +100 mm": what the fields and
 // the command line accept.
 QString rimWidthRangeText();
 QString offsetRangeText();
