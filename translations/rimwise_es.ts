@@ -1858,6 +1858,24 @@
         <extracomment>the rim widths a wheel may have: &quot;3.5 to 17 inches in steps of 0.5&quot;</extracomment>
         <translation>de %1 a %2 pulgadas en pasos de %3</translation>
     </message>
+    <message>
+        <source>Backspacing for the same inner clearance</source>
+        <translation>Backspacing para el mismo espacio interior</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>an offset in millimetres: &quot;+33.0 mm&quot;</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>none on this rim width</source>
+        <extracomment>no wheel of the new rim width has the offset that keeps the inner sidewall in place</extracomment>
+        <translation>ninguno con este ancho de rin</translation>
+    </message>
+    <message>
+        <source>Offset for the same inner clearance</source>
+        <translation>Desplazamiento para el mismo espacio interior</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>

@@ -1858,6 +1858,24 @@
         <extracomment>the rim widths a wheel may have: &quot;3.5 to 17 inches in steps of 0.5&quot;</extracomment>
         <translation>%1 à %2 pouces par pas de %3</translation>
     </message>
+    <message>
+        <source>Backspacing for the same inner clearance</source>
+        <translation>Backspacing pour le même dégagement intérieur</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>an offset in millimetres: &quot;+33.0 mm&quot;</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>none on this rim width</source>
+        <extracomment>no wheel of the new rim width has the offset that keeps the inner sidewall in place</extracomment>
+        <translation>aucun sur cette largeur de jante</translation>
+    </message>
+    <message>
+        <source>Offset for the same inner clearance</source>
+        <translation>Déport pour le même dégagement intérieur</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>

@@ -413,11 +413,13 @@ private slots:
         // 147.95 - 140.25 and 67.95 - 50.25 mm: the wheel's own edges.
         QVERIFY(near(change, "backspacing_mm", 7.7));
         QVERIFY(near(change, "front_spacing_mm", 17.7));
+        // 155.5 - 245 / 2 = 33 mm keeps the inner sidewall where it was.
+        QVERIFY(near(change, "offset_keeping_inner_mm", 33));
         QVERIFY(near(change, "track_mm", 10));
         QVERIFY(near(change, "scrub_radius_mm", 5));
         QCOMPARE(original.size(), 12);
         QCOMPARE(newer.size(), 12);
-        QCOMPARE(change.size(), 6);
+        QCOMPARE(change.size(), 7);
     }
 
     // The text, CSV and Markdown formats carry the same figures, each once in
@@ -619,6 +621,8 @@ private slots:
             {"Outer sidewall from the mounting face", "65.5 mm (2.58 in)", "82.5 mm (3.25 in)", ""},
             {"Closer to the suspension by", "", "", "+7.0 mm (+0.28 in)"},
             {"Further out toward the fender by", "", "", "+17.0 mm (+0.67 in)"},
+            {"Backspacing for the same inner clearance", "", "141.0 mm (5.55 in)", ""},
+            {"Offset for the same inner clearance", "", "+33.0 mm", ""},
             {"Track width", "", "", "+10.0 mm (+0.39 in)"},
             {"Scrub radius", "", "", "+5.0 mm (+0.20 in)"},
         });
@@ -688,6 +692,33 @@ private slots:
                  QStringLiteral("\"7.25x16+35\": the rim width 7,25 is not one of 3,5 to 17 inches in steps of 0,5"));
     }
 
+    // No wheel of the new rim width keeps the inner sidewall in place: the
+    // original's lies at 80 + 221 / 2 = 190.5 mm; P235/55R17 is 245 - 0.4 x 25.4 x
+    // (7.5 - 4) = 209.44 mm wide on a 4 in rim, so it would need an offset of
+    // 190.5 - 104.72 = 85.78 mm, beyond the (4 + 1) / 2 x 25.4 = 63.5 mm such a
+    // wheel allows.
+    void noWheelKeepsTheInnerClearance()
+    {
+        const SizeData data = fixtureData();
+        const TireSize original = size("P215/60R16");
+        const TireSize newer = size("P235/55R17");
+        const Fitment f = makeFitment(fitmentSide(original, tireDimensions(original, data), Wheel{6.5, 16, 80}, data),
+                                      fitmentSide(newer, tireDimensions(newer, data), Wheel{4, 17, 0}, data));
+        QVERIFY(f.change);
+        QVERIFY(!f.change->keepsInnerPossible);
+        const QList<QStringList> rows = fitmentRows(f);
+        const auto rowOf = [&rows](const char *caption) {
+            for (const QStringList &row : rows)
+                if (row.first() == QLatin1String(caption))
+                    return row;
+            return QStringList();
+        };
+        QCOMPARE(rowOf("Backspacing for the same inner clearance").at(2), QStringLiteral("none on this rim width"));
+        QCOMPARE(rowOf("Offset for the same inner clearance").at(2), QStringLiteral("+85.8 mm"));
+        QVERIFY(fitmentJson(f).value(QStringLiteral("change")).toObject().value(QStringLiteral("offset_keeping_inner_mm"))
+                    .isNull());
+    }
+
     // The window's table with one side blank: the other side's column is
     // filled, the blank side's and the changes are empty.
     void oneSideMissing()
@@ -698,7 +729,7 @@ private slots:
                                       std::nullopt);
         QVERIFY(!f.change);
         const QList<QStringList> rows = fitmentRows(f);
-        QCOMPARE(rows.size(), 14);
+        QCOMPARE(rows.size(), 16);
         for (qsizetype i = 1; i < rows.size(); ++i) {
             QVERIFY(rows.at(i).at(2).isEmpty());
             QVERIFY(rows.at(i).at(3).isEmpty());

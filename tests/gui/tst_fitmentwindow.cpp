@@ -113,6 +113,8 @@ QString cell(const FitmentWindow *window, const QString &caption, int column)
 // rims (the shipped table): inner sidewalls at 45 + 110.5 = 155.5 and 40 +
 // 122.5 = 162.5 mm, outer at 110.5 - 45 = 65.5 and 122.5 - 40 = 82.5 mm;
 // changes +7.0 and +17.0 mm, track -2 x (40 - 45) = +10 mm, scrub radius +5.
+// The inner sidewall stays at 155.5 mm with an offset of 155.5 - 122.5 = 33 mm
+// on the 7.5 in rim: a backspacing of 4.25 in + 33 mm = 140.95 mm (5.55 in).
 struct Expected
 {
     const char *caption;
@@ -132,6 +134,8 @@ const Expected HandWorked[] = {
     {"Outer sidewall from the mounting face", "65.5 mm (2.58 in)", "82.5 mm (3.25 in)", ""},
     {"Closer to the suspension by", "", "", "+7.0 mm (+0.28 in)"},
     {"Further out toward the fender by", "", "", "+17.0 mm (+0.67 in)"},
+    {"Backspacing for the same inner clearance", "", "141.0 mm (5.55 in)", ""},
+    {"Offset for the same inner clearance", "", "+33.0 mm", ""},
     {"Track width", "", "", "+10.0 mm (+0.39 in)"},
     {"Scrub radius", "", "", "+5.0 mm (+0.20 in)"},
 };

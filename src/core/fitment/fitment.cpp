@@ -81,6 +81,10 @@ FitmentChange fitmentChange(const FitmentSide &original, const FitmentSide &newe
         change.outerMm = *newer.outerSidewallMm - *original.outerSidewallMm;
     change.backspacingMm = (newer.backspacingIn - original.backspacingIn) * MmPerInch + 0.0;
     change.frontSpacingMm = (newer.frontSpacingIn - original.frontSpacingIn) * MmPerInch + 0.0;
+    if (original.innerSidewallMm && newer.sectionWidthMm) {
+        change.keepingInnerOffsetMm = *original.innerSidewallMm - *newer.sectionWidthMm / 2 + 0.0;
+        change.keepsInnerPossible = isOffsetPossible(newer.wheel.rimWidthIn, *change.keepingInnerOffsetMm);
+    }
     const double offsetChange = newer.wheel.offsetMm - original.wheel.offsetMm;
     // Adding zero turns a negative zero (equal offsets) into zero.
     change.trackMm = -2 * offsetChange + 0.0;

@@ -43,6 +43,12 @@ struct FitmentChange
     // inner edge toward the suspension, a larger front spacing its face out.
     double backspacingMm = 0;
     double frontSpacingMm = 0;
+    // The new wheel's offset that would put the new tire's inner sidewall where
+    // the original's is: the original's inner sidewall less half the new section
+    // width. Nothing when a sidewall is unknown or the new rim cannot take that
+    // offset (keepsInnerPossible false then, with the offset still given).
+    std::optional<double> keepingInnerOffsetMm;
+    bool keepsInnerPossible = false;
     double trackMm = 0;
     double scrubRadiusMm = 0;
 };

@@ -177,6 +177,24 @@ QList<QStringList> fitmentRows(const Fitment &f, UnitSystem units)
     rows << changeRow(Texts::tr("Further out toward the fender by"), change([](const FitmentChange &c) {
                           return maybe(c.outerMm, signedMillimetresAndInches);
                       }));
+    // What backspacing keeps the inner clearance: the new wheel that would put
+    // the new tire's inner sidewall where the original's is, and its offset.
+    QString keepingBackspacing;
+    QString keepingOffset;
+    if (f.change && f.change->keepingInnerOffsetMm && f.newer) {
+        const double offset = *f.change->keepingInnerOffsetMm;
+        //: an offset in millimetres: "+33.0 mm"
+        keepingOffset = Texts::tr("%1 mm").arg(signedShown(offset, 1));
+        if (f.change->keepsInnerPossible)
+            keepingBackspacing = millimetresAndInches(
+                backspacingIn(Wheel{f.newer->wheel.rimWidthIn, f.newer->wheel.rimDiameterIn, offset}) * MmPerInch);
+        else
+            //: no wheel of the new rim width has the offset that keeps the inner sidewall in place
+            keepingBackspacing = Texts::tr("none on this rim width");
+    }
+    rows << QStringList{Texts::tr("Backspacing for the same inner clearance"), QString(), keepingBackspacing,
+                        QString()};
+    rows << QStringList{Texts::tr("Offset for the same inner clearance"), QString(), keepingOffset, QString()};
     rows << changeRow(Texts::tr("Track width"),
                       change([](const FitmentChange &c) { return signedMillimetresAndInches(c.trackMm); }));
     rows << changeRow(Texts::tr("Scrub radius"),
@@ -208,6 +226,9 @@ QJsonObject fitmentJson(const Fitment &f)
                                                   {QStringLiteral("outer_mm"), orNull(f.change->outerMm)},
                                                   {QStringLiteral("backspacing_mm"), f.change->backspacingMm},
                                                   {QStringLiteral("front_spacing_mm"), f.change->frontSpacingMm},
+                                                  {QStringLiteral("offset_keeping_inner_mm"),
+                                                   f.change->keepsInnerPossible ? orNull(f.change->keepingInnerOffsetMm)
+                                                                                : QJsonValue(QJsonValue::Null)},
                                                   {QStringLiteral("track_mm"), f.change->trackMm},
                                                   {QStringLiteral("scrub_radius_mm"), f.change->scrubRadiusMm},
                                               });
