@@ -45,8 +45,8 @@ struct FitmentChange
     double frontSpacingMm = 0;
     // The new wheel's offset that would put the new tire's inner sidewall where
     // the original's is: the original's inner sidewall less half the new section
-    // width. Nothing when a sidewall is unknown or the new rim cannot take that
-    // offset (keepsInnerPossible false then, with the offset still given).
+    // width; nothing when either is unknown. keepsInnerPossible says whether a
+    // wheel of the new rim width can have that offset.
     std::optional<double> keepingInnerOffsetMm;
     bool keepsInnerPossible = false;
     double trackMm = 0;
