@@ -1859,10 +1859,6 @@
         <translation>%1 bis %2 Zoll in Schritten von %3</translation>
     </message>
     <message>
-        <source>Backspacing for the same inner clearance</source>
-        <translation>Rückversatz für gleichen Freigang innen</translation>
-    </message>
-    <message>
         <source>%1 mm</source>
         <extracomment>an offset in millimetres: &quot;+33.0 mm&quot;</extracomment>
         <translation>%1 mm</translation>
@@ -1870,11 +1866,17 @@
     <message>
         <source>none on this rim width</source>
         <extracomment>no wheel of the new rim width has the offset that keeps the inner sidewall in place</extracomment>
-        <translation>bei dieser Felgenbreite keiner</translation>
+        <translation>mit dieser Breite keiner</translation>
     </message>
     <message>
-        <source>Offset for the same inner clearance</source>
-        <translation>Einpresstiefe für gleichen Freigang innen</translation>
+        <source>Backspacing, same inner clearance</source>
+        <extracomment>the row of the new wheel&apos;s backspacing that keeps the inner sidewall where the original&apos;s is</extracomment>
+        <translation>Rückversatz: innen wie bisher</translation>
+    </message>
+    <message>
+        <source>Offset, same inner clearance</source>
+        <extracomment>the row of the new wheel&apos;s offset that keeps the inner sidewall where the original&apos;s is</extracomment>
+        <translation>Einpresstiefe: innen wie bisher</translation>
     </message>
 </context>
 <context>

@@ -1859,10 +1859,6 @@
         <translation>de %1 a %2 pulgadas en pasos de %3</translation>
     </message>
     <message>
-        <source>Backspacing for the same inner clearance</source>
-        <translation>Backspacing para el mismo espacio interior</translation>
-    </message>
-    <message>
         <source>%1 mm</source>
         <extracomment>an offset in millimetres: &quot;+33.0 mm&quot;</extracomment>
         <translation>%1 mm</translation>
@@ -1870,11 +1866,17 @@
     <message>
         <source>none on this rim width</source>
         <extracomment>no wheel of the new rim width has the offset that keeps the inner sidewall in place</extracomment>
-        <translation>ninguno con este ancho de rin</translation>
+        <translation>ninguno con este ancho</translation>
     </message>
     <message>
-        <source>Offset for the same inner clearance</source>
-        <translation>Desplazamiento para el mismo espacio interior</translation>
+        <source>Backspacing, same inner clearance</source>
+        <extracomment>the row of the new wheel&apos;s backspacing that keeps the inner sidewall where the original&apos;s is</extracomment>
+        <translation>Backspacing, mismo espacio interior</translation>
+    </message>
+    <message>
+        <source>Offset, same inner clearance</source>
+        <extracomment>the row of the new wheel&apos;s offset that keeps the inner sidewall where the original&apos;s is</extracomment>
+        <translation>Desplazamiento, mismo espacio interior</translation>
     </message>
 </context>
 <context>

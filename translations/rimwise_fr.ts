@@ -1859,10 +1859,6 @@
         <translation>%1 à %2 pouces par pas de %3</translation>
     </message>
     <message>
-        <source>Backspacing for the same inner clearance</source>
-        <translation>Backspacing pour le même dégagement intérieur</translation>
-    </message>
-    <message>
         <source>%1 mm</source>
         <extracomment>an offset in millimetres: &quot;+33.0 mm&quot;</extracomment>
         <translation>%1 mm</translation>
@@ -1873,8 +1869,14 @@
         <translation>aucun sur cette largeur de jante</translation>
     </message>
     <message>
-        <source>Offset for the same inner clearance</source>
-        <translation>Déport pour le même dégagement intérieur</translation>
+        <source>Backspacing, same inner clearance</source>
+        <extracomment>the row of the new wheel&apos;s backspacing that keeps the inner sidewall where the original&apos;s is</extracomment>
+        <translation>Backspacing à flanc intérieur inchangé</translation>
+    </message>
+    <message>
+        <source>Offset, same inner clearance</source>
+        <extracomment>the row of the new wheel&apos;s offset that keeps the inner sidewall where the original&apos;s is</extracomment>
+        <translation>Déport à flanc intérieur inchangé</translation>
     </message>
 </context>
 <context>

@@ -158,7 +158,7 @@ void FitmentWindow::sizeColumns(UnitSystem units)
 {
     // Columns as wide as the widest texts they hold, held while the figures change.
     QStringList widest{rimVerdictText(RimVerdict::Within), rimVerdictText(RimVerdict::Narrower),
-                       rimVerdictText(RimVerdict::Wider)};
+                       rimVerdictText(RimVerdict::Wider), noWheelKeepsInnerText()};
     if (units == UnitSystem::Metric) {
         // The longest approved range: two-figure inches, three-figure millimetres.
         RimWidths wide;

@@ -45,7 +45,8 @@ public:
     static QColor measureColor() { return QColor(204, 32, 32); }
 
     QSize sizeHint() const override { return QSize(560, 340); }
-    QSize minimumSizeHint() const override { return QSize(360, 240); }
+    // Small enough that the window, with its table, fits a screen of 768 pixels.
+    QSize minimumSizeHint() const override { return QSize(360, 200); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

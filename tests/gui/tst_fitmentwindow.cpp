@@ -134,8 +134,8 @@ const Expected HandWorked[] = {
     {"Outer sidewall from the mounting face", "65.5 mm (2.58 in)", "82.5 mm (3.25 in)", ""},
     {"Closer to the suspension by", "", "", "+7.0 mm (+0.28 in)"},
     {"Further out toward the fender by", "", "", "+17.0 mm (+0.67 in)"},
-    {"Backspacing for the same inner clearance", "", "141.0 mm (5.55 in)", ""},
-    {"Offset for the same inner clearance", "", "+33.0 mm", ""},
+    {"Backspacing, same inner clearance", "", "141.0 mm (5.55 in)", ""},
+    {"Offset, same inner clearance", "", "+33.0 mm", ""},
     {"Track width", "", "", "+10.0 mm (+0.39 in)"},
     {"Scrub radius", "", "", "+5.0 mm (+0.20 in)"},
 };

@@ -246,6 +246,19 @@ public:
         checkKeys(window, widgets);
     }
 
+    // A window of its own, at its smallest, fits the smallest screen the windows
+    // are made for: 1366 x 768, less a 40-pixel panel and a 30-pixel title bar.
+    void checkSmallest(QWidget *window)
+    {
+        const QSize room(1366, 768 - 40 - 30);
+        const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize());
+        if (smallest.width() > room.width())
+            add(window, window->windowTitle(), smallest.width() - room.width(), QStringLiteral("a 1366-pixel screen's width"));
+        if (smallest.height() > room.height())
+            add(window, window->windowTitle(), smallest.height() - room.height(),
+                QStringLiteral("a 768-pixel screen's height"));
+    }
+
     // Each key a text gives (the letter after '&') reaches one control of the
     // window alone: the buttons, the labels of fields, the group boxes and the tabs.
     void checkKeys(QWidget *window, const QList<QWidget *> &widgets)
@@ -961,6 +974,8 @@ Checked checkWindow(const QString &language, const WindowRow &row, bool metric,
     if (window.widget) {
         QCoreApplication::processEvents();
         check.walk(window.widget);
+        if (window.widget != w.form.get())
+            check.checkSmallest(window.widget);
     }
     if (window.menu)
         check.checkMenu(window.menu, QString::fromLatin1(row.name));

@@ -124,6 +124,12 @@ QString outerChangeCaption(const Fitment &f)
     return Texts::tr("outer %1").arg(signedMillimetresAndInches(*f.change->outerMm));
 }
 
+QString noWheelKeepsInnerText()
+{
+    //: no wheel of the new rim width has the offset that keeps the inner sidewall in place
+    return Texts::tr("none on this rim width");
+}
+
 QList<QStringList> fitmentRows(const Fitment &f, UnitSystem units)
 {
     using Side = std::optional<FitmentSide>;
@@ -189,12 +195,12 @@ QList<QStringList> fitmentRows(const Fitment &f, UnitSystem units)
             keepingBackspacing = millimetresAndInches(
                 backspacingIn(Wheel{f.newer->wheel.rimWidthIn, f.newer->wheel.rimDiameterIn, offset}) * MmPerInch);
         else
-            //: no wheel of the new rim width has the offset that keeps the inner sidewall in place
-            keepingBackspacing = Texts::tr("none on this rim width");
+            keepingBackspacing = noWheelKeepsInnerText();
     }
-    rows << QStringList{Texts::tr("Backspacing for the same inner clearance"), QString(), keepingBackspacing,
-                        QString()};
-    rows << QStringList{Texts::tr("Offset for the same inner clearance"), QString(), keepingOffset, QString()};
+    //: the row of the new wheel's backspacing that keeps the inner sidewall where the original's is
+    rows << QStringList{Texts::tr("Backspacing, same inner clearance"), QString(), keepingBackspacing, QString()};
+    //: the row of the new wheel's offset that keeps the inner sidewall where the original's is
+    rows << QStringList{Texts::tr("Offset, same inner clearance"), QString(), keepingOffset, QString()};
     rows << changeRow(Texts::tr("Track width"),
                       change([](const FitmentChange &c) { return signedMillimetresAndInches(c.trackMm); }));
     rows << changeRow(Texts::tr("Scrub radius"),

@@ -11,6 +11,10 @@
 
 namespace Rimwise {
 
+// What the new wheel's backspacing row says when no wheel of the new rim width
+// can keep the inner sidewall in place.
+QString noWheelKeepsInnerText();
+
 // The fitment as the window's table and every report show it: a header row,
 // then one row per figure, each its caption and the original's, the new's and
 // the change's text. Lengths in millimetres with inches beside them; a figure
