@@ -509,8 +509,7 @@ Comparison computeComparison(const ComparisonInput &input, const SizeData &data)
     c.cautions = plainLines(c.warning.rtf);
 
     if (input.originalService && input.newService)
-        c.loadSpeed = checkLoadSpeed(*input.originalService, isLightTruckConstruction(original.kind),
-                                     *input.newService, newer.kind == TireKind::Passenger);
+        c.loadSpeed = checkLoadSpeed(*input.originalService, original.kind, *input.newService, newer.kind);
 
     if (input.wheelsInUse) {
         c.fitment = makeFitment(fitmentForEntry(input.originalWheel, original, originalTire, data),

@@ -595,12 +595,18 @@ bool isLightTruckConstruction(TireKind kind)
     return kind != TireKind::Passenger;
 }
 
+std::optional<LoadSpeedCheck> checkLoadSpeed(const ServiceDescription &original, TireKind originalKind,
+                                             const ServiceDescription &replacement, TireKind newKind)
+{
+    return checkLoadSpeed(original, isLightTruckConstruction(originalKind), replacement,
+                          newKind == TireKind::Passenger);
+}
+
 LoadSpeedVerdict loadSpeedVerdict(const ServiceDescription &original, TireKind originalKind,
                                   const ServiceDescription &replacement, TireKind newKind)
 {
     LoadSpeedVerdict verdict;
-    const auto check = checkLoadSpeed(original, isLightTruckConstruction(originalKind), replacement,
-                                      newKind == TireKind::Passenger);
+    const auto check = checkLoadSpeed(original, originalKind, replacement, newKind);
     if (!check) {
         verdict.conclusion = Texts::tr("Choose the load index and speed symbol of both tires for the check.");
         return verdict;

@@ -301,6 +301,12 @@ QList<SpeedRating> listedSpeedRatings();
 // and the flotation sizes (whose names end in LT).
 bool isLightTruckConstruction(TireKind kind);
 
+// The load and speed check between tires of these kinds: a passenger tire
+// replacing a light-truck or flotation tire is derated (checkLoadSpeed,
+// sizes/loadspeed.h). Every check of two sizes goes through this.
+std::optional<LoadSpeedCheck> checkLoadSpeed(const ServiceDescription &original, TireKind originalKind,
+                                             const ServiceDescription &replacement, TireKind newKind);
+
 // The check's verdict in words: a line for the load (with the derating of a
 // passenger tire replacing a light-truck tire), a line for the speed and the
 // conclusion; an invitation to choose when either tire lacks its load index or
